@@ -1,0 +1,33 @@
+# The two commands a newcomer needs on a fresh Debian 12 machine:
+#   make run   install what is missing, build, start the program
+#   make test  install what is missing, build, run the whole suite
+BUILD      ?= build
+CHECKBUILD ?= build-check
+JOBS       ?= $(shell nproc)
+
+.PHONY: run test setup build check-build clean
+
+run: build
+	./$(BUILD)/charthos
+
+test: build check-build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
+
+setup:
+	./scripts/setup-debian.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The UI-free modules again, built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, together with the libFuzzer targets.
+check-build: setup
+	CXX=clang++ cmake -S . -B $(CHECKBUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCHARTHOS_WITH_QT=OFF -DCHARTHOS_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	cmake --build $(CHECKBUILD) -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(CHECKBUILD)
