@@ -1,0 +1,27 @@
+#pragma once
+// The ANSI code page: every text of the program is a byte string in code page
+// 932 (Shift-JIS as Windows defines it), converted to Unicode only where it
+// meets the toolkit. Conversions never throw: a byte sequence that is not
+// valid in the code page becomes U+FFFD and the rest of the text is kept.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr int kAnsiCodePage = 932;
+
+// ANSI (code page 932) bytes to UTF-8.
+std::string AnsiToUtf8(std::string_view ansi);
+
+// UTF-8 to ANSI bytes; a character the code page lacks becomes '?'.
+std::string Utf8ToAnsi(std::string_view utf8);
+
+// Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
+std::string DecodeToUtf8(std::string_view bytes, int codePage);
+
+// The Windows code page of a font character set (128 -> 932, 0 -> 1252,
+// 1 (default) -> the ANSI code page, 2 (symbol) -> 1252, …).
+int CodePageOfCharset(int charset);
+
+}  // namespace platform

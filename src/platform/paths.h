@@ -1,0 +1,39 @@
+#pragma once
+// Where the program's own files live: beside the running executable, or, when
+// the executable's folder is not writable by the user (an installed program),
+// in the per-user folder $XDG_CONFIG_HOME/charthos (default ~/.config/charthos).
+// Every path of the program is computed here and nowhere else.
+
+#include <string>
+
+namespace platform {
+
+// Full path of the running executable (/proc/self/exe), or the path set by
+// SetExecutablePathForTesting.
+std::string ExecutablePath();
+
+// Makes ExecutablePath() answer `path` (empty: the real one again), so that a
+// test can place the program's files in a temporary directory.
+void SetExecutablePathForTesting(std::string path);
+
+// The directory part of `path`, with its trailing '/' ("" when there is none).
+std::string ExtractFilePath(const std::string& path);
+
+// `path` with the extension of its file name (from the last '.' of the file
+// name on) replaced by `ext`; appended when the file name has no '.'.
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+
+// Where one of the program's files is read and where it is written.
+struct SidecarPaths {
+  std::string read;   // the per-user file when it exists there, else the one beside the executable
+  std::string write;  // beside the executable when its folder is writable, else the per-user file
+};
+
+// Locates `fileName` (a bare name such as "ExplainE.txt" or "charthos.INI").
+// Writing to the per-user folder creates it when missing.
+SidecarPaths LocateSidecar(const std::string& fileName);
+
+// The program's settings file: the executable's file name with ".INI".
+SidecarPaths SettingsFilePaths();
+
+}  // namespace platform
