@@ -1,0 +1,55 @@
+#pragma once
+// The application object: owns the toolkit's application, runs the event loop
+// with the main form, and is the one place where an error escaping an event
+// handler is caught and shown in the default error box.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace widgets {
+
+class TForm;
+
+class TApplication {
+ public:
+  // Creates the toolkit application. Maps the Windows Japanese face names
+  // the program stores ("ＭＳ Ｐゴシック", …) onto the installed Japanese font.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The one application object; it must exist before any form.
+  static TApplication& Instance();
+
+  // The title (ANSI bytes): the default error box's caption.
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& ansiTitle);
+
+  // The application's and its windows' icon, from a resource path (":/…").
+  void SetIcon(const std::string& resourcePath);
+
+  // Shows `mainForm` (its show handler first) and dispatches events until
+  // the main form closes. Returns the process exit code.
+  int Run(TForm& mainForm);
+
+  // The default error box: the message with the full-stop rule, the title
+  // as caption, one OK button and the stop icon, modal.
+  void ShowException(const std::exception& error);
+
+ private:
+  std::unique_ptr<QApplication> qapp_;
+  std::string title_;
+};
+
+// Runs one event handler. An error that escapes it is shown in the default
+// error box and the program carries on; nothing ever propagates into the
+// toolkit's event loop. Every call from the toolkit into a handler of the
+// program goes through here.
+void Dispatch(const std::function<void()>& handler) noexcept;
+
+}  // namespace widgets

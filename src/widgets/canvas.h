@@ -1,0 +1,39 @@
+#pragma once
+// The drawing surface handed to a draw-cell handler: the brush and font the
+// grid chose for the cell, a rectangle fill and the text routine.
+
+#include <string>
+
+#include "platform/color.h"
+#include "widgets/font.h"
+#include "widgets/types.h"
+
+class QPainter;
+
+namespace widgets {
+
+class TCanvas {
+ public:
+  explicit TCanvas(QPainter& painter) : painter_(painter) {}
+
+  platform::TColor BrushColor() const { return brushColor_; }
+  void SetBrushColor(platform::TColor color) { brushColor_ = color; }
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font) { font_ = font; }
+
+  // Fills `rect` with the brush colour.
+  void FillRect(const TRect& rect);
+
+  // Draws all bytes of `ansiText` (a zero byte included) in the font and its
+  // colour, clipped to `rect`: DT_CENTER centres it horizontally, its line's
+  // top at the top of `rect`. The text is decoded through the code page of
+  // the font's character set; "&" is drawn as itself.
+  void DrawText(const std::string& ansiText, const TRect& rect, unsigned format);
+
+ private:
+  QPainter& painter_;
+  platform::TColor brushColor_ = platform::clWindow;
+  TFont font_;
+};
+
+}  // namespace widgets

@@ -1,0 +1,54 @@
+#pragma once
+// The font and colour dialogs: modal, centred horizontally with a third of
+// the free screen height above them.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/color.h"
+#include "widgets/font.h"
+
+namespace widgets {
+
+class TForm;
+
+// A font dialog over the installed fonts, with the effects (underline,
+// strikeout and a colour list) and no size limit.
+class TFontDialog {
+ public:
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font) { font_ = font; }
+
+  // Shows the dialog opened on Font(); true for OK. On OK, Font() takes the
+  // face, height and style (bold above weight 400, italic, underline,
+  // strikeout); the character set only when the script or the face (without
+  // regard to case) changed; the colour only when one was picked; the pitch
+  // and everything else stay as given.
+  bool Execute(TForm* owner);
+
+ private:
+  TFont font_;
+};
+
+// A colour dialog with 16 custom-colour slots (0x00BBGGRR; 0xFFFFFFFF is an
+// unset slot).
+class TColorDialog {
+ public:
+  static constexpr std::uint32_t kUnsetSlot = 0xFFFFFFFF;
+
+  platform::TColor Color() const { return color_; }
+  void SetColor(platform::TColor color) { color_ = color; }
+  std::array<std::uint32_t, 16>& CustomColors() { return custom_; }
+
+  // Shows the dialog with Color() preselected (a system colour as the
+  // explicit colour it stands for now); true for OK. On OK, Color() is the
+  // explicit colour chosen and CustomColors() the dialog's 16 slots; on
+  // Cancel both stay as they were.
+  bool Execute(TForm* owner);
+
+ private:
+  platform::TColor color_ = platform::clBlack;
+  std::array<std::uint32_t, 16> custom_{};
+};
+
+}  // namespace widgets

@@ -1,0 +1,58 @@
+#pragma once
+// A font as the program stores and passes it: the face name as ANSI bytes,
+// the Windows character set, colour, height (negative: character height in
+// pixels; positive: cell height), pitch (0 default, 1 variable, 2 fixed) and
+// style bits. Copying a TFont copies all attributes.
+
+#include <string>
+
+#include "platform/color.h"
+
+namespace widgets {
+
+constexpr int fsBold = 1;
+constexpr int fsItalic = 2;
+constexpr int fsUnderline = 4;
+constexpr int fsStrikeOut = 8;
+
+constexpr int SHIFTJIS_CHARSET = 128;
+constexpr int ANSI_CHARSET = 0;
+constexpr int DEFAULT_CHARSET = 1;
+
+class TFont {
+ public:
+  const std::string& Name() const { return name_; }
+  // An empty name leaves the face as it is; a longer one is cut to 31 bytes,
+  // the longest face name the program stores.
+  void SetName(const std::string& ansiName);
+  int Charset() const { return charset_; }
+  void SetCharset(int charset) { charset_ = charset; }
+  platform::TColor Color() const { return color_; }
+  void SetColor(platform::TColor color) { color_ = color; }
+  int Height() const { return height_; }
+  void SetHeight(int height) { height_ = height; }
+  int Pitch() const { return pitch_; }
+  void SetPitch(int pitch) { pitch_ = pitch; }
+  int Style() const { return style_; }
+  void SetStyle(int style) { style_ = style; }
+  bool operator==(const TFont&) const = default;
+
+ private:
+  std::string name_;
+  int charset_ = DEFAULT_CHARSET;
+  platform::TColor color_ = platform::clWindowText;
+  int height_ = -12;
+  int pitch_ = 0;
+  int style_ = 0;
+};
+
+// The line height (ascent + descent) of `ansiText` in `font`, in pixels.
+int TextHeight(const TFont& font, const std::string& ansiText);
+// The sum of the advance widths of `ansiText` in `font`, in pixels.
+int TextWidth(const TFont& font, const std::string& ansiText);
+
+// The explicit colour (0x00BBGGRR) a colour stands for now: system colours
+// resolve through the application palette, explicit ones stay as they are.
+platform::TColor ColorToRGB(platform::TColor color);
+
+}  // namespace widgets

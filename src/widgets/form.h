@@ -1,0 +1,81 @@
+#pragma once
+// A top-level window as the program describes it: caption, fixed single
+// border with system menu and minimise box only, position and client size,
+// a window font that its controls use unless they have their own, a show
+// handler that runs before the window is first visible, and a close query
+// asked by every way of closing.
+
+#include <functional>
+#include <string>
+
+#include <QWidget>
+
+#include "widgets/font.h"
+
+namespace widgets {
+
+class TStringGrid;
+class TStatusBar;
+
+class TForm : public QWidget {
+  Q_OBJECT
+ public:
+  TForm();
+  ~TForm() override;
+
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& ansiCaption);
+
+  // Position of the window's outer frame, in screen pixels.
+  int Left() const;
+  int Top() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+
+  // The client area; the user cannot resize the window, so this is always
+  // the size last set.
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  // The window font. Controls that have no font of their own follow every
+  // change of it.
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+
+  // Arranges the two controls: `bottom` along the bottom edge at its height,
+  // `client` filling the rest.
+  void SetClientControls(TStringGrid* client, TStatusBar* bottom);
+
+  // Runs OnShow the first time (while the window is still hidden), then makes
+  // the window visible and gives the keyboard focus to the client control.
+  void Show();
+
+  // The close operation: asks OnCloseQuery, then closes (which ends the
+  // application when this is its main window).
+  void Close();
+
+  // Runs OnCreate; the derived window calls it at the end of its constructor,
+  // once its components exist and its handlers are bound.
+  void Create();
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnShow;
+  std::function<void(bool& canClose)> OnCloseQuery;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ArrangeControls();
+  bool AskCloseQuery();
+
+  std::string caption_;
+  TFont font_;
+  bool shown_ = false;
+  TStringGrid* client_ = nullptr;
+  TStatusBar* bottom_ = nullptr;
+};
+
+}  // namespace widgets

@@ -1,0 +1,125 @@
+#pragma once
+// A grid of text cells with one fixed (header) column and row, painted with
+// its form's font, without scroll bars or editing.
+//
+// Moves of the current cell: every move raises OnSelectCell for the target
+// before it happens — a left-button press on a data cell (even the current
+// one), a key of the grid's own handling, an assignment to Col or Row that
+// changes the position, and the clamp of the current cell when a count
+// shrinks below it. Keys pressed while the grid has the focus take this path:
+// the popup menu's shortcuts, then OnKeyDown (setting the key to 0 cancels
+// the rest), then the grid's own keys (arrows, Home/End, Page Up/Down, their
+// Ctrl forms), then the menu key, which opens the popup menu at the grid's
+// client origin. A right-button press raises OnMouseDown after the grid's
+// own press handling; the popup menu opens on the release, at the mouse.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QFrame>
+
+#include "platform/color.h"
+#include "widgets/canvas.h"
+#include "widgets/types.h"
+
+namespace widgets {
+
+class TForm;
+class TPopupMenu;
+
+class TStringGrid : public QFrame {
+  Q_OBJECT
+ public:
+  explicit TStringGrid(TForm* owner);
+  ~TStringGrid() override;
+
+  int ColCount() const { return colCount_; }
+  int RowCount() const { return rowCount_; }
+  // Setting a count may clamp the current cell (raising OnSelectCell first).
+  void SetColCount(int count);
+  void SetRowCount(int count);
+  int FixedCols() const { return 1; }
+  int FixedRows() const { return 1; }
+
+  // Cell texts are ANSI bytes; a cell never written is empty. Writing a cell
+  // stores the text and repaints that cell; it raises no event.
+  const std::string& Cells(int col, int row) const;
+  void SetCells(int col, int row, const std::string& text);
+
+  // The current cell. Assigning a different value raises OnSelectCell for
+  // the target and then moves there; assigning the current value does nothing.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  void SetCol(int col);
+  void SetRow(int row);
+
+  int DefaultColWidth() const { return colWidth_; }
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+  int GridLineWidth() const { return 1; }
+
+  // First data column and row shown after the fixed ones.
+  int LeftCol() const { return leftCol_; }
+  int TopRow() const { return topRow_; }
+  void SetLeftCol(int col);
+  void SetTopRow(int row);
+
+  platform::TColor Color() const { return color_; }
+  platform::TColor FixedColor() const { return fixedColor_; }
+  void SetColor(platform::TColor color);
+  void SetFixedColor(platform::TColor color);
+
+  // Pixels the sunken frame takes on each side.
+  int FrameWidth() const;
+
+  // The cell under a point of the client area (inside the frame); both -1
+  // when the point lies on no cell.
+  void MouseToCell(int x, int y, int& col, int& row) const;
+  // A cell's rectangle in client coordinates (without its grid lines).
+  TRect CellRect(int col, int row) const;
+  // A client point in screen coordinates.
+  TPoint ClientToScreen(TPoint point) const;
+
+  // The surface being painted; valid only inside OnDrawCell.
+  TCanvas& Canvas();
+
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
+  std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+  std::function<void(Word& key, TShiftState shift)> OnKeyDown;
+  std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
+  std::function<void(int col, int row, const TRect& rect, TGridDrawState state)> OnDrawCell;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TForm* owner_;
+  int colCount_ = 5;
+  int rowCount_ = 5;
+  std::vector<std::vector<std::string>> cells_;  // [col][row]
+  int col_ = 1;
+  int row_ = 1;
+  int colWidth_ = 64;
+  int rowHeight_ = 24;
+  int leftCol_ = 1;
+  int topRow_ = 1;
+  platform::TColor color_ = platform::clWindow;
+  platform::TColor fixedColor_ = platform::clBtnFace;
+  TPopupMenu* popupMenu_ = nullptr;
+  TCanvas* canvas_ = nullptr;
+  bool leftDragging_ = false;
+};
+
+}  // namespace widgets
