@@ -1,0 +1,1 @@
+#include "widgets/font.h"
