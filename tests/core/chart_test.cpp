@@ -1,0 +1,102 @@
+#include "core/chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/codeforms.h"
+
+namespace core {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(ChartTest, CellOfCodeAndCodeAtAreInverseInBothLayouts) {
+  for (bool vertical : {false, true}) {
+    for (int code = 0; code <= 255; ++code) {
+      SCOPED_TRACE(testing::Message() << "vertical " << vertical << " code " << code);
+      const Cell cell = CellOfCode(code, vertical);
+      EXPECT_GE(cell.col, 1);
+      EXPECT_LE(cell.col, 16);
+      EXPECT_GE(cell.row, 1);
+      EXPECT_LE(cell.row, 16);
+      EXPECT_EQ(CodeAt(cell.col, cell.row, vertical), code);
+    }
+  }
+}
+
+TEST(ChartTest, CodeAtCases) {
+  struct Case {
+    const char* name;
+    int col, row;
+    bool vertical;
+    int code;
+  };
+  const Case cases[] = {
+      {"HorizontalFirst", 1, 1, false, 0x00},   {"HorizontalLast7Bit", 16, 8, false, 0x7F},
+      {"HorizontalA", 2, 5, false, 0x41},       {"HorizontalCol5Row2", 5, 2, false, 0x14},
+      {"HorizontalLast", 16, 16, false, 0xFF},  {"VerticalFirst", 1, 1, true, 0x00},
+      {"VerticalA", 5, 2, true, 0x41},          {"VerticalCol2Row5", 2, 5, true, 0x14},
+      {"VerticalLast7Bit", 8, 16, true, 0x7F},  {"VerticalLast", 16, 16, true, 0xFF},
+      {"VerticalCol12Row3", 12, 3, true, 0xB2}, {"HorizontalCol12Row3", 12, 3, false, 0x2B},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodeAt(c.col, c.row, c.vertical), c.code) << c.name;
+  EXPECT_EQ(CellOfCode(0xB4, false), (Cell{5, 12}));
+  EXPECT_EQ(CellOfCode(0x72, true), (Cell{8, 3}));
+}
+
+TEST(ChartTest, LineCount) {
+  EXPECT_EQ(LineCount(false), 8);
+  EXPECT_EQ(LineCount(true), 16);
+}
+
+TEST(ChartTest, HeadersNameOneUpperCaseDigitWithAnAsterisk) {
+  const char digits[] = "0123456789ABCDEF";
+  for (int d = 0; d < 16; ++d) {
+    EXPECT_EQ(LowDigitHeader(d), (std::string{'*', digits[d]}));
+    EXPECT_EQ(HighDigitHeader(d), (std::string{digits[d], '*'}));
+  }
+  EXPECT_EQ(LowDigitHeader(0xA), "*A");
+  EXPECT_EQ(HighDigitHeader(7), "7*");
+}
+
+TEST(ChartTest, CellTextCases) {
+  struct Case {
+    const char* name;
+    int code;
+    bool raw;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"NulMnemonic", 0x00, false, "NUL"},
+      {"NulRaw", 0x00, true, " \0 "s},
+      {"LineFeedMnemonicKeepsBlank", 0x0A, false, "LF "},
+      {"LineFeedRaw", 0x0A, true, " \n "},
+      {"UnitSeparatorMnemonic", 0x1F, false, "US "},
+      {"SpaceMnemonic", 0x20, false, "SP "},
+      {"SpaceRawIsOneBlank", 0x20, true, " "},
+      {"Bang", 0x21, false, "!"},
+      {"BangRaw", 0x21, true, "!"},
+      {"Ampersand", 0x26, true, "&"},
+      {"Tilde", 0x7E, false, "~"},
+      {"DeleteMnemonic", 0x7F, false, "DEL"},
+      {"DeleteRaw", 0x7F, true, "\x7F"},
+      {"FirstEightBit", 0x80, false, " \x80 "},
+      {"FirstEightBitRaw", 0x80, true, " \x80 "},
+      {"LastCode", 0xFF, false, " \xFF "},
+      {"LastCodeRaw", 0xFF, true, " \xFF "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChartCellText(c.code, c.raw), c.text) << c.name;
+}
+
+TEST(ChartTest, WithoutRawCodeSevenBitCellsShowTheStrForm) {
+  for (int code = 0; code < 0x80; ++code) {
+    EXPECT_EQ(ChartCellText(code, false), ControlMnemonic(code)) << code;
+  }
+  for (int code = 0x21; code < 0x7F; ++code) {
+    EXPECT_EQ(ChartCellText(code, true), ChartCellText(code, false)) << code;
+  }
+}
+
+}  // namespace
+}  // namespace core
