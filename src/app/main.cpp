@@ -1,0 +1,15 @@
+// Charthos: a chart of the character codes 0x00–0x7F (or 0xFF) that tells
+// every form of the selected code and copies any of them to the clipboard.
+
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
+
+int main(int argc, char** argv) {
+  widgets::TApplication application(argc, argv);
+  application.SetIcon(":/charthos/charthos.png");
+  ui::TCharthosMain mainWindow;
+  ui::CharthosMain = &mainWindow;
+  const int exitCode = application.Run(mainWindow);
+  ui::CharthosMain = nullptr;
+  return exitCode;
+}

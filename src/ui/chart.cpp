@@ -1,0 +1,99 @@
+// The chart: its contents for the view options, the cell drawing and the
+// fitting of the window to the font.
+
+#include "core/chart.h"
+#include "explain/explainfile.h"
+#include "ui/charthosmain.h"
+#include "widgets/font.h"
+
+namespace ui {
+
+namespace {
+constexpr int kHeaderLine = 17;  // a full axis: the header plus 16 digits
+}
+
+int TCharthosMain::CodeAt(int ACol, int ARow) const {
+  return core::CodeAt(ACol, ARow, VerticalCmd->Checked());
+}
+
+void TCharthosMain::LoadExplainTables() { explain::LoadExplainTables(); }
+
+void TCharthosMain::GenerateExplainFiles() { explain::GenerateExplainFiles(); }
+
+void TCharthosMain::BuildGrid(bool firstShow) {
+  const bool vertical = VerticalCmd->Checked();
+  const bool eightBits = EightBitsCmd->Checked();
+  const bool rawCode = RawCodeCmd->Checked();
+  const int lines = core::LineCount(eightBits);
+
+  LoadExplainTables();
+
+  // The low-digit axis gets its 17 first, so that a clamp of the current
+  // cell happens on the high-digit axis and publishes the right code.
+  if (vertical) {
+    StringGrid1->SetRowCount(kHeaderLine);
+    StringGrid1->SetColCount(lines + 1);
+  } else {
+    StringGrid1->SetColCount(kHeaderLine);
+    StringGrid1->SetRowCount(lines + 1);
+  }
+
+  for (int digit = 0; digit < 16; ++digit) {
+    const std::string header = core::LowDigitHeader(digit);
+    vertical ? StringGrid1->SetCells(0, digit + 1, header)
+             : StringGrid1->SetCells(digit + 1, 0, header);
+  }
+  for (int digit = 0; digit < lines; ++digit) {
+    const std::string header = core::HighDigitHeader(digit);
+    vertical ? StringGrid1->SetCells(digit + 1, 0, header)
+             : StringGrid1->SetCells(0, digit + 1, header);
+  }
+  for (int code = 0; code < lines * 16; ++code) {
+    const core::Cell cell = core::CellOfCode(code, vertical);
+    StringGrid1->SetCells(cell.col, cell.row, core::ChartCellText(code, rawCode));
+  }
+
+  if (firstShow) {
+    ShowCodeInfo(0, 0);
+    ApplyStoredWindowSettings();
+  }
+  AdjustLayout();
+}
+
+void TCharthosMain::AdjustLayout() {
+  // The status bar takes every attribute of the window font but its height,
+  // which stays the one it had at the first layout.
+  widgets::TFont barFont = Font();
+  barFont.SetHeight(StatusBar1->Font().Height());
+  StatusBar1->SetFont(barFont);
+
+  StatusBar1->SetHeight(widgets::TextHeight(StatusBar1->Font(), "gW") + 8);
+  StatusBar1->SetPanelWidth(0, widgets::TextWidth(StatusBar1->Font(), " WWW "));
+  StatusBar1->SetPanelWidth(1, widgets::TextWidth(StatusBar1->Font(), " WWWW "));
+  StatusBar1->SetPanelWidth(2, widgets::TextWidth(StatusBar1->Font(), " WWWW "));
+  StatusBar1->SetPanelWidth(3, widgets::TextWidth(StatusBar1->Font(), " WWWWWWWW "));
+
+  StringGrid1->SetLeftCol(1);
+  StringGrid1->SetTopRow(1);
+  StringGrid1->SetDefaultRowHeight(widgets::TextHeight(Font(), "gW") + 4);
+  StringGrid1->SetDefaultColWidth(widgets::TextWidth(Font(), "WWW") + 4);
+
+  const int frame = 2 * StringGrid1->FrameWidth();
+  const int line = StringGrid1->GridLineWidth();
+  SetClientWidth((StringGrid1->DefaultColWidth() + line) * StringGrid1->ColCount() + frame);
+  SetClientHeight((StringGrid1->DefaultRowHeight() + line) * StringGrid1->RowCount() + frame +
+                  StatusBar1->Height());
+}
+
+// Covers the grid's default left-aligned text and draws the cell's text
+// centred, its line's top 2 pixels below the cell's top.
+void TCharthosMain::StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect& Rect,
+                                        widgets::TGridDrawState /*State*/) {
+  widgets::TCanvas& canvas = StringGrid1->Canvas();
+  canvas.FillRect(Rect);
+  widgets::TRect textRect = Rect;
+  textRect.Top += 2;
+  canvas.DrawText(StringGrid1->Cells(ACol, ARow), textRect, widgets::DT_CENTER);
+}
+
+}  // namespace ui

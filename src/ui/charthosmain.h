@@ -1,0 +1,119 @@
+#pragma once
+// The program's only window: the code chart above a five-panel status bar,
+// both opening the popup menu that carries every command.
+//
+// How it works: every move of the chart's current cell raises the grid's
+// select-cell event, whose handler publishes the code of the target cell
+// (ShowCodeInfo: nine menu captions, four enabled states, five panel texts).
+// BuildGrid fills the chart for the three view options (the check marks of
+// VerticalCmd, EightBitsCmd and RawCodeCmd) and fits the window to its font
+// (AdjustLayout). Settings are read at creation and first show and written
+// at the close query; the custom colours around each colour dialog.
+
+#include <string>
+#include <vector>
+
+#include "widgets/dialogs.h"
+#include "widgets/form.h"
+#include "widgets/menu.h"
+#include "widgets/statusbar.h"
+#include "widgets/stringgrid.h"
+#include "widgets/types.h"
+
+namespace ui {
+
+class TCharthosMain : public widgets::TForm {
+ public:
+  TCharthosMain();
+  ~TCharthosMain() override;
+
+  // Components, as the window's description names them.
+  widgets::TStringGrid* StringGrid1 = nullptr;
+  widgets::TStatusBar* StatusBar1 = nullptr;
+  widgets::TColorDialog ColorDialog1;
+  widgets::TFontDialog FontDialog1;
+  widgets::TPopupMenu PopupMenu1;
+  widgets::TMenuItem* HexCmd = nullptr;
+  widgets::TMenuItem* DecCmd = nullptr;
+  widgets::TMenuItem* OctCmd = nullptr;
+  widgets::TMenuItem* BinCmd = nullptr;
+  widgets::TMenuItem* StrCmd = nullptr;
+  widgets::TMenuItem* ExpCmd = nullptr;
+  widgets::TMenuItem* JpnCmd = nullptr;
+  widgets::TMenuItem* ChrCmd = nullptr;
+  widgets::TMenuItem* MixCmd = nullptr;
+  widgets::TMenuItem* N1 = nullptr;
+  widgets::TMenuItem* VerticalCmd = nullptr;
+  widgets::TMenuItem* EightBitsCmd = nullptr;
+  widgets::TMenuItem* ColorCmd = nullptr;
+  widgets::TMenuItem* FontCmd = nullptr;
+  widgets::TMenuItem* GenerateCmd = nullptr;
+  widgets::TMenuItem* VersionCmd = nullptr;
+  widgets::TMenuItem* CopyrightCmd = nullptr;
+  widgets::TMenuItem* ExitCmd = nullptr;
+  widgets::TMenuItem* N4 = nullptr;
+  widgets::TMenuItem* FixedColorCmd = nullptr;
+  widgets::TMenuItem* RawCodeCmd = nullptr;
+  widgets::TMenuItem* PreferenceCmd = nullptr;
+  widgets::TMenuItem* N5 = nullptr;
+  widgets::TMenuItem* N3 = nullptr;
+  widgets::TMenuItem* N2 = nullptr;
+  widgets::TMenuItem* UseExplainECmd = nullptr;
+  widgets::TMenuItem* UseExplainJCmd = nullptr;
+
+  // Event handlers.
+  void FormCreate();
+  void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+  void FormShow();
+  void FormCloseQuery(bool& CanClose);
+  void MenuItem1Click(widgets::TMenuItem& Sender);
+  void FontCmdClick(widgets::TMenuItem& Sender);
+  void StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect& Rect,
+                           widgets::TGridDrawState State);
+  void GenerateCmdClick(widgets::TMenuItem& Sender);
+  void ExitCmdClick(widgets::TMenuItem& Sender);
+  void StringGrid1MouseDown(widgets::TMouseButton Button, widgets::TShiftState Shift, int X,
+                            int Y);
+  void StringGrid1KeyDown(widgets::Word& Key, widgets::TShiftState Shift);
+  void VerticalCmdClick(widgets::TMenuItem& Sender);
+  void EightBitsCmdClick(widgets::TMenuItem& Sender);
+  void ColorCmdClick(widgets::TMenuItem& Sender);
+  void FixedColorCmdClick(widgets::TMenuItem& Sender);
+  void RawCodeCmdClick(widgets::TMenuItem& Sender);
+
+  // Operations.
+  // Publishes code High * 16 + Low to the menu captions and the status bar.
+  void ShowCodeInfo(int Low, int High);
+  void SetStatusTexts(const std::string& Hex, const std::string& Dec, const std::string& Oct,
+                      const std::string& Bin, const std::string& Tail);
+  // Fills the chart for the view options; on the first show also publishes
+  // code 0 and applies the stored position, font and colours. Always ends by
+  // fitting the window to the font.
+  void BuildGrid(bool firstShow);
+  // Fits cells, status bar and window to the fonts and the grid's counts.
+  void AdjustLayout();
+  void LoadExplainTables();
+  void GenerateExplainFiles();
+  // The code of a data cell in the layout in force.
+  int CodeAt(int ACol, int ARow) const;
+
+ private:
+  void CreateComponents();
+  void CreateMenu();
+  void BindEvents();
+  void ToggleViewOption(widgets::TMenuItem& item);
+  void PickGridColor(bool fixed);
+
+  // The settings file at its three moments (windowsettings.cpp).
+  void ReadViewOptions();
+  void ApplyStoredWindowSettings();
+  void WriteWindowSettings();
+};
+
+// The main window, set when the application creates it.
+extern TCharthosMain* CharthosMain;
+
+// The Shift-JIS name of the design font, "ＭＳ Ｐゴシック".
+extern const std::string kDesignFontName;
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// The popup menu's commands: copy a form, the view options, the name files,
+// exit, and the font and colour dialogs.
+
+#include <vector>
+
+#include "settings/customcolors.h"
+#include "settings/inifile.h"
+#include "ui/charthosmain.h"
+#include "widgets/clipboard.h"
+
+namespace ui {
+
+using widgets::TMenuItem;
+
+// A caption that starts with "&" is a published form behind its
+// four-character prefix ("&H) "); any other caption is copied whole.
+void TCharthosMain::MenuItem1Click(TMenuItem& Sender) {
+  const std::string& caption = Sender.Caption();
+  const std::string text =
+      caption.rfind('&', 0) == 0 ? (caption.size() > 4 ? caption.substr(4) : "") : caption;
+  // An empty form's item is disabled, so this only guards the clipboard
+  // against ever being emptied.
+  if (!text.empty()) widgets::SetClipboardText(text);
+}
+
+void TCharthosMain::ToggleViewOption(TMenuItem& item) {
+  item.SetChecked(!item.Checked());
+  BuildGrid(false);
+}
+
+void TCharthosMain::VerticalCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*VerticalCmd); }
+
+void TCharthosMain::EightBitsCmdClick(TMenuItem& /*Sender*/) {
+  ToggleViewOption(*EightBitsCmd);
+}
+
+void TCharthosMain::RawCodeCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*RawCodeCmd); }
+
+void TCharthosMain::GenerateCmdClick(TMenuItem& /*Sender*/) { GenerateExplainFiles(); }
+
+void TCharthosMain::ExitCmdClick(TMenuItem& /*Sender*/) { Close(); }
+
+// A cancelled dialog puts the font back as it was; the window is re-fitted
+// either way.
+void TCharthosMain::FontCmdClick(TMenuItem& /*Sender*/) {
+  const widgets::TFont previous = Font();
+  FontDialog1.SetFont(Font());
+  SetFont(FontDialog1.Execute(this) ? FontDialog1.Font() : previous);
+  AdjustLayout();
+}
+
+void TCharthosMain::ColorCmdClick(TMenuItem& /*Sender*/) { PickGridColor(false); }
+
+void TCharthosMain::FixedColorCmdClick(TMenuItem& /*Sender*/) { PickGridColor(true); }
+
+// The custom colours come from the settings file before each dialog and go
+// back to it as soon as the dialog closes with OK.
+void TCharthosMain::PickGridColor(bool fixed) {
+  std::vector<std::string> customColors;
+  settings::LoadCustomColors(settings::ProgramSettings(), customColors);
+  ColorDialog1.CustomColors() = settings::CustomColorsFromList(customColors);
+  ColorDialog1.SetColor(fixed ? StringGrid1->FixedColor() : StringGrid1->Color());
+  if (!ColorDialog1.Execute(this)) return;
+
+  if (fixed) {
+    StringGrid1->SetFixedColor(ColorDialog1.Color());
+  } else {
+    StringGrid1->SetColor(ColorDialog1.Color());
+  }
+  settings::CustomColorsToList(ColorDialog1.CustomColors(), customColors);
+  settings::IniFile ini = settings::ProgramSettings();
+  settings::SaveCustomColors(ini, customColors);
+}
+
+}  // namespace ui

@@ -1,0 +1,95 @@
+// Selection: publishing the selected code, and the keys and mouse presses
+// that move the selection.
+
+#include "core/codeforms.h"
+#include "ui/charthosmain.h"
+
+namespace ui {
+
+using namespace widgets;
+
+void TCharthosMain::StringGrid1SelectCell(int ACol, int ARow, bool& /*CanSelect*/) {
+  if (VerticalCmd->Checked()) {
+    ShowCodeInfo(ARow - 1, ACol - 1);
+  } else {
+    ShowCodeInfo(ACol - 1, ARow - 1);
+  }
+}
+
+void TCharthosMain::ShowCodeInfo(int Low, int High) {
+  const core::CodeInfo info = core::MakeCodeInfo(High * 16 + Low);
+  HexCmd->SetCaption("&H) " + info.Hex);
+  DecCmd->SetCaption("&D) " + info.Dec);
+  OctCmd->SetCaption("&O) " + info.Oct);
+  BinCmd->SetCaption("&B) " + info.Bin);
+  StrCmd->SetCaption("&S) " + info.Str);
+  StrCmd->SetEnabled(!info.Str.empty());
+  ExpCmd->SetCaption("&E) " + info.Exp);
+  ExpCmd->SetEnabled(!info.Exp.empty());
+  JpnCmd->SetCaption("&J) " + info.Jpn);
+  JpnCmd->SetEnabled(!info.Jpn.empty());
+  ChrCmd->SetCaption("&C) " + info.Chr);
+  ChrCmd->SetEnabled(!info.Chr.empty());
+  MixCmd->SetCaption("&M) " + info.Mix);
+  SetStatusTexts(info.Hex, info.Dec, info.Oct, info.Bin, info.Tail);
+}
+
+void TCharthosMain::SetStatusTexts(const std::string& Hex, const std::string& Dec,
+                                   const std::string& Oct, const std::string& Bin,
+                                   const std::string& Tail) {
+  StatusBar1->SetPanelText(0, " " + Hex);
+  StatusBar1->SetPanelText(1, Dec + " ");
+  StatusBar1->SetPanelText(2, " " + Oct);
+  StatusBar1->SetPanelText(3, " " + Bin);
+  StatusBar1->SetPanelText(4, " " + Tail);
+}
+
+// The arrow keys along the direction in which the codes run wrap around the
+// whole chart, in two moves: across lines, then along the new line.
+void TCharthosMain::StringGrid1KeyDown(Word& Key, TShiftState Shift) {
+  TStringGrid& grid = *StringGrid1;
+  const bool noModifier = (Shift & ssModifiers) == 0;
+  const bool vertical = VerticalCmd->Checked();
+  const bool atFirstRow = grid.Row() <= grid.FixedRows();
+  const bool atLastRow = grid.Row() >= grid.RowCount() - 1;
+  const bool atFirstCol = grid.Col() <= grid.FixedCols();
+  const bool atLastCol = grid.Col() >= grid.ColCount() - 1;
+
+  if (Key == VK_LEFT && !vertical && noModifier && atFirstCol) {
+    Key = 0;
+    grid.SetRow(atFirstRow ? grid.RowCount() - 1 : grid.Row() - 1);
+    grid.SetCol(grid.ColCount() - 1);
+  } else if (Key == VK_RIGHT && !vertical && noModifier && atLastCol) {
+    Key = 0;
+    grid.SetRow(atLastRow ? grid.FixedRows() : grid.Row() + 1);
+    grid.SetCol(grid.FixedCols());
+  } else if (Key == VK_UP && vertical && noModifier && atFirstRow) {
+    Key = 0;
+    grid.SetCol(atFirstCol ? grid.ColCount() - 1 : grid.Col() - 1);
+    grid.SetRow(grid.RowCount() - 1);
+  } else if (Key == VK_DOWN && vertical && noModifier && atLastRow) {
+    Key = 0;
+    grid.SetCol(atLastCol ? grid.FixedCols() : grid.Col() + 1);
+    grid.SetRow(grid.FixedRows());
+  } else if (Key == VK_F10 && (Shift & ssModifiers) == ssShift) {
+    Key = 0;
+    const TPoint origin = grid.ClientToScreen({0, 0});
+    PopupMenu1.Popup(origin.X, origin.Y);
+  }
+}
+
+// The right button selects the cell under the mouse, column first, before
+// the menu opens on its release.
+void TCharthosMain::StringGrid1MouseDown(TMouseButton Button, TShiftState /*Shift*/, int X,
+                                         int Y) {
+  if (Button != TMouseButton::mbRight) return;
+  int col = -1;
+  int row = -1;
+  StringGrid1->MouseToCell(X, Y, col, row);
+  if (col > 0 && row > 0) {
+    StringGrid1->SetCol(col);
+    StringGrid1->SetRow(row);
+  }
+}
+
+}  // namespace ui
