@@ -11,6 +11,13 @@ namespace platform {
 
 constexpr int kAnsiCodePage = 932;
 
+// True for a byte that opens a double-byte character in the ANSI code page
+// (0x81-0x9F and 0xE0-0xFC in code page 932). Its trail byte may look like an
+// ASCII letter or ']' (0x40-0x7E), so byte scans must step over it.
+constexpr bool IsDbcsLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 // ANSI (code page 932) bytes to UTF-8.
 std::string AnsiToUtf8(std::string_view ansi);
 

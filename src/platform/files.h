@@ -10,6 +10,12 @@
 
 namespace platform {
 
+// True when the user may change `path` (a file or a folder). For root, whom
+// permission bits do not stop, a path without any write bit (chmod a-w) also
+// counts as not writable, so that a read-only settings file or folder is
+// respected by every user alike.
+bool IsWritableByUser(const std::string& path);
+
 // The whole file, read under a shared lock; nullopt on any failure (missing,
 // unreadable, locked by a writer, read error).
 std::optional<std::string> ReadFileDenyWrite(const std::string& path);
@@ -24,7 +30,11 @@ void WriteFileExclusive(const std::string& path, std::string_view bytes);
 // old or the new contents, never a mixture: written to a temporary file in the
 // same directory, then renamed over it, keeping the old file's permission bits.
 // Returns false, changing nothing, when the file or its directory is not
-// writable (a read-only file is never replaced).
+// writable (a read-only file is never replaced), or when writing fails; the
+// temporary file is then removed.
+//
+// Both writers create the per-user folder (paths.h) with its parents when
+// `path` lies in it and it is missing; any other missing folder is an error.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -23,6 +23,12 @@ std::string ExtractFilePath(const std::string& path);
 // name on) replaced by `ext`; appended when the file name has no '.'.
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
 
+// The per-user folder: $XDG_CONFIG_HOME/charthos when that variable holds an
+// absolute path, else $HOME/.config/charthos (HOME from the user database when
+// unset); "" when no home folder is known. No trailing '/'. Not created here:
+// the writers of files.h create it when they write into it.
+std::string PerUserFolder();
+
 // Where one of the program's files is read and where it is written.
 struct SidecarPaths {
   std::string read;   // the per-user file when it exists there, else the one beside the executable
