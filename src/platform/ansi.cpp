@@ -1,0 +1,140 @@
+#include "platform/ansi.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// glibc's name for a Windows code page. "CP932" and not "SHIFT_JIS": the
+// latter maps 0x5C to the yen sign and 0x7E to the overline, where Windows
+// (and every file of this program) has the backslash and the tilde.
+std::string IconvName(int codePage) {
+  switch (codePage) {
+    case 65001:
+      return "UTF-8";
+    case 10000:
+      return "MACINTOSH";
+    default:
+      return "CP" + std::to_string(codePage);
+  }
+}
+
+// Length of the UTF-8 sequence that `lead` opens, 1 for a byte that opens none.
+std::size_t Utf8SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Converts `input` from `from` to `to`. Where iconv stops at a sequence it
+// cannot convert (invalid, incomplete, or missing in the target), `replacement`
+// is written and `skip(rest)` bytes are passed over, and conversion goes on.
+// Returns nullopt only when iconv does not know one of the encodings.
+template <typename Skip>
+std::optional<std::string> Convert(std::string_view input, const std::string& from,
+                                   const std::string& to, std::string_view replacement, Skip skip) {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string output;
+  char buffer[1024];
+  char* in = const_cast<char*>(input.data());  // iconv's signature lacks const
+  std::size_t inLeft = input.size();
+  while (inLeft > 0) {
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    output.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      output.append(replacement);
+      const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
+      in += n;
+      inLeft -= n;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    }
+  }
+  iconv_close(cd);
+  return output;
+}
+
+std::size_t SkipOneByte(std::string_view) { return 1; }
+
+std::size_t SkipOneUtf8Character(std::string_view rest) {
+  return Utf8SequenceLength(static_cast<unsigned char>(rest.front()));
+}
+
+}  // namespace
+
+std::string AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  return Convert(utf8, "UTF-8", IconvName(kAnsiCodePage), "?", SkipOneUtf8Character)
+      .value_or(std::string());
+}
+
+std::string DecodeToUtf8(std::string_view bytes, int codePage) {
+  if (auto text =
+          Convert(bytes, IconvName(codePage), "UTF-8", kReplacementCharacter, SkipOneByte)) {
+    return *text;
+  }
+  // A code page this system cannot convert: keep what is ASCII in every one.
+  std::string text;
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      text += c;
+    } else {
+      text += kReplacementCharacter;
+    }
+  }
+  return text;
+}
+
+int CodePageOfCharset(int charset) {
+  switch (charset) {
+    case 0:  // ANSI_CHARSET
+    case 2:  // SYMBOL_CHARSET
+      return 1252;
+    case 77:  // MAC_CHARSET
+      return 10000;
+    case 128:  // SHIFTJIS_CHARSET
+      return 932;
+    case 129:  // HANGEUL_CHARSET
+      return 949;
+    case 130:  // JOHAB_CHARSET
+      return 1361;
+    case 134:  // GB2312_CHARSET
+      return 936;
+    case 136:  // CHINESEBIG5_CHARSET
+      return 950;
+    case 161:  // GREEK_CHARSET
+      return 1253;
+    case 162:  // TURKISH_CHARSET
+      return 1254;
+    case 163:  // VIETNAMESE_CHARSET
+      return 1258;
+    case 177:  // HEBREW_CHARSET
+      return 1255;
+    case 178:  // ARABIC_CHARSET
+      return 1256;
+    case 186:  // BALTIC_CHARSET
+      return 1257;
+    case 204:  // RUSSIAN_CHARSET
+      return 1251;
+    case 222:  // THAI_CHARSET
+      return 874;
+    case 238:  // EASTEUROPE_CHARSET
+      return 1250;
+    default:  // DEFAULT_CHARSET (1), OEM_CHARSET (255) and unknown sets: the system's
+      return kAnsiCodePage;
+  }
+}
+
+}  // namespace platform

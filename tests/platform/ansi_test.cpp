@@ -1,0 +1,91 @@
+#include "platform/ansi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConversionCase {
+  const char* name;
+  std::string ansi;  // code page 932 bytes
+  std::string utf8;
+};
+
+class AnsiConversionTest : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(AnsiConversionTest, DecodesTheBytes) {
+  EXPECT_EQ(platform::AnsiToUtf8(GetParam().ansi), GetParam().utf8);
+}
+
+TEST_P(AnsiConversionTest, EncodesBackToTheSameBytes) {
+  EXPECT_EQ(platform::Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AnsiConversionTest,
+    testing::Values(ConversionCase{"Empty", "", ""},
+                    ConversionCase{"DefaultFontName",
+                                   "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
+                                   "ＭＳ Ｐゴシック"},
+                    ConversionCase{"HalfWidthKatakana", "\xCC\xA7\xB2\xD9", "ﾌｧｲﾙ"},
+                    ConversionCase{"BackslashAndTildeStayAscii", "C:\\~", "C:\\~"},
+                    ConversionCase{"TrailByteIsBackslash", "\x83\x5C", "ソ"},
+                    ConversionCase{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct InvalidCase {
+  const char* name;
+  std::string bytes;
+  std::string expected;
+};
+
+class InvalidBytesTest : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidBytesTest, BecomeReplacementCharactersAndTheRestIsKept) {
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, 932), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, InvalidBytesTest,
+    testing::Values(InvalidCase{"UnassignedSingleByte", "a\xA0z", "a\uFFFDz"},
+                    InvalidCase{"LeadByteWithBadTrail", "a\x82\x20z", "a\uFFFD z"},
+                    InvalidCase{"LeadByteAtEnd", "ab\x82", "ab\uFFFD"},
+                    InvalidCase{"TwoInARow", "\xFD\xFEok", "\uFFFD\uFFFDok"},
+                    InvalidCase{"BetweenValidText", "\x82\xA0\xFF\x82\xA2", "あ\uFFFDい"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8ToAnsiTest, CharacterMissingFromTheCodePageBecomesAQuestionMark) {
+  EXPECT_EQ(platform::Utf8ToAnsi("a€b"), "a?b");  // the euro sign is not in code page 932
+  EXPECT_EQ(platform::Utf8ToAnsi("x😀y"), "x?y");  // nor is anything outside the BMP
+  EXPECT_EQ(platform::Utf8ToAnsi("a\xFFz"), "a?z") << "invalid UTF-8";
+}
+
+struct CodePageCase {
+  const char* name;
+  std::string bytes;
+  int codePage;
+  std::string utf8;
+};
+
+class DecodeToUtf8Test : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(DecodeToUtf8Test, UsesTheGivenCodePage) {
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
+                         testing::Values(CodePageCase{"WesternEuro", "\x80\xE9", 1252, "€é"},
+                                         CodePageCase{"CentralEuropean", "\x8A\xB9", 1250, "Šą"},
+                                         CodePageCase{"Cyrillic", "\xC0\xFF", 1251, "Ая"},
+                                         CodePageCase{"UnknownCodePageKeepsAscii", "A\xC0", 99999,
+                                                      "A\uFFFD"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodePageOfCharsetTest, MapsFontCharacterSets) {
+  EXPECT_EQ(platform::CodePageOfCharset(128), 932);
+  EXPECT_EQ(platform::CodePageOfCharset(0), 1252);
+  EXPECT_EQ(platform::CodePageOfCharset(1), platform::kAnsiCodePage);
+  EXPECT_EQ(platform::CodePageOfCharset(204), 1251);
+  EXPECT_EQ(platform::CodePageOfCharset(238), 1250);
+}
+
+}  // namespace
