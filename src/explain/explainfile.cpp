@@ -1,0 +1,81 @@
+#include "explain/explainfile.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace explain {
+
+namespace {
+
+constexpr std::size_t kNameCount = std::tuple_size_v<core::ExplainTable>;
+
+// The table from the file's first 128 lines, or nullopt when the file cannot
+// be read or is too short.
+std::optional<core::ExplainTable> TableFromFile(const std::string& fileName) {
+  const std::string path = platform::LocateSidecar(fileName).read;
+  const std::optional<std::string> bytes = platform::ReadFileDenyWrite(path);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines = SplitExplainLines(*bytes);
+  if (lines.size() < kNameCount) return std::nullopt;
+  core::ExplainTable table;
+  for (std::size_t i = 0; i < kNameCount; ++i) table[i] = std::move(lines[i]);
+  return table;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitExplainLines(std::string_view bytes) {
+  const std::size_t zero = bytes.find('\0');
+  if (zero != std::string_view::npos) bytes = bytes.substr(0, zero);
+
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) break;
+    lines.emplace_back(bytes.substr(start, end - start));
+    const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    start = end + (crLf ? 2 : 1);
+  }
+  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+
+void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
+                     const core::ExplainTable& defaults) {
+  std::optional<core::ExplainTable> fromFile;
+  try {
+    fromFile = TableFromFile(fileName);
+  } catch (...) {
+    // Any failure selects the defaults, silently.
+  }
+  // Built whole, then swapped in, so that `dest` is never half replaced.
+  core::ExplainTable table = fromFile ? std::move(*fromFile) : defaults;
+  dest.swap(table);
+}
+
+void WriteExplainFile(const std::string& fileName, const core::ExplainTable& table) {
+  std::string bytes;
+  for (const std::string& name : table) {
+    bytes += name;
+    bytes += "\r\n";
+  }
+  platform::WriteFileExclusive(platform::LocateSidecar(fileName).write, bytes);
+}
+
+void LoadExplainTables() {
+  ReadExplainFile(kExplainJFileName, core::ExplainJ, core::DefaultExplainJ);
+  ReadExplainFile(kExplainEFileName, core::ExplainE, core::DefaultExplainE);
+}
+
+void GenerateExplainFiles() {
+  WriteExplainFile(kExplainJFileName, core::DefaultExplainJ);
+  WriteExplainFile(kExplainEFileName, core::DefaultExplainE);
+}
+
+}  // namespace explain
