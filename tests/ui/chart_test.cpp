@@ -1,0 +1,214 @@
+// The chart's contents in every combination of the view options, the moves
+// a rebuild makes when the grid shrinks, and the window fitted to the font.
+
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "widgets/font.h"
+
+namespace charthos_test {
+namespace {
+
+using namespace std::string_literals;
+
+struct CellText {
+  int col;
+  int row;
+  std::string text;
+};
+
+struct LayoutCase {
+  const char* name;
+  bool vertical;
+  bool eightBits;
+  bool rawCode;
+  int colCount;
+  int rowCount;
+  std::vector<CellText> cells;
+};
+
+std::string Options(const LayoutCase& c) {
+  return "[MainWindow]\nVertical="s + (c.vertical ? "1" : "0") +
+         "\n8bits=" + (c.eightBits ? "1" : "0") + "\nRawCode=" + (c.rawCode ? "1" : "0") + "\n";
+}
+
+class ChartLayoutTest : public MainWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ChartLayoutTest, ShapeHeadersAndCellsFollowTheOptions) {
+  const LayoutCase& c = GetParam();
+  WriteSettings(Options(c));
+  Start();
+
+  EXPECT_EQ(grid().ColCount(), c.colCount);
+  EXPECT_EQ(grid().RowCount(), c.rowCount);
+  EXPECT_EQ(grid().Cells(0, 0), "");
+  // The low-digit axis runs along the header row horizontally and down the
+  // header column vertically; the high-digit axis is the other one.
+  const char* digits = "0123456789ABCDEF";
+  const int highLines = c.eightBits ? 16 : 8;
+  for (int d = 0; d < 16; ++d) {
+    const std::string low = "*"s + digits[d];
+    EXPECT_EQ(c.vertical ? grid().Cells(0, d + 1) : grid().Cells(d + 1, 0), low) << d;
+  }
+  for (int d = 0; d < highLines; ++d) {
+    const std::string high = digits[d] + "*"s;
+    EXPECT_EQ(c.vertical ? grid().Cells(d + 1, 0) : grid().Cells(0, d + 1), high) << d;
+  }
+  for (const CellText& cell : c.cells) {
+    EXPECT_EQ(grid().Cells(cell.col, cell.row), cell.text) << cell.col << "," << cell.row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllOptionCombinations, ChartLayoutTest,
+    ::testing::Values(
+        LayoutCase{"Horizontal7Bit",
+                   false, false, false, 17, 9,
+                   {{1, 1, "NUL"}, {16, 2, "US "}, {1, 3, "SP "}, {2, 3, "!"}, {2, 5, "A"},
+                    {16, 8, "DEL"}, {10, 1, "HT "}, {7, 3, "&"}}},
+        LayoutCase{"Horizontal7BitRaw",
+                   false, false, true, 17, 9,
+                   {{1, 1, " \0 "s}, {11, 1, " \n "}, {1, 3, " "}, {16, 8, "\x7F"}, {2, 5, "A"}}},
+        LayoutCase{"Horizontal8Bit",
+                   false, true, false, 17, 17,
+                   {{1, 9, " \x80 "}, {16, 16, " \xFF "}, {16, 8, "DEL"}, {1, 1, "NUL"}}},
+        LayoutCase{"Horizontal8BitRaw",
+                   false, true, true, 17, 17,
+                   {{1, 9, " \x80 "}, {16, 16, " \xFF "}, {16, 8, "\x7F"}, {2, 2, " \x11 "}}},
+        LayoutCase{"Vertical7Bit",
+                   true, false, false, 9, 17,
+                   {{3, 1, "SP "}, {5, 2, "A"}, {8, 16, "DEL"}, {1, 1, "NUL"}, {2, 16, "US "}}},
+        LayoutCase{"Vertical7BitRaw",
+                   true, false, true, 9, 17,
+                   {{3, 1, " "}, {8, 16, "\x7F"}, {1, 10, " \t "}, {5, 2, "A"}}},
+        LayoutCase{"Vertical8Bit",
+                   true, true, false, 17, 17,
+                   {{9, 1, " \x80 "}, {16, 16, " \xFF "}, {5, 2, "A"}, {8, 16, "DEL"}}},
+        LayoutCase{"Vertical8BitRaw",
+                   true, true, true, 17, 17,
+                   {{9, 1, " \x80 "}, {1, 1, " \0 "s}, {3, 1, " "}, {8, 16, "\x7F"}}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+using ChartRebuildTest = MainWindowTest;
+
+// A rebuild keeps the current cell's column and row; when the grid shrinks
+// below it, the cell moves onto the last line and that code is published.
+TEST_F(ChartRebuildTest, TurningEightBitsOffMovesACellOffTheChartAndPublishesIt) {
+  WriteSettings("[MainWindow]\n8bits=1\n");
+  Start();
+  Select(5, 12);  // code 0xB4
+  RecordSelectCells();
+
+  window().EightBitsCmd->Click();
+
+  EXPECT_EQ(selectCells, (std::vector<Cell>{{5, 8}}));
+  EXPECT_EQ(grid().Col(), 5);
+  EXPECT_EQ(grid().Row(), 8);
+  EXPECT_EQ(window().HexCmd->Caption(), "&H) 74");
+  EXPECT_EQ(Panel(0), " 74");
+}
+
+TEST_F(ChartRebuildTest, TurningVerticalOnMovesACellBeyondColumnEightAndPublishesIt) {
+  Start();
+  Select(12, 3);  // code 0x2B
+  RecordSelectCells();
+
+  window().VerticalCmd->Click();
+
+  EXPECT_EQ(selectCells, (std::vector<Cell>{{8, 3}}));
+  EXPECT_EQ(window().HexCmd->Caption(), "&H) 72");
+  EXPECT_EQ(window().StrCmd->Caption(), "&S) r");
+}
+
+TEST_F(ChartRebuildTest, ACellThatStaysInRangeKeepsItsPlaceAndTheOldPublication) {
+  Start();
+  Select(5, 3);  // code 0x24
+  RecordSelectCells();
+
+  window().VerticalCmd->Click();
+
+  EXPECT_TRUE(selectCells.empty());
+  EXPECT_EQ(grid().Col(), 5);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(grid().Cells(5, 3), "B");
+  EXPECT_EQ(window().HexCmd->Caption(), "&H) 24");
+  EXPECT_EQ(window().StrCmd->Caption(), "&S) $");
+}
+
+TEST_F(ChartRebuildTest, EightBitsOffAndOnAgainRestoresTheSameTexts) {
+  WriteSettings("[MainWindow]\n8bits=1\nRawCode=1\n");
+  Start();
+  std::vector<std::string> before;
+  for (int row = 9; row <= 16; ++row) before.push_back(grid().Cells(3, row));
+
+  window().EightBitsCmd->Click();
+  window().EightBitsCmd->Click();
+
+  for (int row = 9; row <= 16; ++row) EXPECT_EQ(grid().Cells(3, row), before[row - 9]);
+}
+
+// The window shows every cell exactly: the client area is the cells with
+// their grid lines, the grid's frame and the status bar.
+TEST_F(ChartRebuildTest, WindowIsFittedToTheFontAndTheCounts) {
+  Start();
+  const int w = grid().DefaultColWidth();
+  const int h = grid().DefaultRowHeight();
+  const int frame = 2 * grid().FrameWidth();
+  const int bar = window().StatusBar1->Height();
+
+  // The default face resolves to the installed metric-compatible Japanese
+  // font: 13-pixel lines and 33 pixels for "WWW" at 12 pixels.
+  EXPECT_EQ(h, 13 + 4);
+  EXPECT_EQ(w, 33 + 4);
+  EXPECT_EQ(bar, 13 + 8);
+  EXPECT_EQ(window().ClientWidth(), 17 * (w + 1) + frame);
+  EXPECT_EQ(window().ClientHeight(), 9 * (h + 1) + frame + bar);
+  EXPECT_EQ(grid().contentsRect().width(), 17 * (w + 1));
+  EXPECT_EQ(grid().contentsRect().height(), 9 * (h + 1));
+
+  const int width = window().ClientWidth();
+  const int height = window().ClientHeight();
+  window().EightBitsCmd->Click();
+  EXPECT_EQ(window().ClientWidth(), width);
+  EXPECT_EQ(window().ClientHeight(), height + 8 * (h + 1));
+
+  window().RawCodeCmd->Click();
+  EXPECT_EQ(window().ClientWidth(), width);
+  EXPECT_EQ(window().ClientHeight(), height + 8 * (h + 1));
+
+  window().EightBitsCmd->Click();
+  window().VerticalCmd->Click();
+  EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame);
+  EXPECT_EQ(window().ClientHeight(), 17 * (h + 1) + frame + bar);
+  window().EightBitsCmd->Click();
+  EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame + 8 * (w + 1));
+}
+
+TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
+  WriteSettings("[Font]\nHeight=-24\n");
+  Start();
+  const int h = grid().DefaultRowHeight();
+  EXPECT_EQ(h, widgets::TextHeight(window().Font(), "gW") + 4);
+  EXPECT_GT(h, 13 + 4);
+  EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
+}
+
+// Every rebuild reads the name files again; the names reach the menu at the
+// next selection.
+TEST_F(ChartRebuildTest, AnEditedNameFileTakesEffectAtTheNextToggle) {
+  Start();
+  std::string lines;
+  for (int i = 0; i < 128; ++i) lines += (i == 0x41 ? "Letter A" : "x") + "\r\n"s;
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
+  Select(2, 5);
+  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
+
+  window().RawCodeCmd->Click();
+  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
+  Select(2, 5);
+  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"Letter A\"");
+}
+
+}  // namespace
+}  // namespace charthos_test

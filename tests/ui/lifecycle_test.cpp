@@ -1,0 +1,183 @@
+// The window's lifecycle with the settings file: options read at creation,
+// position, font and colours applied before the window is first seen,
+// everything written at the close, and the errors a damaged or read-only
+// file causes.
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "main_window_fixture.h"
+#include "widgets/application.h"
+
+namespace charthos_test {
+namespace {
+
+using LifecycleTest = MainWindowTest;
+
+// CR LF line ends, as a new settings file is written.
+std::string Crlf(const std::string& lf) {
+  std::string out;
+  for (char c : lf) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+}
+
+TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWritesThem) {
+  Start();
+  EXPECT_EQ(widgets::TApplication::Instance().Title(), "Charthos");
+  EXPECT_EQ(window().windowTitle().toStdString(), "Charthos");
+  EXPECT_EQ(window().Left(), 0);
+  EXPECT_EQ(window().Top(), 0);
+  EXPECT_FALSE(window().VerticalCmd->Checked());
+  EXPECT_FALSE(window().EightBitsCmd->Checked());
+  EXPECT_FALSE(window().RawCodeCmd->Checked());
+
+  window().close();
+
+  EXPECT_EQ(ReadSettings(), Crlf("[MainWindow]\n"
+                                 "Left=0\n"
+                                 "Top=0\n"
+                                 "Vertical=0\n"
+                                 "8bits=0\n"
+                                 "Color=clWindow\n"
+                                 "FixedColor=clBtnFace\n"
+                                 "RawCode=0\n"
+                                 "[Font]\n"
+                                 "Charset=128\n"
+                                 "Color=clWindowText\n"
+                                 "Height=-12\n"
+                                 "Name=" +
+                                 Ansi("ＭＳ Ｐゴシック") +
+                                 "\n"
+                                 "Pitch=0\n"
+                                 "Style=0\n"));
+}
+
+// Values are read by the settings file's rules and written back in their
+// canonical form.
+TEST_F(LifecycleTest, StoredValuesAreAppliedAndWrittenBackCanonically) {
+  WriteSettings(
+      "[MainWindow]\n"
+      "Left=0x20\n"
+      "Top=$20\n"
+      "Vertical=2\n"
+      "8bits=-1\n"
+      "RawCode=true\n"
+      "Color=clwindow\n"
+      "FixedColor=16711680\n"
+      "[Font]\n"
+      "Style=261\n"
+      "Charset=384\n"
+      "Color=$00FF8080\n"
+      "Height=-16\n"
+      "Pitch=2\n"
+      "Name=Sans\n");
+  Start();
+
+  EXPECT_EQ(window().Left(), 32);
+  EXPECT_EQ(window().Top(), 32);
+  EXPECT_TRUE(window().VerticalCmd->Checked());
+  EXPECT_TRUE(window().EightBitsCmd->Checked());
+  EXPECT_FALSE(window().RawCodeCmd->Checked());
+  EXPECT_EQ(window().Font().Style(), widgets::fsBold | widgets::fsUnderline);
+  EXPECT_EQ(window().Font().Charset(), 128);
+  EXPECT_EQ(window().Font().Height(), -16);
+  EXPECT_EQ(window().Font().Pitch(), 2);
+  EXPECT_EQ(window().Font().Name(), "Sans");
+  EXPECT_EQ(window().Font().Color(), platform::Rgb(0x80, 0x80, 0xFF));
+  EXPECT_EQ(grid().Color(), platform::clWindow);
+  EXPECT_EQ(grid().FixedColor(), platform::clBlue);
+
+  window().close();
+
+  const std::string written = ReadSettings();
+  for (const char* line : {"Left=32\n", "Top=32\n", "Vertical=1\n", "8bits=1\n", "RawCode=0\n",
+                           "Color=clWindow\n", "FixedColor=clBlue\n", "Style=5\n",
+                           "Charset=128\n", "Color=$00FF8080\n", "Height=-16\n", "Pitch=2\n",
+                           "Name=Sans\n"}) {
+    EXPECT_NE(written.find(line), std::string::npos) << line << "in\n" << written;
+  }
+}
+
+TEST_F(LifecycleTest, ALongFaceNameIsCutTo31Bytes) {
+  WriteSettings("[Font]\nName=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij\n");
+  Start();
+  EXPECT_EQ(window().Font().Name(), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde");
+}
+
+// A malformed colour stops the first-show settings with what came before it
+// applied; the window still appears, at its design size.
+TEST_F(LifecycleTest, AMalformedGridColourIsReportedAndTheWindowStillAppears) {
+  WriteSettings("[MainWindow]\nLeft=40\nColor=\nFixedColor=clRed\n");
+  const ErrorBox box = ErrorBoxOf([&] { Start(); });
+
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "'' は整数ではありません.");
+  EXPECT_EQ(box.caption, "Charthos");
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_EQ(window().Left(), 40);
+  EXPECT_EQ(grid().FixedColor(), platform::clBtnFace);
+  EXPECT_EQ(grid().Cells(1, 1), "NUL");
+  EXPECT_EQ(window().HexCmd->Caption(), "&H) 00");
+  EXPECT_EQ(window().ClientWidth(), 500);
+  EXPECT_EQ(window().ClientHeight(), 194);
+}
+
+TEST_F(LifecycleTest, AMalformedFontColourLeavesTheCharacterSetUnapplied) {
+  WriteSettings("[Font]\nName=Sans\nCharset=0\nColor=0x00FF00\n");
+  const ErrorBox box = ErrorBoxOf([&] { Start(); });
+
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "'0x00FF00' は整数ではありません.");
+  EXPECT_EQ(window().Font().Name(), "Sans");
+  EXPECT_EQ(window().Font().Charset(), 128);
+}
+
+// The close is never refused; a settings file that cannot be written is
+// reported, and the window closes all the same.
+TEST_F(LifecycleTest, AReadOnlySettingsFileIsReportedAtTheCloseWhichGoesOn) {
+  WriteSettings("[MainWindow]\nLeft=7\n");
+  chmod(SettingsPath().c_str(), 0444);
+  Start();
+
+  const ErrorBox box = ErrorBoxOf([&] { window().close(); });
+
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, SettingsPath() + " に書き込めません.");
+  EXPECT_EQ(box.caption, "Charthos");
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(ReadSettings(), "[MainWindow]\nLeft=7\n");
+}
+
+TEST_F(LifecycleTest, TheShowHandlerRunsOnceBeforeTheWindowIsVisible) {
+  WriteSettings("[MainWindow]\nLeft=12\nTop=34\n");
+  Start();
+  EXPECT_EQ(window().pos(), QPoint(12, 34));
+  const int width = window().ClientWidth();
+
+  window().showMinimized();
+  window().showNormal();
+  QApplication::processEvents();
+
+  EXPECT_EQ(window().ClientWidth(), width);
+  EXPECT_EQ(window().pos(), QPoint(12, 34));
+  EXPECT_EQ(window().minimumSize(), window().maximumSize());
+  EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(LifecycleTest, EveryWayOfClosingWritesTheSettingsOnce) {
+  Start();
+  int writes = 0;
+  auto original = window().OnCloseQuery;
+  window().OnCloseQuery = [&](bool& canClose) {
+    ++writes;
+    original(canClose);
+  };
+  window().Close();
+  EXPECT_EQ(writes, 1);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_NE(ReadSettings().find("RawCode=0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace charthos_test
