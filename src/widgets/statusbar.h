@@ -52,6 +52,9 @@ class TStatusBar : public QWidget {
     int width = 50;
     TAlignment alignment = TAlignment::taLeftJustify;
   };
+  // The bevel of a panel; the last one reaches the right end.
+  QRect PanelRect(int index) const;
+
   TForm* owner_;
   std::vector<Panel> panels_;
   TFont font_;
