@@ -1,1 +1,15 @@
 #include "widgets/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "widgets/qtconvert_p.h"
+
+namespace widgets {
+
+void SetClipboardText(const std::string& ansiText) {
+  // setText replaces every format the clipboard held with plain text only.
+  QGuiApplication::clipboard()->setText(detail::AnsiToQString(ansiText), QClipboard::Clipboard);
+}
+
+}  // namespace widgets

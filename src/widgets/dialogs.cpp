@@ -1,1 +1,267 @@
 #include "widgets/dialogs.h"
+
+#include <cmath>
+#include <optional>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
+#include <QScreen>
+
+#include "widgets/form.h"
+#include "widgets/qtconvert_p.h"
+
+namespace widgets {
+
+namespace {
+
+using platform::TColor;
+
+// Centres `dialog` horizontally on the owner's screen, with a third of the
+// free height above it and two thirds below.
+void PlaceDialog(QDialog& dialog, QWidget* owner) {
+  dialog.ensurePolished();
+  if (QLayout* layout = dialog.layout()) layout->activate();
+  dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  const QSize size = dialog.size();
+  dialog.move(area.left() + (area.width() - size.width()) / 2,
+              area.top() + (area.height() - size.height()) / 3);
+}
+
+// ---- Font dialog --------------------------------------------------------
+
+struct NamedColor {
+  const char* name;
+  TColor color;
+};
+
+// The colour list of the font dialog: the 16 basic colours.
+constexpr NamedColor kBasicColors[] = {
+    {"Black", platform::clBlack}, {"Maroon", platform::clMaroon},   {"Green", platform::clGreen},
+    {"Olive", platform::clOlive}, {"Navy", platform::clNavy},       {"Purple", platform::clPurple},
+    {"Teal", platform::clTeal},   {"Gray", platform::clGray},       {"Silver", platform::clSilver},
+    {"Red", platform::clRed},     {"Lime", platform::clLime},       {"Yellow", platform::clYellow},
+    {"Blue", platform::clBlue},   {"Fuchsia", platform::clFuchsia}, {"Aqua", platform::clAqua},
+    {"White", platform::clWhite},
+};
+
+// The Windows character set of each script the dialog offers that has one.
+struct ScriptCharset {
+  QFontDatabase::WritingSystem script;
+  int charset;
+};
+constexpr ScriptCharset kScriptCharsets[] = {
+    {QFontDatabase::Latin, ANSI_CHARSET},
+    {QFontDatabase::Symbol, 2},
+    {QFontDatabase::Japanese, SHIFTJIS_CHARSET},
+    {QFontDatabase::Korean, 129},
+    {QFontDatabase::SimplifiedChinese, 134},
+    {QFontDatabase::TraditionalChinese, 136},
+    {QFontDatabase::Greek, 161},
+    {QFontDatabase::Vietnamese, 163},
+    {QFontDatabase::Hebrew, 177},
+    {QFontDatabase::Arabic, 178},
+    {QFontDatabase::Cyrillic, 204},
+    {QFontDatabase::Thai, 222},
+};
+
+std::optional<int> CharsetOfScript(QFontDatabase::WritingSystem script) {
+  for (const ScriptCharset& entry : kScriptCharsets) {
+    if (entry.script == script) return entry.charset;
+  }
+  return std::nullopt;
+}
+
+std::optional<QFontDatabase::WritingSystem> ScriptOfCharset(int charset) {
+  for (const ScriptCharset& entry : kScriptCharsets) {
+    if (entry.charset == charset) return entry.script;
+  }
+  return std::nullopt;
+}
+
+std::optional<QFontDatabase::WritingSystem> ScriptNamed(const QString& name) {
+  for (int i = 0; i < QFontDatabase::WritingSystemsCount; ++i) {
+    const auto script = static_cast<QFontDatabase::WritingSystem>(i);
+    if (QFontDatabase::writingSystemName(script) == name) return script;
+  }
+  return std::nullopt;
+}
+
+// The character set a font takes after its face or script changed: the
+// script chosen in the dialog when the user changed it and it has a
+// character set; otherwise the font's character set when the face covers
+// its script, else Shift-JIS when the face covers Japanese, else ANSI.
+int ChosenCharset(int charset, const QString& family,
+                  std::optional<QFontDatabase::WritingSystem> chosenScript) {
+  if (chosenScript) {
+    if (const auto chosen = CharsetOfScript(*chosenScript)) return *chosen;
+  }
+  const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
+  if (const auto script = ScriptOfCharset(charset); script && scripts.contains(*script)) {
+    return charset;
+  }
+  return scripts.contains(QFontDatabase::Japanese) ? SHIFTJIS_CHARSET : ANSI_CHARSET;
+}
+
+QIcon ColorSwatch(const QColor& color) {
+  QPixmap pixmap(16, 12);
+  pixmap.fill(color);
+  return QIcon(pixmap);
+}
+
+// Adds the colour list to the dialog's effects box, under the underline and
+// strikeout boxes, and selects `current`: one of the basic colours, or an
+// extra "Custom" entry for any other colour (a system colour shown as what
+// it stands for now). Returns the list.
+QComboBox* AddColorList(QFontDialog& dialog, TColor current) {
+  auto* list = new QComboBox;
+  list->setObjectName("fontColorList");
+  for (const NamedColor& entry : kBasicColors) {
+    list->addItem(ColorSwatch(detail::ToQColor(entry.color)), entry.name, entry.color);
+  }
+  int index = list->findData(current);
+  if (index < 0) {
+    list->addItem(ColorSwatch(detail::ToQColor(current)), "Custom", current);
+    index = list->count() - 1;
+  }
+  list->setCurrentIndex(index);
+
+  auto* label = new QLabel("&Color");
+  label->setBuddy(list);
+  // The underline and strikeout boxes sit in the effects box's own layout.
+  const QCheckBox* effect = dialog.findChild<QCheckBox*>();
+  QLayout* effects = effect != nullptr ? effect->parentWidget()->layout() : dialog.layout();
+  effects->addWidget(label);
+  effects->addWidget(list);
+  return list;
+}
+
+// The dialog's point size for a font, as it shows it.
+int ShownPointSize(const QFont& font) {
+  return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+}
+
+// The character height in pixels of a font chosen by point size.
+int PixelHeight(const QFont& font, const QScreen& screen) {
+  if (font.pixelSize() > 0) return font.pixelSize();
+  return static_cast<int>(std::lround(font.pointSizeF() * screen.logicalDotsPerInchY() / 72.0));
+}
+
+int StyleBits(const QFont& font) {
+  int style = 0;
+  if (font.weight() > QFont::Normal) style |= fsBold;
+  if (font.italic()) style |= fsItalic;
+  if (font.underline()) style |= fsUnderline;
+  if (font.strikeOut()) style |= fsStrikeOut;
+  return style;
+}
+
+// ---- Colour dialog ------------------------------------------------------
+
+using CustomSlots = std::array<std::uint32_t, 16>;
+
+// The colour a slot shows: its low 24 bits, so an unset slot shows white.
+QColor SlotColor(std::uint32_t slot) {
+  return QColor(slot & 0xFF, (slot >> 8) & 0xFF, (slot >> 16) & 0xFF);
+}
+
+std::array<QColor, 16> ProcessCustomColors() {
+  std::array<QColor, 16> colors;
+  for (int i = 0; i < 16; ++i) colors[i] = QColorDialog::customColor(i);
+  return colors;
+}
+
+void SetProcessCustomColors(const std::array<QColor, 16>& colors) {
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, colors[i]);
+}
+
+}  // namespace
+
+bool TFontDialog::Execute(TForm* owner) {
+  // The dialog lists installed families only; open it on the family that
+  // the font's face resolves to (its installed substitute, for a Windows
+  // face name).
+  QFont opened = detail::ToQFont(font_);
+  const QString openedFamily = QFontInfo(opened).family();
+  opened.setFamily(openedFamily);
+  const int openedPointSize = ShownPointSize(opened);
+
+  QFontDialog dialog(owner);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  dialog.setCurrentFont(opened);
+  bool scriptChanged = false;
+  QComboBox* scriptList = dialog.findChild<QComboBox*>();
+  QObject::connect(scriptList, &QComboBox::activated, [&scriptChanged] { scriptChanged = true; });
+  QComboBox* colorList = AddColorList(dialog, font_.Color());
+  const int openedColorIndex = colorList->currentIndex();
+
+  PlaceDialog(dialog, owner);
+  if (dialog.exec() != QDialog::Accepted) return false;
+
+  const QFont chosen = dialog.selectedFont();
+  TFont result = font_;
+  // The face the dialog opened with keeps its own name, so "ＭＳ Ｐゴシック"
+  // does not turn into the name of the font installed for it.
+  const QString family = chosen.family();
+  if (family != openedFamily) result.SetName(detail::QStringToAnsi(family));
+  const bool faceChanged =
+      QString::compare(detail::AnsiToQString(result.Name()), detail::AnsiToQString(font_.Name()),
+                       Qt::CaseInsensitive) != 0;
+  // An untouched size keeps the height exactly, which a round trip through
+  // whole points would not.
+  if (ShownPointSize(chosen) != openedPointSize) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    result.SetHeight(-PixelHeight(chosen, *screen));
+  }
+  // Bits above the four style bits are not the dialog's and stay as given.
+  result.SetStyle((font_.Style() & ~0xF) | StyleBits(chosen));
+  if (faceChanged || scriptChanged) {
+    const auto script = scriptChanged ? ScriptNamed(scriptList->currentText()) : std::nullopt;
+    result.SetCharset(ChosenCharset(font_.Charset(), family, script));
+  }
+  if (colorList->currentIndex() != openedColorIndex) {
+    result.SetColor(colorList->currentData().value<TColor>());
+  }
+  font_ = result;
+  return true;
+}
+
+bool TColorDialog::Execute(TForm* owner) {
+  // Custom colours are process-wide in the toolkit; they are loaded from our
+  // slots at every opening and put back as they were after a Cancel, so a
+  // definition made in a cancelled dialog is lost.
+  const std::array<QColor, 16> before = ProcessCustomColors();
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, SlotColor(custom_[i]));
+
+  QColorDialog dialog(owner);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setCurrentColor(detail::ToQColor(ColorToRGB(color_)));
+  PlaceDialog(dialog, owner);
+  if (dialog.exec() != QDialog::Accepted) {
+    SetProcessCustomColors(before);
+    return false;
+  }
+
+  color_ = detail::FromQColor(dialog.selectedColor());
+  // A slot that still shows the colour it was loaded with keeps its value
+  // whole: an unset slot (shown white) stays unset. Storing pure white in an
+  // unset slot therefore leaves it unset, which shows the same.
+  for (int i = 0; i < 16; ++i) {
+    const QColor shown = QColorDialog::customColor(i);
+    if (shown.rgb() != SlotColor(custom_[i]).rgb()) {
+      custom_[i] = static_cast<std::uint32_t>(detail::FromQColor(shown));
+    }
+  }
+  return true;
+}
+
+}  // namespace widgets
