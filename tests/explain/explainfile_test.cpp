@@ -67,6 +67,7 @@ class ExplainFileTest : public ::testing::Test {
     }
     platform::SetExecutablePathForTesting("");
     std::error_code ignored;
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(dir_, ignored);
   }
 
@@ -281,6 +282,24 @@ TEST_F(ExplainFileTest, GenerateStopsWhenTheJapaneseFileCannotBeCreated) {
   EXPECT_EQ(message, "\xCC\xA7\xB2\xD9 " + PathOf("ExplainJ.txt") +
                          " \x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1");
   EXPECT_EQ(ReadFile("ExplainE.txt"), "custom\r\n");
+}
+
+// An installed program's folder is read-only: its files go to the per-user
+// folder and are read from there.
+TEST_F(ExplainFileTest, ReadOnlyProgramFolderUsesThePerUserFolder) {
+  std::filesystem::permissions(
+      dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  GenerateExplainFiles();
+  const std::string perUser = dir_ + "/config/charthos/";
+  EXPECT_EQ(std::filesystem::file_size(perUser + "ExplainJ.txt"), 1570u);
+  EXPECT_EQ(std::filesystem::file_size(perUser + "ExplainE.txt"), 2277u);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("ExplainE.txt")));
+
+  const std::vector<std::string> names = Names(128);
+  WriteExplainFile("ExplainE.txt", TableOf(names));
+  LoadExplainTables();
+  EXPECT_EQ(core::ExplainE, TableOf(names));
+  EXPECT_EQ(core::ExplainJ, core::DefaultExplainJ);
 }
 
 }  // namespace
