@@ -1,0 +1,224 @@
+// The popup menu's commands through both of their paths, the Ctrl shortcut
+// and the menu itself: copying forms, the view options, the name files and
+// exit.
+
+#include <sys/stat.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <string>
+
+#include "core/explaintables.h"
+#include "main_window_fixture.h"
+#include "ui/version.h"
+
+namespace charthos_test {
+namespace {
+
+using namespace std::string_literals;
+using CommandsTest = MainWindowTest;
+
+std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+void SetClipboard(const char* text) { QGuiApplication::clipboard()->setText(text); }
+
+struct CopyCase {
+  const char* name;
+  Cell cell;  // horizontal layout, 8 bits on
+  Qt::Key key;
+  std::string expected;  // UTF-8 as another program pastes it
+};
+
+class CopyTest : public MainWindowTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyTest, ShortcutAndMenuItemCopyTheSameForm) {
+  const CopyCase& c = GetParam();
+  WriteSettings("[MainWindow]\n8bits=1\n");
+  Start();
+  Select(c.cell.first, c.cell.second);
+
+  SetClipboard("before");
+  Key(c.key, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), c.expected);
+
+  // The same item chosen in the open menu by its mnemonic letter.
+  SetClipboard("before");
+  WithPopup([&] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [&](QMenu& menu) { QTest::keyClick(&menu, c.key); });
+  EXPECT_EQ(Clipboard(), c.expected);
+}
+
+const std::string kLetterA = "\"LATIN CAPITAL LETTER A\"";
+const std::string kLetterAJ = "\"英大文字Ａ\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CopyTest,
+    ::testing::Values(
+        CopyCase{"Hex", {2, 5}, Qt::Key_H, "41"},
+        CopyCase{"Dec", {2, 5}, Qt::Key_D, "65"},
+        CopyCase{"Oct", {2, 5}, Qt::Key_O, "101"},
+        CopyCase{"Bin", {2, 5}, Qt::Key_B, "01000001"},
+        CopyCase{"Str", {2, 5}, Qt::Key_S, "A"},
+        CopyCase{"EnglishName", {2, 5}, Qt::Key_E, kLetterA},
+        CopyCase{"JapaneseName", {2, 5}, Qt::Key_J, kLetterAJ},
+        CopyCase{"CaretNotCopySelection", {2, 5}, Qt::Key_C, "A"},
+        CopyCase{"Mix", {2, 5}, Qt::Key_M,
+                 "41 65 101 01000001 A " + kLetterA + " " + kLetterAJ + " A"},
+        CopyCase{"NulCaret", {1, 1}, Qt::Key_C, "^@"},
+        CopyCase{"NulJapanese", {1, 1}, Qt::Key_J, "\"ヌル文字\""},
+        CopyCase{"TabMnemonicKeepsItsBlank", {10, 1}, Qt::Key_S, "HT "},
+        CopyCase{"TabCaret", {10, 1}, Qt::Key_C, "^I"},
+        CopyCase{"SpaceMnemonic", {1, 3}, Qt::Key_S, "SP "},
+        CopyCase{"SpaceCaretIsABlank", {1, 3}, Qt::Key_C, " "},
+        CopyCase{"AmpersandIsASingleCharacter", {7, 3}, Qt::Key_S, "&"},
+        CopyCase{"DeleteMnemonic", {16, 8}, Qt::Key_S, "DEL"},
+        CopyCase{"UpperCodeHex", {1, 9}, Qt::Key_H, "80"},
+        CopyCase{"UpperCodeMix", {16, 16}, Qt::Key_M, "FF 255 377 11111111 "}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// A disabled item's shortcut is taken and does nothing: the clipboard keeps
+// what it held, and the grid does not see the key either.
+TEST_F(CommandsTest, ShortcutsOfDisabledItemsLeaveTheClipboard) {
+  WriteSettings("[MainWindow]\n8bits=1\n");
+  Start();
+  Select(1, 9);  // 0x80
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_E, Qt::Key_J, Qt::Key_C}) {
+    SetClipboard("before");
+    Key(key, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "before") << key;
+  }
+  Select(16, 8);  // 0x7F has no caret form
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "before");
+}
+
+TEST_F(CommandsTest, CtrlShiftAndCtrlAltLettersReachTheGridInstead) {
+  Start();
+  Select(5, 3);
+  RecordSelectCells();
+  SetClipboard("before");
+  Key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  Key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Clipboard(), "before");
+  EXPECT_FALSE(window().VerticalCmd->Checked());
+  EXPECT_TRUE(selectCells.empty());
+}
+
+TEST_F(CommandsTest, VersionAndCopyrightItemsCopyTheirWholeCaption) {
+  Start();
+  window().VersionCmd->Click();
+  EXPECT_EQ(Clipboard(), "Charthos v1.20");
+  window().CopyrightCmd->Click();
+  EXPECT_EQ(Clipboard(), ui::kCopyrightCaption);
+  EXPECT_NE(ui::kCopyrightCaption[0], '&');
+}
+
+struct ToggleCase {
+  const char* name;
+  Qt::Key key;
+  widgets::TMenuItem* ui::TCharthosMain::*item;
+};
+
+class ToggleTest : public MainWindowTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+// Toggling twice gives back the same chart and window.
+TEST_P(ToggleTest, ShortcutFlipsTheCheckMarkAndRebuilds) {
+  const ToggleCase& c = GetParam();
+  Start();
+  widgets::TMenuItem* item = window().*c.item;
+  const int width = window().ClientWidth();
+  const int height = window().ClientHeight();
+  const std::string nul = grid().Cells(1, 1);
+
+  Key(c.key, Qt::ControlModifier);
+  EXPECT_TRUE(item->Checked());
+  Key(c.key, Qt::ControlModifier);
+  EXPECT_FALSE(item->Checked());
+
+  EXPECT_EQ(window().ClientWidth(), width);
+  EXPECT_EQ(window().ClientHeight(), height);
+  EXPECT_EQ(grid().Cells(1, 1), nul);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ViewOptions, ToggleTest,
+    ::testing::Values(ToggleCase{"Vertical", Qt::Key_V, &ui::TCharthosMain::VerticalCmd},
+                      ToggleCase{"EightBits", Qt::Key_I, &ui::TCharthosMain::EightBitsCmd},
+                      ToggleCase{"RawCode", Qt::Key_A, &ui::TCharthosMain::RawCodeCmd}),
+    [](const ::testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, ViewOptionsWorkFromTheSubmenuToo) {
+  Start();
+  WithPopup([&] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [&](QMenu& menu) {
+              QTest::keyClick(&menu, Qt::Key_P);
+              QWidget* submenu = QApplication::activePopupWidget();
+              ASSERT_NE(submenu, &menu);
+              QTest::keyClick(submenu, Qt::Key_A);
+            });
+  EXPECT_TRUE(window().RawCodeCmd->Checked());
+  EXPECT_EQ(grid().Cells(1, 3), " ");
+  EXPECT_EQ(ReadSettings(), "");  // stored only at the close
+}
+
+TEST_F(CommandsTest, GenerateWritesBothNameFilesAndRefreshesNothing) {
+  std::string custom;
+  for (int i = 0; i < 128; ++i) custom += "custom\r\n";
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), custom);
+  Start();
+
+  Key(Qt::Key_G, Qt::ControlModifier);
+
+  const std::string english = testing_support::ReadBytes(FilePath("ExplainE.txt"));
+  const std::string japanese = testing_support::ReadBytes(FilePath("ExplainJ.txt"));
+  EXPECT_EQ(english.size(), 2277u);
+  EXPECT_EQ(japanese.size(), 1570u);
+  EXPECT_EQ(english.substr(0, 6), "NULL\r\n");
+  EXPECT_EQ(japanese.substr(0, 10), Ansi("ヌル文字") + "\r\n");
+  Select(2, 5);
+  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"custom\"");
+
+  window().RawCodeCmd->Click();  // the next rebuild reads the new files
+  Select(2, 5);
+  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
+}
+
+TEST_F(CommandsTest, AFailedGenerateIsReportedAndLeavesTheEnglishFileAlone) {
+  Start();
+  mkdir(FilePath("ExplainJ.txt").c_str(), 0755);  // cannot be created as a file
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), "mine");
+
+  const ErrorBox box = ErrorBoxOf([&] { Key(Qt::Key_G, Qt::ControlModifier); });
+
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "ﾌｧｲﾙ " + FilePath("ExplainJ.txt") + " を作成できません.");
+  EXPECT_EQ(box.caption, "Charthos");
+  EXPECT_EQ(testing_support::ReadBytes(FilePath("ExplainE.txt")), "mine");
+  // The program goes on answering input.
+  Key(Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "00");
+}
+
+TEST_F(CommandsTest, ExitClosesAndWritesTheSettings) {
+  Start();
+  Key(Qt::Key_X, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_NE(ReadSettings().find("RawCode=0"), std::string::npos);
+}
+
+TEST_F(CommandsTest, TheTwoNameFileItemsDoNothing) {
+  Start();
+  SetClipboard("before");
+  window().UseExplainECmd->Click();
+  window().UseExplainJCmd->Click();
+  EXPECT_TRUE(window().UseExplainECmd->Enabled());
+  EXPECT_FALSE(window().UseExplainECmd->Checked());
+  EXPECT_FALSE(window().UseExplainJCmd->Checked());
+  EXPECT_EQ(Clipboard(), "before");
+  EXPECT_EQ(ReadSettings(), "");
+}
+
+}  // namespace
+}  // namespace charthos_test

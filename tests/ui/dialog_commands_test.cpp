@@ -1,0 +1,169 @@
+// The font and colour commands: the dialogs opened on the window's values,
+// what OK and Cancel leave behind, and the custom colours kept in the
+// settings file.
+
+#include <sys/stat.h>
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPalette>
+
+#include <string>
+
+#include "main_window_fixture.h"
+
+namespace charthos_test {
+namespace {
+
+using DialogCommandsTest = MainWindowTest;
+
+QFontDialog& AsFontDialog(QWidget& widget) {
+  auto* dialog = qobject_cast<QFontDialog*>(&widget);
+  EXPECT_NE(dialog, nullptr) << "the open dialog is not the font dialog";
+  return *dialog;
+}
+
+QColorDialog& AsColorDialog(QWidget& widget) {
+  auto* dialog = qobject_cast<QColorDialog*>(&widget);
+  EXPECT_NE(dialog, nullptr) << "the open dialog is not the colour dialog";
+  return *dialog;
+}
+
+TEST_F(DialogCommandsTest, ACancelledFontDialogLeavesFontAndSizes) {
+  Start();
+  const widgets::TFont before = window().Font();
+  const int width = window().ClientWidth();
+  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QWidget& dialog) { AsFontDialog(dialog).reject(); });
+  EXPECT_EQ(window().Font(), before);
+  EXPECT_EQ(window().ClientWidth(), width);
+}
+
+// A larger font grows the cells and the window; the status bar keeps the
+// height its font had at the first show.
+TEST_F(DialogCommandsTest, ALargerFontGrowsTheChartButNotTheStatusBar) {
+  WriteSettings("[Font]\nPitch=1\n");
+  Start();
+  const int barHeight = window().StatusBar1->Height();
+  const int cellHeight = grid().DefaultRowHeight();
+  const int width = window().ClientWidth();
+
+  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QWidget& widget) {
+              QFontDialog& dialog = AsFontDialog(widget);
+              QFont font = dialog.currentFont();
+              font.setPixelSize(24);
+              dialog.setCurrentFont(font);
+              dialog.accept();
+            });
+
+  EXPECT_EQ(window().Font().Height(), -24);
+  EXPECT_EQ(window().Font().Pitch(), 1);
+  EXPECT_EQ(window().Font().Color(), platform::clWindowText);
+  EXPECT_GT(grid().DefaultRowHeight(), cellHeight);
+  EXPECT_GT(window().ClientWidth(), width);
+  EXPECT_EQ(window().StatusBar1->Height(), barHeight);
+  EXPECT_EQ(window().StatusBar1->Font().Height(), -12);
+}
+
+// OK without a choice turns a system colour into the explicit colour it
+// stood for; the custom colours are stored at once, all sixteen.
+TEST_F(DialogCommandsTest, AcceptingTheColourDialogSetsTheGridColourAndStoresCustomColours) {
+  Start();
+  QColor preselected;
+  WithModal([&] { Key(Qt::Key_R, Qt::ControlModifier); },
+            [&](QWidget& widget) {
+              QColorDialog& dialog = AsColorDialog(widget);
+              preselected = dialog.currentColor();
+              dialog.accept();
+            });
+
+  const QColor base = QApplication::palette().color(QPalette::Base);
+  EXPECT_EQ(preselected.rgb(), base.rgb());
+  EXPECT_EQ(grid().Color(), platform::Rgb(base.red(), base.green(), base.blue()));
+  const std::string stored = ReadSettings();
+  EXPECT_NE(stored.find("[CustomColors]"), std::string::npos);
+  for (char slot = 'A'; slot <= 'P'; ++slot) {
+    EXPECT_NE(stored.find(std::string("Color") + slot + "="), std::string::npos) << slot;
+  }
+}
+
+TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
+  Start();
+  WithModal([&] { Key(Qt::Key_L, Qt::ControlModifier); },
+            [](QWidget& widget) {
+              QColorDialog& dialog = AsColorDialog(widget);
+              dialog.setCurrentColor(QColor(255, 128, 128));
+              dialog.accept();
+            });
+  EXPECT_EQ(grid().FixedColor(), platform::Rgb(255, 128, 128));
+  EXPECT_EQ(grid().Color(), platform::clWindow);
+
+  window().close();
+  EXPECT_NE(ReadSettings().find("FixedColor=$008080FF"), std::string::npos) << ReadSettings();
+}
+
+TEST_F(DialogCommandsTest, ACancelledColourDialogChangesNothing) {
+  Start();
+  WithModal([&] { Key(Qt::Key_R, Qt::ControlModifier); },
+            [](QWidget& widget) {
+              QColorDialog& dialog = AsColorDialog(widget);
+              dialog.setCurrentColor(Qt::red);
+              QColorDialog::setCustomColor(0, Qt::green);
+              dialog.reject();
+            });
+  EXPECT_EQ(grid().Color(), platform::clWindow);
+  EXPECT_EQ(ReadSettings(), "");
+}
+
+// The stored custom colours open the dialog, whichever of the two commands
+// stored them.
+TEST_F(DialogCommandsTest, CustomColoursComeFromTheSettingsFile) {
+  WriteSettings("[CustomColors]\nColorA=0000ff\nColorB=FF0000\nColorP=\nColorQ=keep\n");
+  Start();
+  QColor slotA;
+  QColor slotB;
+  WithModal([&] { Key(Qt::Key_L, Qt::ControlModifier); },
+            [&](QWidget& widget) {
+              slotA = QColorDialog::customColor(0);
+              slotB = QColorDialog::customColor(1);
+              AsColorDialog(widget).accept();
+            });
+  EXPECT_EQ(slotA, QColor(255, 0, 0));
+  EXPECT_EQ(slotB, QColor(0, 0, 255));
+  const std::string stored = ReadSettings();
+  EXPECT_NE(stored.find("ColorA=0000FF"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("ColorP=FFFFFFFF"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("ColorQ=keep"), std::string::npos) << stored;
+}
+
+TEST_F(DialogCommandsTest, AMalformedCustomColourIsReportedBeforeTheDialogOpens) {
+  WriteSettings("[CustomColors]\nColorC=GG\n");
+  Start();
+  const ErrorBox box = ErrorBoxOf([&] { Key(Qt::Key_R, Qt::ControlModifier); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "'$GG' は整数ではありません.");
+  EXPECT_EQ(grid().Color(), platform::clWindow);
+}
+
+TEST_F(DialogCommandsTest, AReadOnlySettingsFileIsReportedAfterTheColourTookEffect) {
+  WriteSettings("[MainWindow]\n");
+  chmod(SettingsPath().c_str(), 0444);
+  Start();
+  ErrorBox box;
+  WithModal(
+      [&] {
+        box = ErrorBoxOf([&] { Key(Qt::Key_R, Qt::ControlModifier); });
+      },
+      [](QWidget& widget) {
+        QColorDialog& dialog = AsColorDialog(widget);
+        dialog.setCurrentColor(QColor(0, 0, 255));
+        dialog.accept();
+      });
+  EXPECT_EQ(grid().Color(), platform::clBlue);
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, SettingsPath() + " に書き込めません.");
+}
+
+}  // namespace
+}  // namespace charthos_test
