@@ -1,1 +1,90 @@
 #include "widgets/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include "platform/error.h"
+#include "widgets/form.h"
+#include "widgets/qtconvert_p.h"
+
+namespace widgets {
+
+namespace {
+
+TApplication* instance = nullptr;
+
+// The Windows Japanese faces a stored font may name, and the installed IPA
+// faces that share their metrics. Mincho faces fall back to Gothic where no
+// Mincho is installed.
+void SubstituteJapaneseFaces() {
+  const QStringList proportionalGothic{"IPAPGothic"};
+  const QStringList fixedGothic{"IPAGothic"};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), proportionalGothic);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), fixedGothic);
+  QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), proportionalGothic);
+  QFont::insertSubstitutions(QStringLiteral("メイリオ"), proportionalGothic);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), {"IPAPMincho", "IPAPGothic"});
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {"IPAMincho", "IPAGothic"});
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qapp_(std::make_unique<QApplication>(argc, argv)) {
+  instance = this;
+  SubstituteJapaneseFaces();
+}
+
+TApplication::~TApplication() { instance = nullptr; }
+
+TApplication& TApplication::Instance() { return *instance; }
+
+// The title is not made Qt's application display name: on X11 Qt would append
+// that to every other window's title (the dialogs').
+void TApplication::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; }
+
+void TApplication::SetIcon(const std::string& resourcePath) {
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
+
+int TApplication::Run(TForm& mainForm) {
+  // At log-off the session manager asks before the session ends: the main
+  // form gets the same close query as any other close request (its settings
+  // get written). A refusal asks the session manager to cancel the log-off.
+  // Whether the window then closes is the session's business.
+  QObject::connect(qapp_.get(), &QGuiApplication::commitDataRequest, &mainForm,
+                   [&mainForm](QSessionManager& manager) {
+                     if (!mainForm.AskCloseQuery()) manager.cancel();
+                   });
+  mainForm.Show();
+  return QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, detail::AnsiToQString(title_),
+                  detail::AnsiToQString(platform::ErrorBoxText(error.what())), QMessageBox::Ok,
+                  parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void Dispatch(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    try {
+      TApplication::Instance().ShowException(error);
+    } catch (...) {
+      // The box itself failed (out of memory): nothing is left to show it with.
+    }
+  } catch (...) {
+    // Not one of the program's errors, and it carries no message to show.
+  }
+}
+
+}  // namespace widgets

@@ -60,16 +60,21 @@ class TForm : public QWidget {
   // once its components exist and its handlers are bound.
   void Create();
 
+  // Asks OnCloseQuery (through Dispatch) whether the window may close. A
+  // handler that fails lets the close proceed: a settings file that cannot be
+  // written must not keep the user from leaving.
+  bool AskCloseQuery();
+
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void(bool& canClose)> OnCloseQuery;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void ArrangeControls();
-  bool AskCloseQuery();
 
   std::string caption_;
   TFont font_;

@@ -1,0 +1,294 @@
+#include "widgets/qtconvert_p.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <cstdlib>
+#include <map>
+#include <tuple>
+
+#include "platform/ansi.h"
+
+namespace widgets::detail {
+
+QString AnsiToQString(const std::string& ansi) {
+  return QString::fromStdString(platform::AnsiToUtf8(ansi));
+}
+
+std::string QStringToAnsi(const QString& text) { return platform::Utf8ToAnsi(text.toStdString()); }
+
+QString CharsetToQString(const std::string& bytes, int charset) {
+  return QString::fromStdString(
+      platform::DecodeToUtf8(bytes, platform::CodePageOfCharset(charset)));
+}
+
+namespace {
+
+// The palette entry that stands for a Windows system colour on this desktop.
+QColor SystemQColor(int index) {
+  const QPalette palette = QGuiApplication::palette();
+  switch (index) {
+    case 0:  // clScrollBar
+      return palette.color(QPalette::Button);
+    case 1:   // clBackground (the desktop)
+    case 12:  // clAppWorkSpace
+      return palette.color(QPalette::Dark);
+    case 2:   // clActiveCaption
+    case 27:  // clGradientActiveCaption
+    case 13:  // clHighlight
+    case 29:  // clMenuHighlight
+      return palette.color(QPalette::Highlight);
+    case 3:   // clInactiveCaption
+    case 28:  // clGradientInactiveCaption
+      return palette.color(QPalette::Inactive, QPalette::Highlight);
+    case 4:   // clMenu
+    case 10:  // clActiveBorder
+    case 11:  // clInactiveBorder
+    case 30:  // clMenuBar
+      return palette.color(QPalette::Window);
+    case 5:  // clWindow
+      return palette.color(QPalette::Base);
+    case 6:  // clWindowFrame
+      return palette.color(QPalette::Shadow);
+    case 7:  // clMenuText
+      return palette.color(QPalette::WindowText);
+    case 8:  // clWindowText
+      return palette.color(QPalette::Text);
+    case 9:   // clCaptionText
+    case 14:  // clHighlightText
+      return palette.color(QPalette::HighlightedText);
+    case 15:  // clBtnFace
+      return palette.color(QPalette::Button);
+    case 16:  // clBtnShadow
+      return palette.color(QPalette::Dark);
+    case 17:  // clGrayText
+    case 19:  // clInactiveCaptionText
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    case 18:  // clBtnText
+      return palette.color(QPalette::ButtonText);
+    case 20:  // clBtnHighlight
+      return palette.color(QPalette::Light);
+    case 21:  // cl3DDkShadow
+      return palette.color(QPalette::Shadow);
+    case 22:  // cl3DLight
+      return palette.color(QPalette::Midlight);
+    case 23:  // clInfoText
+      return palette.color(QPalette::ToolTipText);
+    case 24:  // clInfoBk
+      return palette.color(QPalette::ToolTipBase);
+    case 26:  // clHotLight
+      return palette.color(QPalette::Link);
+    default:  // an index Windows does not define reads as black there too
+      return QColor(Qt::black);
+  }
+}
+
+}  // namespace
+
+QColor ToQColor(platform::TColor color) {
+  if (color == platform::clNone) return QColor(Qt::transparent);
+  if (platform::IsSystemColor(color)) return SystemQColor(platform::SystemColorIndex(color));
+  return QColor(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
+}
+
+platform::TColor FromQColor(const QColor& color) {
+  if (color.alpha() == 0) return platform::clNone;
+  const QColor rgb = color.toRgb();
+  return platform::Rgb(rgb.red(), rgb.green(), rgb.blue());
+}
+
+namespace {
+
+// The pixel size whose line height (ascent + descent) is closest to a
+// Windows cell height; on a tie the smaller size, as a cell height is a
+// bound the text should not exceed. Searched once per face and style.
+int PixelSizeForCellHeight(QFont font, int cellHeight) {
+  using Key = std::tuple<QString, int, bool, int>;
+  static std::map<Key, int> cache;
+  const Key key{font.family(), font.weight(), font.italic(), cellHeight};
+  if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  int best = 1;
+  int bestDistance = -1;
+  for (int px = 1; px <= cellHeight; ++px) {
+    font.setPixelSize(px);
+    const int distance = std::abs(QFontMetrics(font).height() - cellHeight);
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = px;
+      bestDistance = distance;
+    }
+  }
+  cache.emplace(key, best);
+  return best;
+}
+
+}  // namespace
+
+QFont ToQFont(const TFont& font) {
+  QFont result;
+  if (!font.Name().empty()) result.setFamily(AnsiToQString(font.Name()));
+  result.setBold((font.Style() & fsBold) != 0);
+  result.setItalic((font.Style() & fsItalic) != 0);
+  result.setUnderline((font.Style() & fsUnderline) != 0);
+  result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+  if (font.Pitch() == 2) {
+    result.setFixedPitch(true);
+    result.setStyleHint(QFont::Monospace);
+  } else if (font.Pitch() == 1) {
+    result.setFixedPitch(false);
+  }
+  // Windows: a negative height is the character height, a positive one the
+  // cell height (line height) and 0 the default size.
+  if (font.Height() < 0) {
+    result.setPixelSize(-font.Height());
+  } else if (font.Height() > 0) {
+    result.setPixelSize(PixelSizeForCellHeight(result, font.Height()));
+  }
+  return result;
+}
+
+namespace {
+
+// Keys of a US layout whose shifted symbols Qt reports instead of the key:
+// Windows reports the key itself, with Shift in the shift state.
+Word VirtualKeyOfSymbol(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Exclam:
+      return '1';
+    case Qt::Key_At:
+      return '2';
+    case Qt::Key_NumberSign:
+      return '3';
+    case Qt::Key_Dollar:
+      return '4';
+    case Qt::Key_Percent:
+      return '5';
+    case Qt::Key_AsciiCircum:
+      return '6';
+    case Qt::Key_Ampersand:
+      return '7';
+    case Qt::Key_Asterisk:
+      return '8';
+    case Qt::Key_ParenLeft:
+      return '9';
+    case Qt::Key_ParenRight:
+      return '0';
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon:
+      return 0xBA;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+      return 0xBB;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+      return 0xBC;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      return 0xBD;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+      return 0xBE;
+    case Qt::Key_Slash:
+    case Qt::Key_Question:
+      return 0xBF;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde:
+      return 0xC0;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+      return 0xDB;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar:
+      return 0xDC;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+      return 0xDD;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl:
+      return 0xDE;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+Word ToVirtualKey(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<Word>(key);  // 'A'..'Z'
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    if (event.modifiers() & Qt::KeypadModifier) return static_cast<Word>(0x60 + key - Qt::Key_0);
+    return static_cast<Word>(key);
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<Word>(VK_F1 + key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace:
+      return VK_BACK;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_Delete:
+      return VK_DELETE;
+    case Qt::Key_Menu:
+      return VK_APPS;
+    case Qt::Key_Shift:
+      return 0x10;
+    case Qt::Key_Control:
+      return 0x11;
+    case Qt::Key_Alt:
+      return 0x12;
+    case Qt::Key_Pause:
+      return 0x13;
+    case Qt::Key_CapsLock:
+      return 0x14;
+    case Qt::Key_Print:
+      return 0x2C;
+    case Qt::Key_Meta:
+      return 0x5B;
+    case Qt::Key_NumLock:
+      return 0x90;
+    case Qt::Key_ScrollLock:
+      return 0x91;
+    default:
+      return VirtualKeyOfSymbol(key);
+  }
+}
+
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+}  // namespace widgets::detail
