@@ -1,0 +1,143 @@
+// What the window does on the user's key path and at start-up, measured on
+// the offscreen platform: publishing a code, a rebuild for each view option,
+// a full repaint, one arrow-key move, and start-up to the end of the first
+// show. The "Bare" benchmarks do the comparable work with plain Qt widgets of
+// the same size, as a floor.
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/paths.h"
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
+
+namespace {
+
+std::unique_ptr<ui::TCharthosMain> StartWindow() {
+  auto window = std::make_unique<ui::TCharthosMain>();
+  window->OnCloseQuery = nullptr;  // benchmarks write no settings
+  window->Show();
+  QApplication::processEvents();
+  return window;
+}
+
+void BM_ShowCodeInfo(benchmark::State& state) {
+  auto window = StartWindow();
+  int code = 0;
+  for (auto _ : state) {
+    window->ShowCodeInfo(code % 16, (code / 16) % 8);
+    ++code;
+  }
+}
+BENCHMARK(BM_ShowCodeInfo);
+
+// The same nine captions and five panel texts written into plain Qt widgets.
+void BM_ShowCodeInfoBare(benchmark::State& state) {
+  QMenu menu;
+  for (int i = 0; i < 9; ++i) menu.addAction(QString());
+  QStatusBar bar;
+  QLabel* labels[5];
+  for (auto*& label : labels) {
+    label = new QLabel;
+    bar.addWidget(label);
+  }
+  int code = 0;
+  for (auto _ : state) {
+    const QString hex = QString::number(code % 128, 16).toUpper();
+    for (QAction* action : menu.actions()) action->setText("&H) " + hex);
+    for (QLabel* label : labels) label->setText(" " + hex);
+    ++code;
+  }
+}
+BENCHMARK(BM_ShowCodeInfoBare);
+
+void BM_Rebuild(benchmark::State& state) {
+  auto window = StartWindow();
+  widgets::TMenuItem* items[] = {window->VerticalCmd, window->EightBitsCmd, window->RawCodeCmd};
+  widgets::TMenuItem* item = items[state.range(0)];
+  for (auto _ : state) {
+    item->Click();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Rebuild)->ArgName("option")->Arg(0)->Arg(1)->Arg(2);
+
+void BM_FullRepaint(benchmark::State& state) {
+  auto window = StartWindow();
+  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    window->render(&image);
+  }
+}
+BENCHMARK(BM_FullRepaint);
+
+void BM_FullRepaintBare(benchmark::State& state) {
+  auto window = StartWindow();
+  QWidget bare;
+  bare.resize(window->size());
+  bare.show();
+  QImage image(bare.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    bare.render(&image);
+  }
+}
+BENCHMARK(BM_FullRepaintBare);
+
+// One arrow-key move and the repaint it causes.
+void BM_ArrowKeyMove(benchmark::State& state) {
+  auto window = StartWindow();
+  for (auto _ : state) {
+    QTest::keyClick(window->StringGrid1, Qt::Key_Right);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ArrowKeyMove);
+
+void BM_Startup(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = StartWindow();
+    benchmark::DoNotOptimize(window.get());
+  }
+}
+BENCHMARK(BM_Startup);
+
+void BM_StartupBare(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QWidget);
+    layout->addWidget(new QStatusBar);
+    window.setFixedSize(633, 196);
+    window.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_StartupBare);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  widgets::TApplication application(argc, argv);
+  // Settings and name files in a scratch folder, so that a run reads none.
+  char folder[] = "/tmp/charthos-bench-XXXXXX";
+  platform::SetExecutablePathForTesting(std::string(mkdtemp(folder)) + "/charthos");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,76 @@
+# Shared steps of the desktop tests: a private X server, a copy of the
+# program in a temporary folder, and small checks that count their results.
+# Sourced by the test scripts; needs Xvfb, xdotool and xclip.
+
+set -u
+
+passed=0
+failed=0
+
+check() {  # check <description> <expected> <actual>
+  if [ "$2" == "$3" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL: %s\n  expected: [%s]\n  actual:   [%s]\n' "$1" "$2" "$3"
+  fi
+}
+
+check_true() {  # check_true <description> <command...>
+  local what=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what"; fi
+}
+
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  XVFB_PID=$!
+  local display
+  read -r display <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$display"
+}
+
+# Copies the program into a fresh folder: its settings and name files are
+# written beside it there.
+make_program_dir() {  # make_program_dir <built program>
+  WORK=$(mktemp -d)
+  cp "$1" "$WORK/charthos"
+}
+
+start_program() {
+  (cd / && exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
+  PROGRAM_PID=$!
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
+  [ -n "$WID" ] || { echo "the window did not appear"; cat "$WORK/stdout.log"; return 1; }
+  xdotool windowfocus --sync "$WID"
+}
+
+key() { xdotool key --window "$WID" --clearmodifiers "$@"; sleep 0.15; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+# Waits for the program to end by itself (after Ctrl+X).
+wait_program_end() {
+  for _ in $(seq 1 100); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+cleanup() {
+  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  return 0
+}

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program under a private X server: keys pressed with xdotool, the
+# clipboard read back with xclip as another program would paste it, the
+# files it writes beside itself, and its settings across a restart.
+#
+#   desktop_test.sh <path of the built charthos>
+. "$(dirname "$0")/desktop_lib.sh"
+trap cleanup EXIT
+
+start_x
+make_program_dir "$1"
+start_program || { finish; exit 1; }
+
+# The window opens on code 0x00.
+key ctrl+h; check "Ctrl+H on 0x00" "00" "$(clipboard)"
+key ctrl+s; check "Ctrl+S on 0x00" "NUL" "$(clipboard)"
+key ctrl+c; check "Ctrl+C on 0x00 copies the caret form" "^@" "$(clipboard)"
+key ctrl+j; check "Ctrl+J on 0x00, a Japanese name" '"ヌル文字"' "$(clipboard)"
+key ctrl+m; check "Ctrl+M on 0x00" '00 0 000 00000000 NUL "NULL" "ヌル文字" ^@' "$(clipboard)"
+
+# Right steps through the codes: 0x09 is nine steps on.
+for _ in 1 2 3 4 5 6 7 8 9; do key Right; done
+key ctrl+s; check "Ctrl+S on 0x09 keeps the mnemonic's blank" "HT " "$(clipboard)"
+key ctrl+c; check "Ctrl+C on 0x09" "^I" "$(clipboard)"
+key ctrl+e; check "Ctrl+E on 0x09" '"CHARACTER TABULATION"' "$(clipboard)"
+
+# Right at the end of the row wraps onto the next one: 0x0F, then 0x10 ... 0x20.
+for _ in $(seq 1 23); do key Right; done
+key ctrl+h; check "Right wraps across rows to 0x20" "20" "$(clipboard)"
+key ctrl+c; check "Ctrl+C on 0x20 is a blank" " " "$(clipboard)"
+key ctrl+d; check "Ctrl+D on 0x20" "32" "$(clipboard)"
+for _ in 1 2 3 4 5 6; do key Right; done
+key ctrl+s; check "Ctrl+S on 0x26 is the ampersand alone" "&" "$(clipboard)"
+key Down Down Left Left Left Left Left
+key ctrl+o; check "Ctrl+O on 0x41" "101" "$(clipboard)"
+key ctrl+b; check "Ctrl+B on 0x41" "01000001" "$(clipboard)"
+key ctrl+j; check "Ctrl+J on 0x41" '"英大文字Ａ"' "$(clipboard)"
+
+# Left from the first code wraps to the last one, 0x7F, which has no caret form.
+key ctrl+Home
+key Left
+key ctrl+h; check "Left from 0x00 wraps to 0x7F" "7F" "$(clipboard)"
+key ctrl+c; check "Ctrl+C on 0x7F leaves the clipboard" "7F" "$(clipboard)"
+
+# 8 bits on: the code after 0x7F is 0x80, whose named forms do not exist.
+key ctrl+i
+key Right
+key ctrl+h; check "8 bits: Right from 0x7F reaches 0x80" "80" "$(clipboard)"
+key ctrl+s; check "Ctrl+S on 0x80 leaves the clipboard" "80" "$(clipboard)"
+key ctrl+m; check "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 " "$(clipboard)"
+
+# The name files, written beside the program.
+key ctrl+g
+check "Ctrl+G writes ExplainE.txt" "2277" "$(stat -c %s "$WORK/ExplainE.txt" 2>/dev/null)"
+check "Ctrl+G writes ExplainJ.txt" "1570" "$(stat -c %s "$WORK/ExplainJ.txt" 2>/dev/null)"
+
+# Vertical and raw code on, then Ctrl+X: the settings are written and the
+# program ends.
+key ctrl+v
+key ctrl+a
+key ctrl+x
+check_true "Ctrl+X ends the program" wait_program_end
+ini="$WORK/charthos.INI"
+check "the settings file holds the 13 keys" "13" \
+  "$(grep -cE '^(Left|Top|Vertical|8bits|Color|FixedColor|RawCode|Charset|Height|Name|Pitch|Style)=' "$ini" 2>/dev/null)"
+check "Vertical is stored" "1" "$(grep -c '^Vertical=1' "$ini" 2>/dev/null)"
+check "8 bits are stored" "1" "$(grep -c '^8bits=1' "$ini" 2>/dev/null)"
+check "raw code is stored" "1" "$(grep -c '^RawCode=1' "$ini" 2>/dev/null)"
+
+# The options survive a restart: in the vertical 8-bit layout Down steps
+# through the codes, and the clipboard still answers.
+start_program || { finish; exit 1; }
+key Down
+key ctrl+h; check "after a restart Down runs down the column" "01" "$(clipboard)"
+key ctrl+i
+key ctrl+x
+check_true "the second run ends too" wait_program_end
+check "8 bits off was stored at the second close" "1" "$(grep -c '^8bits=0' "$ini" 2>/dev/null)"
+
+finish
