@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <QFrame>
+#include <QRect>
 
 #include "platform/color.h"
 #include "widgets/canvas.h"
@@ -100,11 +101,31 @@ class TStringGrid : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Raises OnSelectCell for (col, row), then moves there unless the handler
+  // refused; a forced move (the clamp after a count shrank) cannot be refused.
+  void SelectAndMove(int col, int row, bool forced = false);
+  void MoveCurrent(int col, int row);
+  // The grid's own keys: arrows, Home/End, Page Up/Down and their Ctrl forms.
+  void MoveByKey(Word key, TShiftState shift);
+  void HandleKey(Word key, TShiftState shift);
+  void RaiseMouseDown(const QMouseEvent& event);
+  void PaintCell(TCanvas& canvas, int col, int row);
+  void PaintCellEdges(QPainter& painter, int col, int row);
+  bool IsShownCol(int col) const;
+  bool IsShownRow(int row) const;
+  // Left edge of a shown column, top edge of a shown row, in client pixels.
+  int ColLeft(int col) const;
+  int RowTop(int row) const;
+  // A cell's rectangle with its trailing grid lines, in widget coordinates.
+  QRect CellWithLinesInWidget(int col, int row) const;
+  QPoint ToClient(QPoint widgetPoint) const;
+
   TForm* owner_;
   int colCount_ = 5;
   int rowCount_ = 5;
@@ -120,6 +141,7 @@ class TStringGrid : public QFrame {
   TPopupMenu* popupMenu_ = nullptr;
   TCanvas* canvas_ = nullptr;
   bool leftDragging_ = false;
+  bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
 };
 
 }  // namespace widgets
