@@ -1,0 +1,247 @@
+#include "platform/profile.h"
+
+#include <sys/stat.h>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/ansi.h"
+#include "platform/files.h"
+
+// The file is taken as bytes. A line ends at CR LF, a lone CR or a lone LF;
+// NUL and 0x1A (the old end-of-file mark) are ordinary bytes of their line, so
+// nothing after them is lost or hidden. A UTF-8 byte order mark at the start
+// of the file is not part of the first line's text (so "[Section]" behind it
+// still opens the section) but stays in the file. Lines that are neither a
+// section header nor "key=value" (no '=', or a '[' without ']') are skipped
+// on reading and kept on writing, as are keys before the first section.
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Names match without regard to ASCII letter case. The trail byte of a
+// double-byte character is compared exactly: 0x82 0x6C is not 0x82 0x4C.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (IsDbcsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Position of the first ']' that is a character of its own, not the trail
+// byte of a double-byte character (0x83 0x5D is one katakana letter).
+std::size_t FindClosingBracket(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (IsDbcsLeadByte(static_cast<unsigned char>(s[i]))) {
+      ++i;
+    } else if (s[i] == ']') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+struct Line {
+  std::size_t begin;  // first byte of the text
+  std::size_t end;    // one past the text, where the line end starts
+  std::size_t next;   // first byte of the following line
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t begin = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+  while (begin < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    std::size_t next = end;
+    if (next < text.size()) next += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    lines.push_back({begin, end, next});
+    begin = next;
+  }
+  return lines;
+}
+
+// A line's meaning; `value*` are offsets in the file of the trimmed value.
+struct Entry {
+  enum Kind { kOther, kSection, kKey } kind = kOther;
+  std::string_view name;
+  std::size_t equals = 0;  // offset of the '=' of a key line
+  std::size_t valueBegin = 0;
+  std::size_t valueEnd = 0;
+};
+
+Entry ParseLine(std::string_view file, const Line& line) {
+  const std::string_view text = file.substr(line.begin, line.end - line.begin);
+  const std::string_view stripped = Trim(text);
+  Entry entry;
+  if (stripped.empty() || stripped.front() == ';') return entry;
+  if (stripped.front() == '[') {
+    const std::size_t close = FindClosingBracket(stripped.substr(1));
+    if (close != std::string_view::npos) {
+      entry.kind = Entry::kSection;
+      entry.name = Trim(stripped.substr(1, close));
+    }
+    return entry;
+  }
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return entry;
+  entry.kind = Entry::kKey;
+  entry.name = Trim(text.substr(0, equals));
+  entry.equals = line.begin + equals;
+  const std::string_view value = Trim(text.substr(equals + 1));
+  entry.valueBegin =
+      value.empty() ? line.end : static_cast<std::size_t>(value.data() - file.data());
+  entry.valueEnd = entry.valueBegin + value.size();
+  return entry;
+}
+
+// What a read or write needs to know about one section and key of a file.
+// Only the first section of a name counts, and in it the first key of a name.
+struct Location {
+  std::vector<Line> lines;
+  std::optional<std::size_t> lastLineOfSection;  // its last non-blank line
+  std::optional<Entry> key;
+};
+
+Location Locate(std::string_view file, std::string_view section, std::string_view key) {
+  Location found;
+  found.lines = SplitLines(file);
+  bool inside = false;
+  for (std::size_t i = 0; i < found.lines.size(); ++i) {
+    const Entry entry = ParseLine(file, found.lines[i]);
+    if (entry.kind == Entry::kSection) {
+      if (inside) break;
+      inside = SameName(entry.name, section);
+      if (inside) found.lastLineOfSection = i;
+      continue;
+    }
+    if (!inside) continue;
+    const Line& line = found.lines[i];
+    if (!Trim(file.substr(line.begin, line.end - line.begin)).empty()) found.lastLineOfSection = i;
+    if (entry.kind == Entry::kKey && !found.key && SameName(entry.name, key)) found.key = entry;
+  }
+  return found;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// A value that reading would change (blanks around it, or a pair of outer
+// quotes that reading removes) is written inside double quotes, so that what
+// is written is what is read back.
+std::string EncodeValue(const std::string& value) {
+  const bool blankAround = !value.empty() && (kBlanks.find(value.front()) != std::string::npos ||
+                                              kBlanks.find(value.back()) != std::string::npos);
+  const bool quotedAlready =
+      value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
+  if (!blankAround && !quotedAlready) return value;
+  std::string quoted(1, '"');
+  quoted.append(value).push_back('"');
+  return quoted;
+}
+
+// The line end of the file's first line, for lines added to it; a file
+// without one gets CR LF, the profile files' native style.
+std::string_view LineEndOf(std::string_view file) {
+  const std::size_t at = file.find_first_of("\r\n");
+  if (at == std::string_view::npos) return "\r\n";
+  if (file[at] == '\n') return "\n";
+  return file.compare(at, 2, "\r\n") == 0 ? "\r\n" : "\r";
+}
+
+bool EndsWithLineEnd(std::string_view file) {
+  return !file.empty() && (file.back() == '\n' || file.back() == '\r');
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The text the write starts from: the file being written when it exists, else
+// the file read so far (a per-user copy starts as a copy of the shipped file),
+// else nothing. nullopt when a file exists but cannot be read, so that a write
+// never replaces contents it could not see.
+std::optional<std::string> WriteSource(const std::string& readPath, const std::string& writePath) {
+  if (Exists(writePath)) return ReadFileDenyWrite(writePath);
+  if (readPath != writePath && Exists(readPath)) return ReadFileDenyWrite(readPath);
+  return std::string();
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// Names that could not be found again once written.
+bool IsWritableName(std::string_view section, std::string_view key) {
+  if (FindClosingBracket(section) != std::string_view::npos) return false;
+  if (key.find('=') != std::string_view::npos) return false;
+  return key.empty() || (key.front() != ';' && key.front() != '[');
+}
+
+}  // namespace
+
+std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
+                                            const std::string& key) {
+  const std::optional<std::string> file = ReadFileDenyWrite(path);
+  if (!file) return std::nullopt;
+  const Location found = Locate(*file, Trim(section), Trim(key));
+  if (!found.key) return std::nullopt;
+  std::string_view value(file->data() + found.key->valueBegin,
+                         found.key->valueEnd - found.key->valueBegin);
+  if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  // Cut at a byte, as a fixed-size buffer would: a double-byte character
+  // straddling the limit leaves its lead byte alone at the end.
+  return std::string(value.substr(0, kProfileValueMax));
+}
+
+bool WriteProfileString(const std::string& readPath, const std::string& writePath,
+                        const std::string& section, const std::string& key,
+                        const std::string& value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  const std::string_view sectionName = Trim(section);
+  const std::string_view keyName = Trim(key);
+  if (!IsWritableName(sectionName, keyName)) return false;
+  std::optional<std::string> file = WriteSource(readPath, writePath);
+  if (!file) return false;
+
+  const Location found = Locate(*file, sectionName, keyName);
+  const std::string_view eol = LineEndOf(*file);
+  std::string keyLine(keyName);
+  keyLine.append("=").append(EncodeValue(value)).append(eol);
+  std::string& text = *file;
+  if (found.key) {
+    // Replace the value only; the key's spelling and any blanks around the
+    // value stay. An empty value is replaced from just after the '='.
+    const std::size_t begin = found.key->valueBegin == found.key->valueEnd ? found.key->equals + 1
+                                                                           : found.key->valueBegin;
+    text.replace(begin, found.key->valueEnd - begin, EncodeValue(value));
+  } else if (found.lastLineOfSection) {
+    const Line& last = found.lines[*found.lastLineOfSection];
+    std::string addition;
+    if (last.next == last.end) addition.append(eol);  // the file's last line, unended
+    text.insert(last.next, addition.append(keyLine));
+  } else {
+    if (!text.empty() && !EndsWithLineEnd(text)) text.append(eol);
+    text.append("[").append(sectionName).append("]").append(eol).append(keyLine);
+  }
+  return ReplaceFileAtomically(writePath, text);
+}
+
+}  // namespace platform
