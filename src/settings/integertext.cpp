@@ -6,6 +6,10 @@ namespace settings {
 
 namespace {
 
+// "'%s' は整数ではありません" in code page 932.
+constexpr char kNotAnInteger[] =
+    "'%s' \x82\xCD\x90\xAE\x90\x94\x82\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
+
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -51,9 +55,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 std::optional<std::int32_t> ParseIntegerValue(std::string_view text) {
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    return ParseInteger("$" + std::string(text.substr(2)));
+    return ParseInteger(std::string("$").append(text.substr(2)));
   }
   return ParseInteger(text);
+}
+
+platform::Error NotAnIntegerError(std::string_view text) {
+  return platform::Error(platform::FormatMessage(kNotAnInteger, text));
 }
 
 }  // namespace settings
