@@ -156,7 +156,7 @@ std::string EncodeValue(const std::string& value) {
   return quoted;
 }
 
-// The line end of the file's first line, for lines added to it; a file
+// The line end of the file's first line, for lines added at its end; a file
 // without one gets CR LF, the profile files' native style.
 std::string_view LineEndOf(std::string_view file) {
   const std::size_t at = file.find_first_of("\r\n");
@@ -188,7 +188,10 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 // Names that could not be found again once written.
 bool IsWritableName(std::string_view section, std::string_view key) {
-  if (FindClosingBracket(section) != std::string_view::npos) return false;
+  // The ']' written after the name must be the one found when reading: not
+  // one inside the name, nor one taken as the trail byte of a lead byte that
+  // ends the name.
+  if (FindClosingBracket(std::string(section) + "]") != section.size()) return false;
   if (key.find('=') != std::string_view::npos) return false;
   return key.empty() || (key.front() != ';' && key.front() != '[');
 }
@@ -222,10 +225,8 @@ bool WriteProfileString(const std::string& readPath, const std::string& writePat
   if (!file) return false;
 
   const Location found = Locate(*file, sectionName, keyName);
-  const std::string_view eol = LineEndOf(*file);
-  std::string keyLine(keyName);
-  keyLine.append("=").append(EncodeValue(value)).append(eol);
   std::string& text = *file;
+  const std::string keyLine = std::string(keyName).append("=").append(EncodeValue(value));
   if (found.key) {
     // Replace the value only; the key's spelling and any blanks around the
     // value stay. An empty value is replaced from just after the '='.
@@ -233,13 +234,25 @@ bool WriteProfileString(const std::string& readPath, const std::string& writePat
                                                                            : found.key->valueBegin;
     text.replace(begin, found.key->valueEnd - begin, EncodeValue(value));
   } else if (found.lastLineOfSection) {
+    // The new line ends as the line it follows: in a file of mixed line ends
+    // a lone CR put before a following LF would merge with it into one CR LF
+    // and swallow a line.
     const Line& last = found.lines[*found.lastLineOfSection];
     std::string addition;
-    if (last.next == last.end) addition.append(eol);  // the file's last line, unended
-    text.insert(last.next, addition.append(keyLine));
+    std::string_view eol(text.data() + last.end, last.next - last.end);
+    if (eol.empty()) {  // the file's last line, unended: end it first
+      eol = LineEndOf(text);
+      addition.append(eol);
+    }
+    addition.append(keyLine).append(eol);
+    text.insert(last.next, addition);
   } else {
-    if (!text.empty() && !EndsWithLineEnd(text)) text.append(eol);
-    text.append("[").append(sectionName).append("]").append(eol).append(keyLine);
+    const std::string_view eol = LineEndOf(text);
+    std::string addition;
+    if (!text.empty() && !EndsWithLineEnd(text)) addition.append(eol);
+    addition.append("[").append(sectionName).append("]").append(eol);
+    addition.append(keyLine).append(eol);
+    text.append(addition);
   }
   return ReplaceFileAtomically(writePath, text);
 }
