@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include "widgets/form.h"
 #include "widgets/qtconvert_p.h"
@@ -32,7 +33,10 @@ void PlaceDialog(QDialog& dialog, QWidget* owner) {
   dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
-  const QSize size = dialog.size();
+  // The frame counts as far as the platform knows it before the dialog shows.
+  dialog.winId();
+  const QMargins frame = dialog.windowHandle()->frameMargins();
+  const QSize size = dialog.size().grownBy(frame);
   dialog.move(area.left() + (area.width() - size.width()) / 2,
               area.top() + (area.height() - size.height()) / 3);
 }
@@ -145,24 +149,27 @@ QComboBox* AddColorList(QFontDialog& dialog, TColor current) {
   return list;
 }
 
-// The dialog's point size for a font, as it shows it.
-int ShownPointSize(const QFont& font) {
-  return font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
-}
-
 // The character height in pixels of a font chosen by point size.
 int PixelHeight(const QFont& font, const QScreen& screen) {
   if (font.pixelSize() > 0) return font.pixelSize();
   return static_cast<int>(std::lround(font.pointSizeF() * screen.logicalDotsPerInchY() / 72.0));
 }
 
-int StyleBits(const QFont& font) {
+// The style bits of the chosen font. Bold and italic come from the dialog's
+// style list only when the user changed the style: a face without a bold or
+// italic style of its own cannot show them, yet draws them all the same.
+int StyleBits(const QFont& chosen, const QFont& shown, int given) {
   int style = 0;
-  if (font.weight() > QFont::Normal) style |= fsBold;
-  if (font.italic()) style |= fsItalic;
-  if (font.underline()) style |= fsUnderline;
-  if (font.strikeOut()) style |= fsStrikeOut;
-  return style;
+  if (chosen.weight() == shown.weight() && chosen.italic() == shown.italic()) {
+    style = given & (fsBold | fsItalic);
+  } else {
+    if (chosen.weight() > QFont::Normal) style |= fsBold;
+    if (chosen.italic()) style |= fsItalic;
+  }
+  if (chosen.underline()) style |= fsUnderline;
+  if (chosen.strikeOut()) style |= fsStrikeOut;
+  // Bits above the four style bits are not the dialog's and stay as given.
+  return (given & ~0xF) | style;
 }
 
 // ---- Colour dialog ------------------------------------------------------
@@ -193,11 +200,12 @@ bool TFontDialog::Execute(TForm* owner) {
   QFont opened = detail::ToQFont(font_);
   const QString openedFamily = QFontInfo(opened).family();
   opened.setFamily(openedFamily);
-  const int openedPointSize = ShownPointSize(opened);
 
   QFontDialog dialog(owner);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setCurrentFont(opened);
+  // What the dialog shows of the font: a whole point size, the face's styles.
+  const QFont shown = dialog.currentFont();
   bool scriptChanged = false;
   QComboBox* scriptList = dialog.findChild<QComboBox*>();
   QObject::connect(scriptList, &QComboBox::activated, [&scriptChanged] { scriptChanged = true; });
@@ -218,12 +226,11 @@ bool TFontDialog::Execute(TForm* owner) {
                        Qt::CaseInsensitive) != 0;
   // An untouched size keeps the height exactly, which a round trip through
   // whole points would not.
-  if (ShownPointSize(chosen) != openedPointSize) {
+  if (chosen.pointSize() != shown.pointSize()) {
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     result.SetHeight(-PixelHeight(chosen, *screen));
   }
-  // Bits above the four style bits are not the dialog's and stay as given.
-  result.SetStyle((font_.Style() & ~0xF) | StyleBits(chosen));
+  result.SetStyle(StyleBits(chosen, shown, font_.Style()));
   if (faceChanged || scriptChanged) {
     const auto script = scriptChanged ? ScriptNamed(scriptList->currentText()) : std::nullopt;
     result.SetCharset(ChosenCharset(font_.Charset(), family, script));
