@@ -1,0 +1,208 @@
+// The popup menu as the user sees and works it: captions with mnemonics and
+// shortcut texts, check marks, disabled items, a submenu, and commands that
+// run only once the menu has closed.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "widgets/menu.h"
+
+namespace widgets {
+namespace {
+
+// Runs `work` on the open popup menu from inside its modal loop.
+void WhenMenuOpen(std::function<void(QMenu&)> work) {
+  QTimer::singleShot(0, [work] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no popup menu open";
+    work(*menu);
+  });
+}
+
+QAction* ActionNamed(QMenu& menu, const QString& textStart) {
+  for (QAction* action : menu.actions()) {
+    if (action->text().startsWith(textStart)) return action;
+  }
+  return nullptr;
+}
+
+// "&J) " and the Shift-JIS bytes of "ゼロ".
+const std::string kJapaneseCaption = "&J) \x83\x5B\x83\x8D";
+
+class PopupMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    TMenuItem& top = menu_.Items();
+    Add(top, "HexCmd", "&H) 41", scCtrl | 'H');
+    Add(top, "StrCmd", "&S) &", scCtrl | 'S');
+    Add(top, "JpnCmd", kJapaneseCaption, scCtrl | 'J');
+    Add(top, "ChrCmd", "&C) ", scCtrl | 'C')->SetEnabled(false);
+    Add(top, "N1", "-");
+    TMenuItem* preference = Add(top, "PreferenceCmd", "&Preference");
+    Add(*preference, "VerticalCmd", "&Vertical", scCtrl | 'V')->SetChecked(true);
+    Add(*preference, "EightBitsCmd", "8 b&its", scCtrl | 'I');
+    Add(top, "VersionCmd", "Charthos v1.20");
+  }
+
+  TMenuItem* Add(TMenuItem& parent, const char* name, const std::string& caption,
+                 TShortCut sc = 0) {
+    TMenuItem* item = parent.Add(std::make_unique<TMenuItem>(name, caption, sc));
+    item->OnClick = [this](TMenuItem& sender) {
+      clicked_.push_back(sender.Name());
+      openDuringClick_ = menu_.IsOpen() || QApplication::activePopupWidget() != nullptr;
+    };
+    return item;
+  }
+
+  TPopupMenu menu_;
+  std::vector<std::string> clicked_;
+  bool openDuringClick_ = true;
+};
+
+TEST_F(PopupMenu, ShowsCaptionsShortcutsChecksAndStates) {
+  struct Seen {
+    QString text;
+    bool separator, enabled, checkable, checked;
+  };
+  std::vector<Seen> top, sub;
+  QPoint openedAt;
+  WhenMenuOpen([&](QMenu& menu) {
+    openedAt = menu.pos();
+    for (QAction* a : menu.actions()) {
+      top.push_back(
+          {a->text(), a->isSeparator(), a->isEnabled(), a->isCheckable(), a->isChecked()});
+    }
+    QMenu* submenu = ActionNamed(menu, "&Preference")->menu();
+    ASSERT_NE(submenu, nullptr);
+    for (QAction* a : submenu->actions()) {
+      sub.push_back(
+          {a->text(), a->isSeparator(), a->isEnabled(), a->isCheckable(), a->isChecked()});
+    }
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  });
+  menu_.Popup(40, 30);
+
+  EXPECT_EQ(openedAt, QPoint(40, 30));
+  ASSERT_EQ(top.size(), 7u);
+  EXPECT_EQ(top[0].text, "&H) 41\tCtrl+H");
+  EXPECT_EQ(top[1].text, "&S) &\tCtrl+S");
+  EXPECT_EQ(top[2].text, QString::fromUtf8("&J) ゼロ\tCtrl+J"));
+  EXPECT_EQ(top[3].text, "&C) \tCtrl+C");
+  EXPECT_FALSE(top[3].enabled);
+  EXPECT_TRUE(top[4].separator);
+  EXPECT_EQ(top[5].text, "&Preference");
+  EXPECT_EQ(top[6].text, "Charthos v1.20");
+  for (const Seen& s : top) EXPECT_FALSE(s.checkable) << s.text.toStdString();
+  ASSERT_EQ(sub.size(), 2u);
+  EXPECT_EQ(sub[0].text, "&Vertical\tCtrl+V");
+  EXPECT_TRUE(sub[0].checkable && sub[0].checked);
+  EXPECT_EQ(sub[1].text, "8 b&its\tCtrl+I");
+  EXPECT_FALSE(sub[1].checkable || sub[1].checked);
+  EXPECT_TRUE(clicked_.empty());
+}
+
+TEST_F(PopupMenu, ShowsTheItemsAsTheyAreAtEachOpening) {
+  QString caption;
+  bool checked = true;
+  menu_.Items().Items(0)->SetCaption("&H) 7F");
+  menu_.Items().Items(5)->Items(0)->SetChecked(false);
+  WhenMenuOpen([&](QMenu& menu) {
+    caption = menu.actions().at(0)->text();
+    checked = ActionNamed(menu, "&Preference")->menu()->actions().at(0)->isChecked();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  });
+  menu_.Popup(0, 0);
+
+  EXPECT_EQ(caption, "&H) 7F\tCtrl+H");
+  EXPECT_FALSE(checked);
+}
+
+// How the user works the open menu, and which command that runs.
+struct ChoiceCase {
+  const char* name;
+  std::function<void(QMenu&)> choose;
+  const char* runs;  // "" for none
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+void Click(QMenu& menu, const QString& textStart, Qt::MouseButton button) {
+  QAction* action = ActionNamed(menu, textStart);
+  ASSERT_NE(action, nullptr);
+  QTest::mouseClick(&menu, button, {}, menu.actionGeometry(action).center());
+}
+
+const ChoiceCase kChoiceCases[] = {
+    {"EnterOnTheActiveItem",
+     [](QMenu& m) {
+       m.setActiveAction(ActionNamed(m, "&H)"));
+       QTest::keyClick(&m, Qt::Key_Return);
+     },
+     "HexCmd"},
+    {"DownArrowThenEnter",
+     [](QMenu& m) {
+       QTest::keyClick(&m, Qt::Key_Down);
+       QTest::keyClick(&m, Qt::Key_Down);
+       QTest::keyClick(&m, Qt::Key_Return);
+     },
+     "StrCmd"},
+    {"MnemonicBeforeALoneAmpersand", [](QMenu& m) { QTest::keyClick(&m, Qt::Key_S); }, "StrCmd"},
+    {"LeftClick", [](QMenu& m) { Click(m, "&H)", Qt::LeftButton); }, "HexCmd"},
+    {"RightClick", [](QMenu& m) { Click(m, "&J)", Qt::RightButton); }, "JpnCmd"},
+    {"ItemWithoutMnemonic", [](QMenu& m) { Click(m, "Charthos", Qt::LeftButton); }, "VersionCmd"},
+    {"SubmenuItemByMnemonics",
+     [](QMenu& m) {
+       QTest::keyClick(&m, Qt::Key_P);
+       auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+       ASSERT_NE(submenu, &m);
+       QTest::keyClick(submenu, Qt::Key_I);
+     },
+     "EightBitsCmd"},
+    {"DisabledItemCannotBeChosen",
+     [](QMenu& m) {
+       Click(m, "&C)", Qt::LeftButton);
+       QTest::keyClick(&m, Qt::Key_Escape);
+     },
+     ""},
+    {"EscapeChoosesNothing", [](QMenu& m) { QTest::keyClick(&m, Qt::Key_Escape); }, ""},
+};
+
+class PopupChoice : public PopupMenu, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PopupChoice, RunsTheChosenCommandAfterTheMenuHasClosed) {
+  WhenMenuOpen(GetParam().choose);
+  menu_.Popup(20, 20);
+
+  EXPECT_FALSE(menu_.IsOpen());
+  const std::vector<std::string> expected =
+      *GetParam().runs ? std::vector<std::string>{GetParam().runs} : std::vector<std::string>{};
+  EXPECT_EQ(clicked_, expected);
+  if (!clicked_.empty()) {
+    EXPECT_FALSE(openDuringClick_);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PopupChoice, testing::ValuesIn(kChoiceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupMenu, IsOpenOnlyWhileShown) {
+  bool openInside = false;
+  WhenMenuOpen([&](QMenu& menu) {
+    openInside = menu_.IsOpen();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(menu_.IsOpen());
+  menu_.Popup(0, 0);
+
+  EXPECT_TRUE(openInside);
+  EXPECT_FALSE(menu_.IsOpen());
+}
+
+}  // namespace
+}  // namespace widgets
