@@ -1,0 +1,49 @@
+// The clipboard receives the program's ANSI text as Unicode plain text.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "widgets/clipboard.h"
+
+namespace widgets {
+namespace {
+
+struct ClipboardCase {
+  const char* name;
+  std::string ansi;
+  const char* utf8;
+};
+void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
+
+const ClipboardCase kCases[] = {
+    {"Ascii", "41", "41"},
+    {"QuotedJapaneseName", "\"\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\"",
+     "\"ＭＳ Ｐゴシック\""},
+    {"BackslashAndTildeStayAscii", "^\\ ~", "^\\ ~"},
+    {"LoneAmpersand", "&", "&"},
+};
+
+class Clipboard : public testing::TestWithParam<ClipboardCase> {};
+
+TEST_P(Clipboard, HoldsTheTextAsPlainTextOnly) {
+  auto* previous = new QMimeData;
+  previous->setHtml("<b>old</b>");
+  previous->setText("old");
+  QGuiApplication::clipboard()->setMimeData(previous);
+
+  SetClipboardText(GetParam().ansi);
+
+  const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+  EXPECT_EQ(now->text(), QString::fromUtf8(GetParam().utf8));
+  EXPECT_FALSE(now->hasHtml());
+  EXPECT_EQ(now->formats(), QStringList{"text/plain"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Clipboard, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace widgets
