@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
 
 #include <algorithm>
 #include <stdexcept>
@@ -201,7 +202,9 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
   const QRect client = contentsRect();
   painter.setClipRegion(event->region().intersected(client));
   painter.translate(client.topLeft());
-  const QRect exposed = event->rect().translated(-client.topLeft());
+  // The exposed region, not its bounding rectangle: a move repaints two
+  // cells that may lie at opposite corners.
+  const QRegion exposed = event->region().translated(-client.topLeft());
 
   // The area beyond the last column and row shows the grid's colour.
   painter.fillRect(QRect(QPoint(0, 0), client.size()), detail::ToQColor(color_));
@@ -215,7 +218,7 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
       const TRect cell = CellRect(col, row);
       const QRect withLines(cell.Left, cell.Top, cell.Width() + GridLineWidth(),
                             cell.Height() + GridLineWidth());
-      if (!withLines.intersects(exposed)) continue;
+      if (!exposed.intersects(withLines)) continue;
       PaintCell(canvas, col, row);
       PaintCellEdges(painter, col, row);
     }
@@ -267,12 +270,7 @@ void TStringGrid::PaintCellEdges(QPainter& painter, int col, int row) {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
   }
-  if (current && hadFocus_ && !box.isEmpty()) {
-    QPen dotted(detail::ToQColor(platform::clHighlightText));
-    dotted.setDashPattern({1.0, 1.0});
-    painter.setPen(dotted);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-  }
+  if (current && hadFocus_ && !box.isEmpty()) PaintFocusRect(painter, box);
 
   const TRect& cell = rect;
   platform::TColor line = platform::clBlack;
@@ -282,6 +280,25 @@ void TStringGrid::PaintCellEdges(QPainter& painter, int col, int row) {
   painter.fillRect(QRect(cell.Right, cell.Top, GridLineWidth(), cell.Height() + GridLineWidth()),
                    color);
   painter.fillRect(QRect(cell.Left, cell.Bottom, cell.Width(), GridLineWidth()), color);
+}
+
+// Every other pixel of the cell's border, from its top-left corner on: the
+// dotted look of a focus rectangle. (A dashed QPen would start its pattern
+// half a pixel off and miss the corners.)
+void TStringGrid::PaintFocusRect(QPainter& painter, const QRect& box) {
+  QPolygon dots;
+  for (int x = box.left(); x <= box.right(); ++x) {
+    for (int y : {box.top(), box.bottom()}) {
+      if ((x - box.left() + y - box.top()) % 2 == 0) dots << QPoint(x, y);
+    }
+  }
+  for (int y = box.top() + 1; y < box.bottom(); ++y) {
+    for (int x : {box.left(), box.right()}) {
+      if ((x - box.left() + y - box.top()) % 2 == 0) dots << QPoint(x, y);
+    }
+  }
+  painter.setPen(detail::ToQColor(platform::clHighlightText));
+  painter.drawPoints(dots);
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {

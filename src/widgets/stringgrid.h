@@ -117,6 +117,7 @@ class TStringGrid : public QFrame {
   void RaiseMouseDown(const QMouseEvent& event);
   void PaintCell(TCanvas& canvas, int col, int row);
   void PaintCellEdges(QPainter& painter, int col, int row);
+  static void PaintFocusRect(QPainter& painter, const QRect& box);
   bool IsShownCol(int col) const;
   bool IsShownRow(int row) const;
   // Left edge of a shown column, top edge of a shown row, in client pixels.

@@ -1,0 +1,131 @@
+// The canvas a draw-cell handler paints with: rectangle fill and the text
+// routine, which draws every byte (a zero byte included) through the code
+// page of the font's character set, "&" as itself, centred on request,
+// clipped to its rectangle.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+#include "widgets/canvas.h"
+#include "widgets/qtconvert_p.h"
+
+namespace widgets {
+namespace {
+
+const QColor kPaper(255, 255, 255);
+
+TFont BlackFont() {
+  TFont font;
+  font.SetName("IPAPGothic");
+  font.SetColor(platform::clBlack);
+  font.SetHeight(-12);
+  return font;
+}
+
+// A white 120 x 40 image with `draw` applied on a canvas over it.
+QImage Draw(const std::function<void(TCanvas&)>& draw) {
+  QImage image(120, 40, QImage::Format_RGB32);
+  image.fill(kPaper);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  canvas.SetFont(BlackFont());
+  draw(canvas);
+  return image;
+}
+
+QImage DrawText(const std::string& text, const TRect& rect, unsigned format) {
+  return Draw([&](TCanvas& canvas) { canvas.DrawText(text, rect, format); });
+}
+
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != kPaper) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+const TRect kWide{0, 0, 120, 40};
+
+TEST(Canvas, FillRectFillsExactlyTheRectangleWithTheBrush) {
+  const QImage image = Draw([](TCanvas& canvas) {
+    canvas.SetBrushColor(platform::clBlue);
+    canvas.FillRect(TRect{10, 5, 20, 15});
+  });
+  EXPECT_EQ(Ink(image), QRect(QPoint(10, 5), QPoint(19, 14)));
+  EXPECT_EQ(image.pixelColor(10, 5), QColor(0, 0, 255));
+}
+
+TEST(Canvas, AZeroByteDoesNotEndTheText) {
+  const QRect before = Ink(DrawText("A", kWide, DT_LEFT));
+  const QRect whole = Ink(DrawText(std::string("A\0B", 3), kWide, DT_LEFT));
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_GT(whole.right(), before.right() + 3) << "the B after the zero byte was drawn";
+}
+
+TEST(Canvas, AnAmpersandIsDrawnAsItself) {
+  EXPECT_FALSE(Ink(DrawText("&", kWide, DT_LEFT)).isEmpty());
+  EXPECT_GT(Ink(DrawText("&A", kWide, DT_LEFT)).width(),
+            Ink(DrawText("A", kWide, DT_LEFT)).width());
+}
+
+TEST(Canvas, CentredTextHasEqualSpaceOnBothSides) {
+  // "NUL" is narrower than the 60-pixel cell; its advance decides the margins.
+  const TRect cell{30, 0, 90, 40};
+  const QFont font = detail::ToQFont(BlackFont());
+  const int advance = QFontMetrics(font).horizontalAdvance("NUL");
+  const QImage centred = DrawText("NUL", cell, DT_CENTER);
+  const QImage leftAligned = DrawText("NUL", TRect{30 + (60 - advance) / 2, 0, 120, 40}, DT_LEFT);
+  EXPECT_EQ(centred, leftAligned);
+}
+
+TEST(Canvas, TheLineTopIsTheRectanglesTop) {
+  const QRect high = Ink(DrawText("Wg", TRect{0, 0, 120, 40}, DT_LEFT));
+  const QRect low = Ink(DrawText("Wg", TRect{0, 10, 120, 40}, DT_LEFT));
+  EXPECT_EQ(low, high.translated(0, 10));
+  const QFontMetrics metrics(detail::ToQFont(BlackFont()));
+  EXPECT_LE(high.bottom(), metrics.height()) << "the whole line lies below the top";
+}
+
+TEST(Canvas, TextIsClippedToItsRectangle) {
+  const QImage image = DrawText("WWWWWWWW", TRect{10, 10, 30, 20}, DT_LEFT);
+  const QRect ink = Ink(image);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(QRect(QPoint(10, 10), QPoint(29, 19)).contains(ink)) << "ink at " << ink.x();
+}
+
+TEST(Canvas, BytesAreReadInTheCodePageOfTheFontsCharacterSet) {
+  // 0x82 0xA0 is one character (U+3042) in code page 932, two in code page
+  // 1252 (U+201A, U+00A0).
+  const std::string bytes = "\x82\xA0";
+  auto drawIn = [&](int charset) {
+    return Draw([&](TCanvas& canvas) {
+      TFont font = BlackFont();
+      font.SetCharset(charset);
+      canvas.SetFont(font);
+      canvas.DrawText(bytes, kWide, DT_LEFT);
+    });
+  };
+  auto drawUnicode = [&](const QString& text) {
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter painter(&image);
+    const QFont font = detail::ToQFont(BlackFont());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
+    return image;
+  };
+  EXPECT_EQ(drawIn(SHIFTJIS_CHARSET), drawUnicode(QString::fromUtf8("\u3042")));
+  EXPECT_EQ(drawIn(ANSI_CHARSET), drawUnicode(QString::fromUtf8("\u201A\u00A0")));
+}
+
+}  // namespace
+}  // namespace widgets

@@ -1,0 +1,156 @@
+// The form: a fixed-size window without maximise box, its show handler run
+// once before the window is visible, the close query asked by every way of
+// closing, and its two controls arranged grid above status bar.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <stdexcept>
+
+#include "test_window_support.h"
+#include "widgets/statusbar.h"
+
+namespace widgets {
+namespace {
+
+using testing_support::AnswerErrorBox;
+using testing_support::ErrorBoxSeen;
+using testing_support::GridWindow;
+
+TEST(Form, TheShowHandlerRunsOnceWhileTheWindowIsStillHidden) {
+  TForm form;
+  std::vector<bool> visibleDuringShow;
+  form.OnShow = [&] { visibleDuringShow.push_back(form.isVisible()); };
+  form.Show();
+  EXPECT_TRUE(form.isVisible());
+  form.showMinimized();
+  form.showNormal();
+  form.Show();
+  EXPECT_EQ(visibleDuringShow, std::vector<bool>{false});
+}
+
+TEST(Form, AnErrorInTheShowHandlerIsShownAndTheWindowShowsAllTheSame) {
+  TForm form;
+  form.OnShow = [] { throw std::runtime_error("settings"); };
+  ErrorBoxSeen seen;
+  const auto watcher = AnswerErrorBox(seen);
+  form.Show();
+  EXPECT_EQ(seen.text, "settings.");
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Form, ShowGivesTheGridTheFocus) {
+  GridWindow window;
+  window.form.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), window.grid);
+}
+
+TEST(Form, CreateRunsTheCreationHandlerAndShowsItsError) {
+  TForm form;
+  int runs = 0;
+  form.OnCreate = [&] {
+    ++runs;
+    throw std::runtime_error("create");
+  };
+  ErrorBoxSeen seen;
+  const auto watcher = AnswerErrorBox(seen);
+  form.Create();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(seen.text, "create.");
+}
+
+class FormClose : public testing::Test {
+ protected:
+  void SetUp() override {
+    form_.OnCloseQuery = [this](bool& canClose) {
+      ++queries_;
+      canClose = allow_;
+    };
+    form_.Show();
+  }
+
+  TForm form_;
+  int queries_ = 0;
+  bool allow_ = true;
+};
+
+TEST_F(FormClose, CloseAsksTheQueryOnceAndCloses) {
+  form_.Close();
+  EXPECT_EQ(queries_, 1);
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(FormClose, TheToolkitsCloseAsksTheQueryToo) {
+  form_.close();  // what the close box, Alt+F4 and the window menu do
+  EXPECT_EQ(queries_, 1);
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(FormClose, ARefusalKeepsTheWindowOpen) {
+  allow_ = false;
+  form_.Close();
+  EXPECT_EQ(queries_, 1);
+  EXPECT_TRUE(form_.isVisible());
+}
+
+TEST_F(FormClose, AFailingQueryIsShownAndTheWindowClosesAllTheSame) {
+  form_.OnCloseQuery = [](bool& canClose) {
+    canClose = false;
+    throw std::runtime_error("cannot write");
+  };
+  ErrorBoxSeen seen;
+  const auto watcher = AnswerErrorBox(seen);
+  form_.Close();
+  EXPECT_EQ(seen.text, "cannot write.");
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST(Form, TheClientSizeIsFixedAndThereIsNoMaximiseBox) {
+  TForm form;
+  form.SetClientWidth(500);
+  form.SetClientHeight(194);
+  EXPECT_EQ(form.ClientWidth(), 500);
+  EXPECT_EQ(form.ClientHeight(), 194);
+  EXPECT_EQ(form.minimumSize(), QSize(500, 194));
+  EXPECT_EQ(form.maximumSize(), QSize(500, 194));
+  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+}
+
+TEST(Form, PositionAndCaptionAreTheGivenOnes) {
+  TForm form;
+  form.SetLeft(254);
+  form.SetTop(109);
+  form.SetCaption("\x95\xB6\x8E\x9A");  // "文字" in Shift-JIS
+  EXPECT_EQ(form.Left(), 254);
+  EXPECT_EQ(form.Top(), 109);
+  EXPECT_EQ(form.pos(), QPoint(254, 109));
+  EXPECT_EQ(form.Caption(), "\x95\xB6\x8E\x9A");
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("文字"));
+}
+
+TEST(Form, TheStatusBarSitsAtTheBottomAndTheGridFillsTheRest) {
+  TForm form;
+  auto* grid = new TStringGrid(&form);
+  auto* status = new TStatusBar(&form, 5);
+  status->SetHeight(21);
+  form.SetClientControls(grid, status);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  EXPECT_EQ(status->geometry(), QRect(0, 179, 300, 21));
+  EXPECT_EQ(grid->geometry(), QRect(0, 0, 300, 179));
+
+  form.Show();
+  status->SetHeight(30);  // while the window shows: the form rearranges
+  QApplication::processEvents();
+  EXPECT_EQ(status->geometry(), QRect(0, 170, 300, 30));
+  EXPECT_EQ(grid->geometry(), QRect(0, 0, 300, 170));
+}
+
+}  // namespace
+}  // namespace widgets
