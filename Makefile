@@ -23,10 +23,12 @@ build: setup
 
 # The UI-free modules again, built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, together with the libFuzzer targets.
+# fuzzer-no-link instruments the libraries for coverage, so that the fuzzers
+# are guided through the code they test; only the fuzzers link libFuzzer.
 check-build: setup
 	CXX=clang++ cmake -S . -B $(CHECKBUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCHARTHOS_WITH_QT=OFF -DCHARTHOS_FUZZ=ON \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(CHECKBUILD) -j$(JOBS)
 
 clean:
