@@ -22,8 +22,10 @@ std::optional<std::string> ReadFileDenyWrite(const std::string& path);
 
 // Creates or truncates `path` under an exclusive lock and writes `bytes`.
 // Throws Error "ﾌｧｲﾙ %s を作成できません" (code page 932, %s = path) when the
-// file cannot be created, and the same error when the bytes cannot all be
-// written (a full disk), so that no failure passes as success.
+// file cannot be created (a read-only file or folder as IsWritableByUser
+// judges it, a missing folder, another copy holding the file), and the same
+// error when the bytes cannot all be written (a full disk), so that no
+// failure passes as success.
 void WriteFileExclusive(const std::string& path, std::string_view bytes);
 
 // Replaces the contents of `path` with `bytes` so that readers see either the
