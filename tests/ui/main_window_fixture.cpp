@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>

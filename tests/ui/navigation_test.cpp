@@ -118,20 +118,20 @@ TEST_F(NavigationTest, TypedCharactersAndF2EditNothing) {
 // menu then opens at the mouse telling that cell's code.
 TEST_F(NavigationTest, RightPressSelectsColumnThenRowBeforeTheMenuOpens) {
   Start();
-  Select(2, 3);
+  Select(7, 3);
   RecordSelectCells();
   QString hexCaption;
   QPoint menuAt;
-  const QPoint press = CellCenter(7, 5);
+  const QPoint press = CellCenter(2, 5);
 
-  WithPopup([&] { Click(7, 5, Qt::RightButton); },
+  WithPopup([&] { Click(2, 5, Qt::RightButton); },
             [&](QMenu& menu) {
               hexCaption = menu.actions().at(0)->text();
               menuAt = menu.pos();
             });
 
-  EXPECT_EQ(selectCells, (std::vector<Cell>{{7, 3}, {7, 5}}));
-  EXPECT_TRUE(hexCaption.startsWith("&H) 46")) << hexCaption.toStdString();
+  EXPECT_EQ(selectCells, (std::vector<Cell>{{2, 3}, {2, 5}}));
+  EXPECT_TRUE(hexCaption.startsWith("&H) 41")) << hexCaption.toStdString();
   EXPECT_EQ(menuAt, grid().mapToGlobal(press));
 }
 
