@@ -30,13 +30,11 @@ sleep 0.5
 # A telling code: the letter A, with its English and Japanese names.
 key Right Down Down Down Down
 import -window "$WID" -frame docs/charthos.png
-key shift+F10
+# The menu opened with the right button over the selected cell.
+xdotool mousemove --window "$WID" 100 100 click 3
 sleep 0.5
+# The window and the menu over it, cut out of the whole (black) screen.
 import -window root /tmp/charthos-screen.png
-# The window and the menu over it, cut out of the whole screen.
-geometry=$(xdotool getwindowgeometry --shell "$WID")
-eval "$geometry"
-convert /tmp/charthos-screen.png -crop "$((WIDTH + 260))x$((HEIGHT + 420))+$((X - 10))+$((Y - 40))" \
-  +repage docs/charthos-menu.png
+convert /tmp/charthos-screen.png -bordercolor black -border 1 -trim +repage docs/charthos-menu.png
 key Escape
 echo "wrote docs/charthos.png and docs/charthos-menu.png"
