@@ -9,7 +9,9 @@ std::string KeyName(Word key) {
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
     return std::string(1, static_cast<char>(key));
   }
-  if (key >= VK_F1 && key < VK_F1 + 12) return "F" + std::to_string(key - VK_F1 + 1);
+  static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                                  "F7", "F8", "F9", "F10", "F11", "F12"};
+  if (key >= VK_F1 && key < VK_F1 + 12) return kFunctionKeys[key - VK_F1];
   switch (key) {
     case VK_BACK:
       return "BkSp";
