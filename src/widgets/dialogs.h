@@ -24,6 +24,14 @@ class TFontDialog {
   // strikeout); the character set only when the script or the face (without
   // regard to case) changed; the colour only when one was picked; the pitch
   // and everything else stay as given.
+  //
+  // The face the font opened with keeps its stored name even though the
+  // dialog lists the installed font that stands in for it. A size or a bold
+  // or italic style that the dialog cannot show (a height between whole
+  // points, bold of a face without a bold style) stays unless the user
+  // changes it. The character set is the chosen script's when the user
+  // changed the script; after a new face it stays when the face covers its
+  // script, else becomes Shift-JIS (128) for a face with Japanese, else ANSI.
   bool Execute(TForm* owner);
 
  private:
@@ -43,7 +51,8 @@ class TColorDialog {
   // Shows the dialog with Color() preselected (a system colour as the
   // explicit colour it stands for now); true for OK. On OK, Color() is the
   // explicit colour chosen and CustomColors() the dialog's 16 slots; on
-  // Cancel both stay as they were.
+  // Cancel both stay as they were. A slot the dialog still shows as it was
+  // loaded keeps its value whole, so an unset slot (shown white) stays unset.
   bool Execute(TForm* owner);
 
  private:
