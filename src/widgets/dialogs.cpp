@@ -172,6 +172,40 @@ int StyleBits(const QFont& chosen, const QFont& shown, int given) {
   return (given & ~0xF) | style;
 }
 
+// What the user did in the font dialog.
+struct FontChoice {
+  QFont chosen;          // the font selected with OK
+  QFont shown;           // what the dialog showed of the given font
+  QString openedFamily;  // the installed family it opened on
+  bool scriptChanged;
+  const QScreen* screen;
+  std::optional<QFontDatabase::WritingSystem> script = {};  // the one chosen, if named
+  std::optional<TColor> color = {};                         // set when picked in the list
+};
+
+// The given font with the user's choice applied.
+TFont ChosenFont(const TFont& given, const FontChoice& choice) {
+  TFont result = given;
+  // The face the dialog opened with keeps its own name, so "ＭＳ Ｐゴシック"
+  // does not turn into the name of the font installed for it.
+  const QString family = choice.chosen.family();
+  if (family != choice.openedFamily) result.SetName(detail::QStringToAnsi(family));
+  const bool faceChanged =
+      QString::compare(detail::AnsiToQString(result.Name()), detail::AnsiToQString(given.Name()),
+                       Qt::CaseInsensitive) != 0;
+  // An untouched size keeps the height exactly, which a round trip through
+  // whole points would not.
+  if (choice.chosen.pointSize() != choice.shown.pointSize()) {
+    result.SetHeight(-PixelHeight(choice.chosen, *choice.screen));
+  }
+  result.SetStyle(StyleBits(choice.chosen, choice.shown, given.Style()));
+  if (faceChanged || choice.scriptChanged) {
+    result.SetCharset(ChosenCharset(given.Charset(), family, choice.script));
+  }
+  if (choice.color) result.SetColor(*choice.color);
+  return result;
+}
+
 // ---- Colour dialog ------------------------------------------------------
 
 using CustomSlots = std::array<std::uint32_t, 16>;
@@ -215,30 +249,18 @@ bool TFontDialog::Execute(TForm* owner) {
   PlaceDialog(dialog, owner);
   if (dialog.exec() != QDialog::Accepted) return false;
 
-  const QFont chosen = dialog.selectedFont();
-  TFont result = font_;
-  // The face the dialog opened with keeps its own name, so "ＭＳ Ｐゴシック"
-  // does not turn into the name of the font installed for it.
-  const QString family = chosen.family();
-  if (family != openedFamily) result.SetName(detail::QStringToAnsi(family));
-  const bool faceChanged =
-      QString::compare(detail::AnsiToQString(result.Name()), detail::AnsiToQString(font_.Name()),
-                       Qt::CaseInsensitive) != 0;
-  // An untouched size keeps the height exactly, which a round trip through
-  // whole points would not.
-  if (chosen.pointSize() != shown.pointSize()) {
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    result.SetHeight(-PixelHeight(chosen, *screen));
-  }
-  result.SetStyle(StyleBits(chosen, shown, font_.Style()));
-  if (faceChanged || scriptChanged) {
-    const auto script = scriptChanged ? ScriptNamed(scriptList->currentText()) : std::nullopt;
-    result.SetCharset(ChosenCharset(font_.Charset(), family, script));
-  }
+  FontChoice choice{
+      .chosen = dialog.selectedFont(),
+      .shown = shown,
+      .openedFamily = openedFamily,
+      .scriptChanged = scriptChanged,
+      .screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen(),
+  };
+  if (scriptChanged) choice.script = ScriptNamed(scriptList->currentText());
   if (colorList->currentIndex() != openedColorIndex) {
-    result.SetColor(colorList->currentData().value<TColor>());
+    choice.color = colorList->currentData().value<TColor>();
   }
-  font_ = result;
+  font_ = ChosenFont(font_, choice);
   return true;
 }
 
