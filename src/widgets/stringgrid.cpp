@@ -5,10 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/error.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 #include "widgets/form.h"
@@ -250,7 +252,27 @@ void TStringGrid::PaintCell(TCanvas& canvas, int col, int row) {
 
   TGridDrawState state = fixed ? gdFixed : 0;
   if (current) state |= gdSelected | (hasFocus() ? gdFocused : 0);
-  if (OnDrawCell) Dispatch([&] { OnDrawCell(col, row, rect, state); });
+  if (!OnDrawCell) return;
+  try {
+    OnDrawCell(col, row, rect, state);
+  } catch (const std::exception& error) {
+    ShowErrorAfterPainting(error.what());
+  } catch (...) {
+    // Carries no message to show, as Dispatch would drop it.
+  }
+}
+
+// The default error box is modal, and a modal loop must not run inside a
+// paint event (the grid would be painted again while its painter is active).
+// The first error of a painting is shown once it is over; while that box is
+// pending or open, further draw-cell errors are not piled onto it.
+void TStringGrid::ShowErrorAfterPainting(const std::string& message) {
+  if (drawErrorPending_) return;
+  drawErrorPending_ = true;
+  QTimer::singleShot(0, this, [this, message] {
+    Dispatch([&message] { throw platform::Error(message); });
+    drawErrorPending_ = false;
+  });
 }
 
 // A header's raised edge, the focus rectangle around the current cell, and

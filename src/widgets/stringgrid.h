@@ -118,6 +118,7 @@ class TStringGrid : public QFrame {
   void PaintCell(TCanvas& canvas, int col, int row);
   void PaintCellEdges(QPainter& painter, int col, int row);
   static void PaintFocusRect(QPainter& painter, const QRect& box);
+  void ShowErrorAfterPainting(const std::string& message);
   bool IsShownCol(int col) const;
   bool IsShownRow(int row) const;
   // Left edge of a shown column, top edge of a shown row, in client pixels.
@@ -143,6 +144,7 @@ class TStringGrid : public QFrame {
   TCanvas* canvas_ = nullptr;
   bool leftDragging_ = false;
   bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
+  bool drawErrorPending_ = false;
 };
 
 }  // namespace widgets

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <set>
+#include <stdexcept>
 
 #include "test_window_support.h"
 #include "widgets/font.h"
@@ -240,6 +241,22 @@ TEST_F(GridPaint, TheFocusRectangleShowsFromTheFirstFocusOn) {
   window_.grid->clearFocus();
   ASSERT_FALSE(window_.grid->hasFocus());
   EXPECT_NE(Pixel(Snapshot(*window_.grid), {2, 2}, 0, 0), highlight) << "focus gone again";
+}
+
+TEST_F(GridPaint, ADrawCellErrorIsShownOnceThePaintingIsOver) {
+  window_.grid->OnDrawCell = [this](int col, int row, const TRect& rect, TGridDrawState) {
+    if (col == 3 && row == 3) throw std::runtime_error("draw");
+    TCanvas& canvas = window_.grid->Canvas();
+    canvas.SetBrushColor(platform::clRed);
+    canvas.FillRect(rect);
+  };
+  testing_support::ErrorBoxSeen seen;
+  const auto watcher = testing_support::AnswerErrorBox(seen);
+  const QImage image = Snapshot(*window_.grid);
+  EXPECT_FALSE(watcher->Seen()) << "no modal box inside the paint event";
+  EXPECT_EQ(Centre(image, {3, 2}), QColor(255, 0, 0)) << "the other cells were drawn";
+  QApplication::processEvents();
+  EXPECT_EQ(seen.text, "draw.");
 }
 
 TEST_F(GridPaint, AMoveRepaintsOnlyTheCellsItLeftAndReached) {
