@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -85,9 +86,16 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint);
 
+// A plain table of the same size and texts.
 void BM_FullRepaintBare(benchmark::State& state) {
   auto window = StartWindow();
-  QWidget bare;
+  QTableWidget bare(9, 17);
+  for (int row = 0; row < 9; ++row) {
+    for (int col = 0; col < 17; ++col) {
+      const std::string text = window->StringGrid1->Cells(col, row);
+      bare.setItem(row, col, new QTableWidgetItem(QString::fromLatin1(text.data(), text.size())));
+    }
+  }
   bare.resize(window->size());
   bare.show();
   QImage image(bare.size(), QImage::Format_ARGB32_Premultiplied);

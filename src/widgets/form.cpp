@@ -11,9 +11,11 @@ namespace widgets {
 
 TForm::TForm() {
   // A single fixed border: title, system menu, minimise and close, no
-  // maximise. Naming the hints explicitly keeps Qt from adding its defaults.
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // maximise. Without CustomizeWindowHint Qt replaces the named hints by its
+  // defaults, and window managers then offer a maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(size());
 }
 

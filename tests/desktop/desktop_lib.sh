@@ -59,6 +59,18 @@ key() { xdotool key --window "$WID" --clearmodifiers "$@"; sleep 0.15; }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
+# The clipboard is expected to hold <expected>: the key that changes it is
+# handled asynchronously, so look again for a while before calling it wrong.
+check_clipboard() {  # check_clipboard <description> <expected>
+  local actual
+  for _ in $(seq 1 30); do
+    actual=$(clipboard)
+    [ "$actual" == "$2" ] && break
+    sleep 0.1
+  done
+  check "$1" "$2" "$actual"
+}
+
 # Waits for the program to end by itself (after Ctrl+X).
 wait_program_end() {
   for _ in $(seq 1 100); do

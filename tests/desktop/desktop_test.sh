@@ -12,45 +12,46 @@ make_program_dir "$1"
 start_program || { finish; exit 1; }
 
 # The window opens on code 0x00.
-key ctrl+h; check "Ctrl+H on 0x00" "00" "$(clipboard)"
-key ctrl+s; check "Ctrl+S on 0x00" "NUL" "$(clipboard)"
-key ctrl+c; check "Ctrl+C on 0x00 copies the caret form" "^@" "$(clipboard)"
-key ctrl+j; check "Ctrl+J on 0x00, a Japanese name" '"ヌル文字"' "$(clipboard)"
-key ctrl+m; check "Ctrl+M on 0x00" '00 0 000 00000000 NUL "NULL" "ヌル文字" ^@' "$(clipboard)"
+key ctrl+h; check_clipboard "Ctrl+H on 0x00" "00"
+key ctrl+s; check_clipboard "Ctrl+S on 0x00" "NUL"
+key ctrl+c; check_clipboard "Ctrl+C on 0x00 copies the caret form" "^@"
+key ctrl+j; check_clipboard "Ctrl+J on 0x00, a Japanese name" '"ヌル文字"'
+key ctrl+m; check_clipboard "Ctrl+M on 0x00" '00 0 000 00000000 NUL "NULL" "ヌル文字" ^@'
 
 # Right steps through the codes: 0x09 is nine steps on.
 for _ in 1 2 3 4 5 6 7 8 9; do key Right; done
-key ctrl+s; check "Ctrl+S on 0x09 keeps the mnemonic's blank" "HT " "$(clipboard)"
-key ctrl+c; check "Ctrl+C on 0x09" "^I" "$(clipboard)"
-key ctrl+e; check "Ctrl+E on 0x09" '"CHARACTER TABULATION"' "$(clipboard)"
+key ctrl+s; check_clipboard "Ctrl+S on 0x09 keeps the mnemonic's blank" "HT "
+key ctrl+c; check_clipboard "Ctrl+C on 0x09" "^I"
+key ctrl+e; check_clipboard "Ctrl+E on 0x09" '"CHARACTER TABULATION"'
 
 # Right at the end of the row wraps onto the next one: 0x0F, then 0x10 ... 0x20.
 for _ in $(seq 1 23); do key Right; done
-key ctrl+h; check "Right wraps across rows to 0x20" "20" "$(clipboard)"
-key ctrl+c; check "Ctrl+C on 0x20 is a blank" " " "$(clipboard)"
-key ctrl+d; check "Ctrl+D on 0x20" "32" "$(clipboard)"
+key ctrl+h; check_clipboard "Right wraps across rows to 0x20" "20"
+key ctrl+c; check_clipboard "Ctrl+C on 0x20 is a blank" " "
+key ctrl+d; check_clipboard "Ctrl+D on 0x20" "32"
 for _ in 1 2 3 4 5 6; do key Right; done
-key ctrl+s; check "Ctrl+S on 0x26 is the ampersand alone" "&" "$(clipboard)"
+key ctrl+s; check_clipboard "Ctrl+S on 0x26 is the ampersand alone" "&"
 key Down Down Left Left Left Left Left
-key ctrl+o; check "Ctrl+O on 0x41" "101" "$(clipboard)"
-key ctrl+b; check "Ctrl+B on 0x41" "01000001" "$(clipboard)"
-key ctrl+j; check "Ctrl+J on 0x41" '"英大文字Ａ"' "$(clipboard)"
+key ctrl+o; check_clipboard "Ctrl+O on 0x41" "101"
+key ctrl+b; check_clipboard "Ctrl+B on 0x41" "01000001"
+key ctrl+j; check_clipboard "Ctrl+J on 0x41" '"英大文字Ａ"'
 
 # Left from the first code wraps to the last one, 0x7F, which has no caret form.
 key ctrl+Home
 key Left
-key ctrl+h; check "Left from 0x00 wraps to 0x7F" "7F" "$(clipboard)"
-key ctrl+c; check "Ctrl+C on 0x7F leaves the clipboard" "7F" "$(clipboard)"
+key ctrl+h; check_clipboard "Left from 0x00 wraps to 0x7F" "7F"
+key ctrl+c; sleep 0.5; check_clipboard "Ctrl+C on 0x7F leaves the clipboard" "7F"
 
 # 8 bits on: the code after 0x7F is 0x80, whose named forms do not exist.
 key ctrl+i
 key Right
-key ctrl+h; check "8 bits: Right from 0x7F reaches 0x80" "80" "$(clipboard)"
-key ctrl+s; check "Ctrl+S on 0x80 leaves the clipboard" "80" "$(clipboard)"
-key ctrl+m; check "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 " "$(clipboard)"
+key ctrl+h; check_clipboard "8 bits: Right from 0x7F reaches 0x80" "80"
+key ctrl+s; sleep 0.5; check_clipboard "Ctrl+S on 0x80 leaves the clipboard" "80"
+key ctrl+m; check_clipboard "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 "
 
 # The name files, written beside the program.
 key ctrl+g
+sleep 0.5
 check "Ctrl+G writes ExplainE.txt" "2277" "$(stat -c %s "$WORK/ExplainE.txt" 2>/dev/null)"
 check "Ctrl+G writes ExplainJ.txt" "1570" "$(stat -c %s "$WORK/ExplainJ.txt" 2>/dev/null)"
 
@@ -71,7 +72,7 @@ check "raw code is stored" "1" "$(grep -c '^RawCode=1' "$ini" 2>/dev/null)"
 # through the codes, and the clipboard still answers.
 start_program || { finish; exit 1; }
 key Down
-key ctrl+h; check "after a restart Down runs down the column" "01" "$(clipboard)"
+key ctrl+h; check_clipboard "after a restart Down runs down the column" "01"
 key ctrl+i
 key ctrl+x
 check_true "the second run ends too" wait_program_end
