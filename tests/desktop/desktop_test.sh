@@ -69,13 +69,18 @@ check "8 bits are stored" "1" "$(grep -c '^8bits=1' "$ini" 2>/dev/null)"
 check "raw code is stored" "1" "$(grep -c '^RawCode=1' "$ini" 2>/dev/null)"
 
 # The options survive a restart: in the vertical 8-bit layout Down steps
-# through the codes, and the clipboard still answers.
+# through the codes, and the clipboard still answers. This run has a window
+# manager, whose Alt+F4 puts the same close query.
+openbox >/dev/null 2>&1 &
+WM_PID=$!
+sleep 1
 start_program || { finish; exit 1; }
 key Down
 key ctrl+h; check_clipboard "after a restart Down runs down the column" "01"
 key ctrl+i
-key ctrl+x
-check_true "the second run ends too" wait_program_end
+xdotool key alt+F4
+check_true "Alt+F4 through the window manager ends the second run" wait_program_end
+kill "$WM_PID" 2>/dev/null
 check "8 bits off was stored at the second close" "1" "$(grep -c '^8bits=0' "$ini" 2>/dev/null)"
 
 finish
