@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# An installed program: `cmake --install` puts the program, its icon and its
+# desktop entry in place, and the installed program, whose folder the user
+# cannot write, keeps its files in the per-user folder.
+#
+#   install_test.sh <build directory>
+. "$(dirname "$0")/desktop_lib.sh"
+trap 'cleanup; rm -rf "${PREFIX:-}" "${CONFIG:-}"' EXIT
+
+PREFIX=$(mktemp -d)
+cmake --install "$1" --prefix "$PREFIX" >/dev/null
+check_true "the program is installed" test -x "$PREFIX/bin/charthos"
+check "the desktop entry starts it" "Exec=charthos" \
+  "$(grep '^Exec=' "$PREFIX/share/applications/charthos.desktop")"
+check "the desktop entry names the icon" "Icon=charthos" \
+  "$(grep '^Icon=' "$PREFIX/share/applications/charthos.desktop")"
+icon="$PREFIX/share/icons/hicolor/32x32/apps/charthos.png"
+check "the icon is a 32 x 32 PNG" "89504e470d0a1a0a 0000002000000020" \
+  "$(od -An -tx1 -N8 "$icon" | tr -d ' \n') $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')"
+
+# The installed folder is read-only for everybody, as /usr/local/bin is for
+# a user.
+chmod -R a-w "$PREFIX/bin"
+CONFIG=$(mktemp -d)
+export XDG_CONFIG_HOME="$CONFIG"
+start_x
+WORK=$(mktemp -d)
+(cd / && exec "$PREFIX/bin/charthos") >"$WORK/stdout.log" 2>&1 &
+PROGRAM_PID=$!
+WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
+[ -n "$WID" ] || { echo "the window did not appear"; finish; exit 1; }
+xdotool windowfocus --sync "$WID"
+key ctrl+i
+key ctrl+g
+key ctrl+x
+check_true "Ctrl+X ends the installed program" wait_program_end
+check "the names go to the per-user folder" "2277 1570" \
+  "$(stat -c %s "$CONFIG/charthos/ExplainE.txt" "$CONFIG/charthos/ExplainJ.txt" 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
+check "the settings go to the per-user folder" "1" \
+  "$(grep -c '^8bits=1' "$CONFIG/charthos/charthos.INI" 2>/dev/null)"
+check "nothing is written beside the program" "charthos" "$(ls "$PREFIX/bin")"
+chmod -R u+w "$PREFIX"
+finish
