@@ -11,6 +11,11 @@ namespace {
 using namespace std::string_literals;
 using PublicationTest = MainWindowTest;
 
+// A name as the menu quotes it.
+std::string Quoted(const std::string& name) {
+  return std::string(1, '"').append(name).append(1, '"');
+}
+
 struct Published {
   std::string hex, dec, oct, bin, str, exp, jpn, chr, mix;
   bool strOn, expOn, jpnOn, chrOn;
@@ -40,21 +45,42 @@ void ExpectPublished(ui::TCharthosMain& w, const Published& p) {
 
 TEST_F(PublicationTest, TheFirstShowPublishesCodeZero) {
   Start();
-  const std::string jpn = "\"" + Ansi("ヌル文字") + "\"";
-  ExpectPublished(window(),
-                  {"00", "0", "000", "00000000", "NUL", "\"NULL\"", jpn, "^@",
-                   "00 0 000 00000000 NUL \"NULL\" " + jpn + " ^@", true, true, true, true,
-                   {" 00", "0 ", " 000", " 00000000", " NUL \"NULL\" " + jpn + " ^@"}});
+  const std::string jpn = Quoted(Ansi("ヌル文字"));
+  ExpectPublished(window(), {"00",
+                             "0",
+                             "000",
+                             "00000000",
+                             "NUL",
+                             "\"NULL\"",
+                             jpn,
+                             "^@",
+                             "00 0 000 00000000 NUL \"NULL\" " + jpn + " ^@",
+                             true,
+                             true,
+                             true,
+                             true,
+                             {" 00", "0 ", " 000", " 00000000", " NUL \"NULL\" " + jpn + " ^@"}});
 }
 
 TEST_F(PublicationTest, ALetterShowsAllItsForms) {
   Start();
   Select(2, 5);
   const std::string exp = "\"LATIN CAPITAL LETTER A\"";
-  const std::string jpn = "\"" + Ansi("英大文字Ａ") + "\"";
+  const std::string jpn = Quoted(Ansi("英大文字Ａ"));
   const std::string tail = "A " + exp + " " + jpn + " A";
-  ExpectPublished(window(), {"41", "65", "101", "01000001", "A", exp, jpn, "A",
-                             "41 65 101 01000001 " + tail, true, true, true, true,
+  ExpectPublished(window(), {"41",
+                             "65",
+                             "101",
+                             "01000001",
+                             "A",
+                             exp,
+                             jpn,
+                             "A",
+                             "41 65 101 01000001 " + tail,
+                             true,
+                             true,
+                             true,
+                             true,
                              {" 41", "65 ", " 101", " 01000001", " " + tail}});
 }
 
@@ -65,7 +91,7 @@ TEST_F(PublicationTest, SpaceKeepsItsTrailingBlanks) {
   EXPECT_EQ(window().StrCmd->Caption(), "&S) SP ");
   EXPECT_EQ(window().ChrCmd->Caption(), "&C)  ");
   EXPECT_TRUE(window().ChrCmd->Enabled());
-  const std::string jpn = "\"" + Ansi("空白文字") + "\"";
+  const std::string jpn = Quoted(Ansi("空白文字"));
   EXPECT_EQ(Panel(4), " SP  \"SPACE\" " + jpn + "  ");
 }
 
@@ -85,8 +111,19 @@ TEST_F(PublicationTest, UpperCodesDisableTheFourNamedFormsUntilALowerCodeIsSelec
   WriteSettings("[MainWindow]\n8bits=1\n");
   Start();
   Select(1, 9);
-  ExpectPublished(window(), {"80", "128", "200", "10000000", "", "", "", "",
-                             "80 128 200 10000000 ", false, false, false, false,
+  ExpectPublished(window(), {"80",
+                             "128",
+                             "200",
+                             "10000000",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "80 128 200 10000000 ",
+                             false,
+                             false,
+                             false,
+                             false,
                              {" 80", "128 ", " 200", " 10000000", " "}});
   Select(16, 16);
   EXPECT_EQ(window().HexCmd->Caption(), "&H) FF");
