@@ -36,6 +36,14 @@ key ctrl+o; check_clipboard "Ctrl+O on 0x41" "101"
 key ctrl+b; check_clipboard "Ctrl+B on 0x41" "01000001"
 key ctrl+j; check_clipboard "Ctrl+J on 0x41" '"英大文字Ａ"'
 
+# The popup menu, opened by the menu key, by Shift+F10 and by the right
+# button over a cell, worked by its mnemonic letters.
+key Menu; key d; check_clipboard "the menu key opens the menu; D copies the decimal form" "65"
+key shift+F10; key b; check_clipboard "Shift+F10 opens the menu; B copies the binary form" "01000001"
+xdotool mousemove --window "$WID" 96 29 click 3
+sleep 0.3
+key h; check_clipboard "a right click selects the cell under it before the menu opens" "01"
+
 # Left from the first code wraps to the last one, 0x7F, which has no caret form.
 key ctrl+Home
 key Left
@@ -59,7 +67,7 @@ check "Ctrl+G writes ExplainJ.txt" "1570" "$(stat -c %s "$WORK/ExplainJ.txt" 2>/
 # program ends.
 key ctrl+v
 key ctrl+a
-key ctrl+x
+key ctrl+x 2>/dev/null  # the window is gone before xdotool lets go of Ctrl
 check_true "Ctrl+X ends the program" wait_program_end
 ini="$WORK/charthos.INI"
 check "the settings file holds the 13 keys" "13" \

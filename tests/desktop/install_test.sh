@@ -32,7 +32,7 @@ WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head 
 xdotool windowfocus --sync "$WID"
 key ctrl+i
 key ctrl+g
-key ctrl+x
+key ctrl+x 2>/dev/null  # the window is gone before xdotool lets go of Ctrl
 check_true "Ctrl+X ends the installed program" wait_program_end
 check "the names go to the per-user folder" "2277 1570" \
   "$(stat -c %s "$CONFIG/charthos/ExplainE.txt" "$CONFIG/charthos/ExplainJ.txt" 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
