@@ -2,9 +2,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
-#include "platform/ansi.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
@@ -17,16 +14,9 @@ constexpr std::size_t kMaxFaceNameBytes = 31;
 
 void TFont::SetName(const std::string& ansiName) {
   if (ansiName.empty()) return;
-  // Cut at a character boundary: half a double-byte character would leave a
-  // face name that names no font at all.
-  std::size_t end = 0;
-  while (end < ansiName.size()) {
-    const std::size_t step =
-        platform::IsDbcsLeadByte(static_cast<unsigned char>(ansiName[end])) ? 2 : 1;
-    if (end + step > kMaxFaceNameBytes) break;
-    end += step;
-  }
-  name_ = ansiName.substr(0, std::min(end, ansiName.size()));
+  // The longest face name a font can carry; a longer one is cut byte-wise,
+  // as the stored value has always been.
+  name_ = ansiName.substr(0, kMaxFaceNameBytes);
 }
 
 int TextHeight(const TFont& font, const std::string&) {

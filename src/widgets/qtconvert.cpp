@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -101,23 +102,43 @@ platform::TColor FromQColor(const QColor& color) {
 
 namespace {
 
+// Larger sizes are drawn at this one. The stored height is kept as it is,
+// but the window is sized from the font: a font of thousands of pixels would
+// ask for a window of gigabytes, and measuring it would stall the program.
+// 128-pixel characters already fill a large screen with the 8-bit chart.
+constexpr int kMaxPixelSize = 128;
+
+int ClampPixelSize(long long px) {
+  return static_cast<int>(std::clamp<long long>(px, 1, kMaxPixelSize));
+}
+
+int LineHeight(QFont font, int px) {
+  font.setPixelSize(px);
+  return QFontMetrics(font).height();
+}
+
 // The pixel size whose line height (ascent + descent) is closest to a
 // Windows cell height; on a tie the smaller size, as a cell height is a
-// bound the text should not exceed. Searched once per face and style.
-int PixelSizeForCellHeight(QFont font, int cellHeight) {
+// bound the text should not exceed. The line height grows with the pixel
+// size, so a binary search finds the first size that reaches the height.
+int PixelSizeForCellHeight(const QFont& font, int cellHeight) {
   using Key = std::tuple<QString, int, bool, int>;
   static std::map<Key, int> cache;
   const Key key{font.family(), font.weight(), font.italic(), cellHeight};
   if (const auto found = cache.find(key); found != cache.end()) return found->second;
-  int best = 1;
-  int bestDistance = -1;
-  for (int px = 1; px <= cellHeight; ++px) {
-    font.setPixelSize(px);
-    const int distance = std::abs(QFontMetrics(font).height() - cellHeight);
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = px;
-      bestDistance = distance;
+  int low = 1;
+  int high = ClampPixelSize(cellHeight);
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    if (LineHeight(font, mid) >= cellHeight) {
+      high = mid;
+    } else {
+      low = mid + 1;
     }
+  }
+  int best = low;
+  if (low > 1 && cellHeight - LineHeight(font, low - 1) <= LineHeight(font, low) - cellHeight) {
+    best = low - 1;
   }
   cache.emplace(key, best);
   return best;
@@ -141,7 +162,7 @@ QFont ToQFont(const TFont& font) {
   // Windows: a negative height is the character height, a positive one the
   // cell height (line height) and 0 the default size.
   if (font.Height() < 0) {
-    result.setPixelSize(-font.Height());
+    result.setPixelSize(ClampPixelSize(-static_cast<long long>(font.Height())));
   } else if (font.Height() > 0) {
     result.setPixelSize(PixelSizeForCellHeight(result, font.Height()));
   }

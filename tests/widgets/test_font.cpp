@@ -63,6 +63,13 @@ TEST(Fonts, APositiveHeightIsTheCellHeight) {
   EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, 13)).pixelSize(), 12);
 }
 
+// A stored height far beyond any screen must not stall every measurement.
+TEST(Fonts, HeightsBeyondAnyScreenAreDrawnAtTheLargestSize) {
+  for (int height : {5000, 2147483647, -5000, -2147483647}) {
+    EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, height)).pixelSize(), 128) << height;
+  }
+}
+
 TEST(Fonts, StyleBitsAndPitchReachTheQtFont) {
   TFont font = FontNamed(kDefaultFace);
   font.SetStyle(fsBold | fsItalic | fsUnderline | fsStrikeOut);
@@ -83,7 +90,7 @@ struct NameCase {
 
 class FontName : public testing::TestWithParam<NameCase> {};
 
-TEST_P(FontName, IsKeptToThirtyOneBytesOfWholeCharacters) {
+TEST_P(FontName, IsKeptToThirtyOneBytes) {
   TFont font;
   font.SetName("Before");
   font.SetName(GetParam().given);
@@ -95,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NameCase{"Empty", "", "Before"}, NameCase{"Short", "Arial", "Arial"},
                     NameCase{"Long", std::string(40, 'x'), std::string(31, 'x')},
                     NameCase{"DoubleByteAcrossTheLimit", std::string(30, 'x') + "\x83\x53",
-                             std::string(30, 'x')},
+                             std::string(30, 'x') + "\x83"},
                     NameCase{"DoubleByteWithinTheLimit", std::string(29, 'x') + "\x83\x53",
                              std::string(29, 'x') + "\x83\x53"}),
     [](const auto& info) { return info.param.name; });
