@@ -53,11 +53,11 @@ void TApplication::SetIcon(const std::string& resourcePath) {
 int TApplication::Run(TForm& mainForm) {
   // At log-off the session manager asks before the session ends: the main
   // form gets the same close query as any other close request (its settings
-  // get written). A refusal asks the session manager to cancel the log-off.
-  // Whether the window then closes is the session's business.
+  // get written, once). A refusal asks the session manager to cancel the
+  // log-off.
   QObject::connect(qapp_.get(), &QGuiApplication::commitDataRequest, &mainForm,
                    [&mainForm](QSessionManager& manager) {
-                     if (!mainForm.AskCloseQuery()) manager.cancel();
+                     if (!mainForm.AskCloseQueryForSessionEnd()) manager.cancel();
                    });
   mainForm.Show();
   return QApplication::exec();

@@ -90,8 +90,13 @@ bool TForm::AskCloseQuery() {
   return canClose;
 }
 
+bool TForm::AskCloseQueryForSessionEnd() {
+  sessionEndAgreed_ = AskCloseQuery();
+  return sessionEndAgreed_;
+}
+
 void TForm::closeEvent(QCloseEvent* event) {
-  if (AskCloseQuery()) {
+  if (sessionEndAgreed_ || AskCloseQuery()) {
     event->accept();
   } else {
     event->ignore();
@@ -102,6 +107,7 @@ bool TForm::event(QEvent* event) {
   // A control that changed its size hint (the status bar its height) asks
   // for a new arrangement.
   if (event->type() == QEvent::LayoutRequest) ArrangeControls();
+  if (event->type() == QEvent::WindowActivate) sessionEndAgreed_ = false;
   return QWidget::event(event);
 }
 

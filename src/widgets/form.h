@@ -65,6 +65,12 @@ class TForm : public QWidget {
   // written must not keep the user from leaving.
   bool AskCloseQuery();
 
+  // The close query put by the session manager at log-off. When it agrees,
+  // the close that ends the session follows without asking again, so the
+  // settings are written once; coming back to the window (a log-off that
+  // was cancelled) makes the next close ask as usual.
+  bool AskCloseQueryForSessionEnd();
+
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void(bool& canClose)> OnCloseQuery;
@@ -79,6 +85,7 @@ class TForm : public QWidget {
   std::string caption_;
   TFont font_;
   bool shown_ = false;
+  bool sessionEndAgreed_ = false;
   TStringGrid* client_ = nullptr;
   TStatusBar* bottom_ = nullptr;
 };

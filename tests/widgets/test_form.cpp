@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include <stdexcept>
@@ -105,6 +106,28 @@ TEST_F(FormClose, AFailingQueryIsShownAndTheWindowClosesAllTheSame) {
   form_.Close();
   EXPECT_EQ(seen.text, "cannot write.");
   EXPECT_FALSE(form_.isVisible());
+}
+
+// At log-off the query is put once; the close that ends the session
+// follows without a second one.
+TEST_F(FormClose, TheSessionEndAsksOnceForItsClose) {
+  EXPECT_TRUE(form_.AskCloseQueryForSessionEnd());
+  form_.close();
+  EXPECT_EQ(queries_, 1);
+  EXPECT_FALSE(form_.isVisible());
+}
+
+// A cancelled log-off brings the user back to the window, and the next
+// close asks again.
+TEST_F(FormClose, AfterACancelledSessionEndTheNextCloseAsksAgain) {
+  allow_ = false;
+  EXPECT_FALSE(form_.AskCloseQueryForSessionEnd());
+  allow_ = true;
+  EXPECT_TRUE(form_.AskCloseQueryForSessionEnd());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&form_, &activate);
+  form_.close();
+  EXPECT_EQ(queries_, 3);
 }
 
 TEST(Form, TheClientSizeIsFixedAndThereIsNoMaximiseBox) {
