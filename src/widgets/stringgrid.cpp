@@ -88,7 +88,14 @@ void TStringGrid::SetRow(int row) {
 
 void TStringGrid::SelectAndMove(int col, int row, bool forced) {
   bool canSelect = true;
-  if (OnSelectCell) OnSelectCell(col, row, canSelect);
+  try {
+    if (OnSelectCell) OnSelectCell(col, row, canSelect);
+  } catch (...) {
+    // A forced move (the clamp after a count shrank) happens whatever the
+    // handler did: the current cell must never stay outside the grid.
+    if (forced) MoveCurrent(col, row);
+    throw;
+  }
   if (canSelect || forced) MoveCurrent(col, row);
 }
 

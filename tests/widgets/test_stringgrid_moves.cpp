@@ -104,6 +104,14 @@ TEST(GridMoves, TheClampCannotBeRefused) {
   EXPECT_EQ(window.Current(), Cell(16, 8));
 }
 
+TEST(GridMoves, TheClampHappensEvenWhenTheHandlerFails) {
+  GridWindow window(17, 17);
+  window.StartAt(16, 16);
+  window.grid->OnSelectCell = [](int, int, bool&) { throw std::runtime_error("handler failed"); };
+  EXPECT_THROW(window.grid->SetRowCount(9), std::runtime_error);
+  EXPECT_EQ(window.Current(), Cell(16, 8));
+}
+
 TEST(GridCells, HoldBytesAndRaiseNoEvent) {
   GridWindow window;
   const std::string rawNul(" \0 ", 3);
