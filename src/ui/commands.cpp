@@ -1,6 +1,7 @@
 // The popup menu's commands: copy a form, the view options, the name files,
 // exit, and the font and colour dialogs.
 
+#include <algorithm>
 #include <vector>
 
 #include "settings/customcolors.h"
@@ -16,11 +17,10 @@ using widgets::TMenuItem;
 // four-character prefix ("&H) "); any other caption is copied whole.
 void TCharthosMain::MenuItem1Click(TMenuItem& Sender) {
   const std::string& caption = Sender.Caption();
-  const std::string text =
-      caption.rfind('&', 0) == 0 ? (caption.size() > 4 ? caption.substr(4) : "") : caption;
-  // An empty form's item is disabled, so this only guards the clipboard
-  // against ever being emptied.
-  if (!text.empty()) widgets::SetClipboardText(text);
+  const bool published = !caption.empty() && caption.front() == '&';
+  // Never empty: an item whose form is empty is disabled and cannot be chosen.
+  widgets::SetClipboardText(published ? caption.substr(std::min<std::size_t>(4, caption.size()))
+                                      : caption);
 }
 
 void TCharthosMain::ToggleViewOption(TMenuItem& item) {
