@@ -99,6 +99,15 @@ TEST_F(LifecycleTest, StoredValuesAreAppliedAndWrittenBackCanonically) {
   }
 }
 
+// Extreme stored values are applied and kept, and the window still opens.
+TEST_F(LifecycleTest, AnEnormousFontHeightIsKept) {
+  WriteSettings("[Font]\nHeight=2147483647\n");
+  Start();
+  EXPECT_EQ(window().Font().Height(), 2147483647);
+  window().close();
+  EXPECT_NE(ReadSettings().find("Height=2147483647\n"), std::string::npos);
+}
+
 TEST_F(LifecycleTest, ALongFaceNameIsCutTo31Bytes) {
   WriteSettings("[Font]\nName=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij\n");
   Start();
@@ -149,7 +158,7 @@ TEST_F(LifecycleTest, AReadOnlySettingsFileIsReportedAtTheCloseWhichGoesOn) {
   EXPECT_EQ(ReadSettings(), "[MainWindow]\nLeft=7\n");
 }
 
-TEST_F(LifecycleTest, TheShowHandlerRunsOnceBeforeTheWindowIsVisible) {
+TEST_F(LifecycleTest, MinimisingAndRestoringKeepsPlaceAndSize) {
   WriteSettings("[MainWindow]\nLeft=12\nTop=34\n");
   Start();
   EXPECT_EQ(window().pos(), QPoint(12, 34));
@@ -165,7 +174,7 @@ TEST_F(LifecycleTest, TheShowHandlerRunsOnceBeforeTheWindowIsVisible) {
   EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(LifecycleTest, EveryWayOfClosingWritesTheSettingsOnce) {
+TEST_F(LifecycleTest, TheCloseOperationAsksTheCloseQueryOnce) {
   Start();
   int writes = 0;
   auto original = window().OnCloseQuery;
