@@ -1,11 +1,16 @@
 // The chart's contents in every combination of the view options, the moves
 // a rebuild makes when the grid shrinks, and the window fitted to the font.
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "widgets/font.h"
+#include "widgets/qtconvert_p.h"
 
 namespace charthos_test {
 namespace {
@@ -192,6 +197,62 @@ TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
   EXPECT_EQ(h, widgets::TextHeight(window().Font(), "gW") + 4);
   EXPECT_GT(h, 13 + 4);
   EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
+}
+
+// The columns and rows of a cell's image that hold ink, that is pixels other
+// than the cell's background.
+struct Ink {
+  int left = -1, right = -1, top = -1;
+};
+
+Ink InkOf(const QImage& cell, QRgb background) {
+  Ink ink;
+  for (int y = 0; y < cell.height(); ++y) {
+    for (int x = 0; x < cell.width(); ++x) {
+      if (cell.pixel(x, y) == background) continue;
+      if (ink.top < 0) ink.top = y;
+      if (ink.left < 0 || x < ink.left) ink.left = x;
+      if (x > ink.right) ink.right = x;
+    }
+  }
+  return ink;
+}
+
+// What the user sees in a cell: its text alone (the grid's left-aligned
+// default text covered), centred across the cell by its advance width, the
+// top of its line 2 pixels below the cell's top.
+TEST_F(ChartRebuildTest, CellTextIsCentredTwoPixelsBelowTheCellTop) {
+  Start();
+  const QImage shown = grid().grab().toImage();
+  const int frame = grid().FrameWidth();
+  const QFont font = widgets::detail::ToQFont(window().Font());
+  const QFontMetrics metrics(font);
+
+  for (Cell at : {Cell{2, 1}, Cell{2, 3}, Cell{16, 8}}) {  // "SOH", "!", "DEL"
+    const widgets::TRect rect = grid().CellRect(at.first, at.second);
+    const QImage cell =
+        shown.copy(rect.Left + frame, rect.Top + frame, rect.Width(), rect.Height());
+    const QRgb background = cell.pixel(0, cell.height() - 1);
+    const QString text = QString::fromStdString(grid().Cells(at.first, at.second));
+
+    // The same text drawn by hand where it belongs.
+    QImage reference(cell.size(), QImage::Format_RGB32);
+    reference.fill(background);
+    {
+      QPainter painter(&reference);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      const int x = (rect.Width() - metrics.horizontalAdvance(text)) / 2;
+      painter.drawText(QPoint(x, 2 + metrics.ascent()), text);
+    }
+
+    const Ink ink = InkOf(cell, background);
+    const Ink expected = InkOf(reference, background);
+    ASSERT_GE(ink.left, 0) << "the cell shows no text";
+    EXPECT_EQ(ink.left, expected.left) << text.toStdString();
+    EXPECT_EQ(ink.right, expected.right) << text.toStdString();
+    EXPECT_EQ(ink.top, expected.top) << text.toStdString();
+  }
 }
 
 // Every rebuild reads the name files again; the names reach the menu at the

@@ -39,6 +39,19 @@ TEST_F(DialogCommandsTest, ACancelledFontDialogLeavesFontAndSizes) {
   EXPECT_EQ(window().ClientWidth(), width);
 }
 
+// Cancel re-fits the window all the same, to the font as it was.
+TEST_F(DialogCommandsTest, ACancelledFontDialogStillRefitsTheWindow) {
+  Start();
+  const int colWidth = grid().DefaultColWidth();
+  const int width = window().ClientWidth();
+  grid().SetDefaultColWidth(5);
+  window().SetClientWidth(100);
+  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QWidget& dialog) { AsFontDialog(dialog).reject(); });
+  EXPECT_EQ(grid().DefaultColWidth(), colWidth);
+  EXPECT_EQ(window().ClientWidth(), width);
+}
+
 // A larger font grows the cells and the window; the status bar keeps the
 // height its font had at the first show.
 TEST_F(DialogCommandsTest, ALargerFontGrowsTheChartButNotTheStatusBar) {

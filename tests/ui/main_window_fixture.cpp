@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "core/explaintables.h"
 #include "platform/ansi.h"
 #include "platform/paths.h"
@@ -43,6 +45,7 @@ void WhenOpen(const std::function<QWidget*()>& find, const std::function<void(QW
 void MainWindowTest::SetUp() {
   ASSERT_FALSE(dir_.path().empty());
   platform::SetExecutablePathForTesting(dir_ / "charthos");
+  if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = config;
   setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
   core::ExplainE = {};
   core::ExplainJ = {};
@@ -57,6 +60,7 @@ void MainWindowTest::TearDown() {
   window_.reset();
   ui::CharthosMain = nullptr;
   platform::SetExecutablePathForTesting("");
+  setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
   core::ExplainE = {};
   core::ExplainJ = {};
 }

@@ -75,6 +75,7 @@ class MainWindowTest : public ::testing::Test {
 
  private:
   std::unique_ptr<ui::TCharthosMain> window_;
+  std::string savedConfigHome_;
 };
 
 // The code-page 932 bytes of a UTF-8 text, for names and messages.

@@ -25,7 +25,12 @@ constexpr std::uint32_t kUnset = TColorDialog::kUnsetSlot;
 // too; the tests keep that in a directory of their own.
 class PrivateConfigHome : public testing::Environment {
  public:
-  void SetUp() override { qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit()); }
+  void SetUp() override {
+    savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+  }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfig_); }
+  QByteArray savedConfig_;
 
  private:
   QTemporaryDir dir_;
