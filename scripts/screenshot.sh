@@ -27,9 +27,10 @@ sleep 1
 make_program_dir "$program"
 start_program
 sleep 0.5
-# A telling code: the letter A, with its English and Japanese names.
-key Right Down Down Down Down
+# The window as it opens, on code 0x00.
 import -window "$WID" -frame docs/charthos.png
+# A telling code for the menu: the letter A, with its English and Japanese names.
+key Right Down Down Down Down
 # The menu opened with the right button over the selected cell.
 xdotool mousemove --window "$WID" 100 100 click 3
 sleep 0.5
