@@ -75,6 +75,11 @@ bool MayWrite(const std::string& path) {
 
 }  // namespace
 
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
 bool IsWritableByUser(const std::string& path) {
   struct stat st {};
   if (access(path.c_str(), W_OK) != 0 || stat(path.c_str(), &st) != 0) return false;

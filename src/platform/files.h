@@ -16,6 +16,9 @@ namespace platform {
 // respected by every user alike.
 bool IsWritableByUser(const std::string& path);
 
+// Whether anything (file or folder) exists at `path`.
+bool PathExists(const std::string& path);
+
 // The whole file, read under a shared lock; nullopt on any failure (missing,
 // unreadable, locked by a writer, read error).
 std::optional<std::string> ReadFileDenyWrite(const std::string& path);

@@ -1,7 +1,6 @@
 #include "platform/paths.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,11 +25,6 @@ std::string ReadExecutableLink() {
     if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
     buffer.resize(buffer.size() * 2);  // possibly cut: try again with more room
   }
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0;
 }
 
 std::string HomeFolder() {
@@ -79,7 +73,7 @@ SidecarPaths LocateSidecar(const std::string& fileName) {
   const std::string perUserFolder = PerUserFolder();
   if (perUserFolder.empty()) return {beside, beside};  // nowhere else to go; writing will fail
   const std::string perUser = perUserFolder + "/" + fileName;
-  return {Exists(perUser) ? perUser : beside, perUser};
+  return {PathExists(perUser) ? perUser : beside, perUser};
 }
 
 SidecarPaths SettingsFilePaths() {

@@ -1,7 +1,5 @@
 #include "platform/profile.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
 #include <vector>
 
@@ -169,18 +167,13 @@ bool EndsWithLineEnd(std::string_view file) {
   return !file.empty() && (file.back() == '\n' || file.back() == '\r');
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0;
-}
-
 // The text the write starts from: the file being written when it exists, else
 // the file read so far (a per-user copy starts as a copy of the shipped file),
 // else nothing. nullopt when a file exists but cannot be read, so that a write
 // never replaces contents it could not see.
 std::optional<std::string> WriteSource(const std::string& readPath, const std::string& writePath) {
-  if (Exists(writePath)) return ReadFileDenyWrite(writePath);
-  if (readPath != writePath && Exists(readPath)) return ReadFileDenyWrite(readPath);
+  if (PathExists(writePath)) return ReadFileDenyWrite(writePath);
+  if (readPath != writePath && PathExists(readPath)) return ReadFileDenyWrite(readPath);
   return std::string();
 }
 
