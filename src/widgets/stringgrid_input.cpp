@@ -60,62 +60,38 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
   const int lastCol = colCount_ - 1;
   const int firstRow = FixedRows();
   const int lastRow = rowCount_ - 1;
+  const bool ctrl = (shift & ssCtrl) != 0;
   int col = col_;
   int row = row_;
-  if (shift & ssCtrl) {
-    switch (key) {
-      case VK_HOME:
-        col = firstCol;
-        row = firstRow;
-        break;
-      case VK_END:
-        col = lastCol;
-        row = lastRow;
-        break;
-      case VK_PRIOR:
-        row = firstRow;
-        break;
-      case VK_NEXT:
-        row = lastRow;
-        break;
-      case VK_LEFT:
-        col = firstCol;
-        break;
-      case VK_RIGHT:
-        col = lastCol;
-        break;
-      default:
-        return;
-    }
-  } else {
-    switch (key) {
-      case VK_LEFT:
-        col = std::max(col - 1, firstCol);
-        break;
-      case VK_RIGHT:
-        col = std::min(col + 1, lastCol);
-        break;
-      case VK_UP:
-        row = std::max(row - 1, firstRow);
-        break;
-      case VK_DOWN:
-        row = std::min(row + 1, lastRow);
-        break;
-      case VK_HOME:
-        col = firstCol;
-        break;
-      case VK_END:
-        col = lastCol;
-        break;
-      case VK_PRIOR:
-        row = firstRow;
-        break;
-      case VK_NEXT:
-        row = lastRow;
-        break;
-      default:
-        return;
-    }
+  switch (key) {
+    case VK_LEFT:
+      col = ctrl ? firstCol : std::max(col - 1, firstCol);
+      break;
+    case VK_RIGHT:
+      col = ctrl ? lastCol : std::min(col + 1, lastCol);
+      break;
+    case VK_UP:
+      if (!ctrl) row = std::max(row - 1, firstRow);
+      break;
+    case VK_DOWN:
+      if (!ctrl) row = std::min(row + 1, lastRow);
+      break;
+    case VK_HOME:  // with Ctrl, the first cell of the grid
+      col = firstCol;
+      if (ctrl) row = firstRow;
+      break;
+    case VK_END:  // with Ctrl, the last cell of the grid
+      col = lastCol;
+      if (ctrl) row = lastRow;
+      break;
+    case VK_PRIOR:
+      row = firstRow;
+      break;
+    case VK_NEXT:
+      row = lastRow;
+      break;
+    default:
+      return;
   }
   if (col != col_ || row != row_) SelectAndMove(col, row);
 }
