@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kLineLength = 16;
 
-char HexDigit(int digit) { return "0123456789ABCDEF"[digit & 0xF]; }
-
 std::string BlankByteBlank(int code) { return {' ', static_cast<char>(code), ' '}; }
 
 }  // namespace
@@ -28,9 +26,9 @@ Cell CellOfCode(int code, bool vertical) {
 
 int LineCount(bool eightBits) { return eightBits ? 16 : 8; }
 
-std::string LowDigitHeader(int digit) { return {'*', HexDigit(digit)}; }
+std::string LowDigitHeader(int digit) { return std::string("*").append(IntToBase(16, digit, 1)); }
 
-std::string HighDigitHeader(int digit) { return {HexDigit(digit), '*'}; }
+std::string HighDigitHeader(int digit) { return IntToBase(16, digit, 1) + "*"; }
 
 std::string ChartCellText(int code, bool rawCode) {
   if (code >= 0x80) return BlankByteBlank(code);
