@@ -4,6 +4,7 @@
 // meets the toolkit. Conversions never throw: a byte sequence that is not
 // valid in the code page becomes U+FFFD and the rest of the text is kept.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ std::string Utf8ToAnsi(std::string_view utf8);
 
 // Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
 std::string DecodeToUtf8(std::string_view bytes, int codePage);
+
+// The character each byte 0x00–0xFF stands for on its own in the Windows code
+// page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or
+// 0xFFFFFFFF (core::kNoCharacter, no scalar value) for a byte that is no
+// character of its own there (a lead byte, an unassigned byte). A code page
+// this system cannot convert keeps 0x00–0x7F as themselves and marks the rest.
+std::array<char32_t, 256> ByteCharactersOf(int codePage);
 
 // The Windows code page of a font character set (128 -> 932, 0 -> 1252,
 // 1 (default) -> the ANSI code page, 2 (symbol) -> 1252, …).

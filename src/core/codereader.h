@@ -1,0 +1,120 @@
+#pragma once
+// Reading a code from any notation: "which code is ^[? \e? %1B? &#27?
+// escape?". A text in, every code 0x00–0xFF it can stand for out, each with
+// the notation it was read in. Pure functions, standard library only: the code
+// page of the chart's font and the names come in as a ReadingContext.
+//
+// Notations read (letters in any case unless said otherwise):
+// - one character (UTF-8), taken through the code page: "A", "ｱ" (0xB1);
+// - caret notation: ^@ … ^_, ^a … ^z, ^? (0x7F);
+// - escapes: \e \a \b \t \n \v \f \r \0 \\ \' \" \?, \x1b, \033, \u001b;
+// - numbers: 0x1B, 1Bh, $1B, x1B; 0o33; 0b11011; bare digits (below);
+// - %1B and %EF%BD%B1 (URL), U+001B, EF BD B1 (UTF-8 bytes);
+// - HTML references &#27; &#x1B; &amp; &lt; &gt; &quot; &apos;;
+// - the control mnemonics with SP and DEL: ESC, esc, Sp;
+// - the English and the Japanese names of the active tables: "escape";
+// - a character, escape or name in quotes, as C, Python, JSON and bash write
+//   it: '\x1b', "\n", $'\e', "ESCAPE".
+// Unicode notations (U+, &#…;, \u, %-encoded UTF-8, UTF-8 bytes) name a code
+// point, taken through the code page like a character; the byte notations
+// (\x, \0…, a single %XX of a byte that is no UTF-8 character, numbers) name
+// the code itself.
+//
+// A bare run of digits is ambiguous and read in every base it can be: "10" is
+// decimal 10, hexadecimal 0x10, octal 8 and binary 2. Only short runs are
+// that open, though: three digits and more are octal only with a leading 0
+// ("033") and binary only as eight digits ("00011011"), so that "256" is no
+// code at all rather than octal 174.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/explaintables.h"
+#include "core/unicode.h"
+
+namespace core {
+
+// How a text was read. The enumerators are in the order in which ReadCode
+// lists the readings of an ambiguous text.
+enum class Notation {
+  Character,           // A
+  CaretNotation,       // ^[
+  CharacterEscape,     // \e
+  HexEscape,           // \x1b
+  OctalEscape,         // \033
+  UnicodeEscape,       // \u001b
+  Decimal,             // 27
+  Hexadecimal,         // 0x1B, 1Bh, $1B, x1B, 1B
+  Octal,               // 0o33, 033
+  Binary,              // 0b11011, 00011011
+  UrlEncoding,         // %1B
+  CodePoint,           // U+001B
+  Utf8Bytes,           // EF BD B1
+  HtmlDecimal,         // &#27;
+  HtmlHexadecimal,     // &#x1B;
+  HtmlNamed,           // &amp;
+  Mnemonic,            // ESC
+  EnglishName,         // ESCAPE
+  JapaneseName,        // the Japanese name
+};
+
+// Every notation, in the order of the enumeration.
+inline constexpr std::array<Notation, 19> kNotations = {
+    Notation::Character,     Notation::CaretNotation, Notation::CharacterEscape,
+    Notation::HexEscape,     Notation::OctalEscape,   Notation::UnicodeEscape,
+    Notation::Decimal,       Notation::Hexadecimal,   Notation::Octal,
+    Notation::Binary,        Notation::UrlEncoding,   Notation::CodePoint,
+    Notation::Utf8Bytes,     Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
+    Notation::HtmlNamed,     Notation::Mnemonic,      Notation::EnglishName,
+    Notation::JapaneseName,
+};
+
+// A short human text of the notation, for a list of readings: "character",
+// "caret notation", "escape sequence", "hexadecimal escape", "octal escape",
+// "Unicode escape", "decimal", "hexadecimal", "octal", "binary",
+// "URL encoding", "Unicode code point", "UTF-8 bytes",
+// "HTML decimal reference", "HTML hexadecimal reference",
+// "HTML named reference", "mnemonic", "English name", "Japanese name".
+std::string_view NotationName(Notation notation);
+
+// What a text is read against.
+struct ReadingContext {
+  ByteCharacters characters = AsciiOnlyCharacters();  // the code page of the chart's font
+  ExplainTable englishNames;    // UTF-8; an empty entry names nothing
+  ExplainTable japaneseNames;   // UTF-8
+};
+
+// A context over `characters` and the active tables ExplainE and ExplainJ as
+// they are at the moment of the call, each name converted from the ANSI code
+// page to UTF-8 by `ansiToUtf8` (platform::AnsiToUtf8).
+ReadingContext MakeReadingContext(const ByteCharacters& characters,
+                                  const std::function<std::string(std::string_view)>& ansiToUtf8);
+
+struct Reading {
+  std::uint8_t code;
+  Notation notation;
+
+  bool operator==(const Reading&) const = default;
+};
+
+// Every code 0x00–0xFF that `text` (UTF-8) stands for, each with the notation
+// it was read in. Sorted by notation in the order of the enumeration; a code
+// that several notations give is listed once, with the first of them. Blanks
+// around the text are ignored unless the text is nothing but one blank. A
+// text that stands for no code (0x100, 256, U+3042, foo, the empty text, text
+// that is not UTF-8) gives the empty list: the caller says so.
+std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context);
+
+// `code` written in `notation`, in a spelling that ReadCode reads back as
+// `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
+// "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
+// name. The empty text when the code has no such spelling (no caret
+// notation for 0x41, no name for an empty entry, no character for a lead
+// byte).
+std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context);
+
+}  // namespace core
