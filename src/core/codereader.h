@@ -7,7 +7,8 @@
 // Notations read (letters in any case unless said otherwise):
 // - one character (UTF-8), taken through the code page: "A", "ｱ" (0xB1);
 // - caret notation: ^@ … ^_, ^a … ^z, ^? (0x7F);
-// - escapes: \e \a \b \t \n \v \f \r \0 \\ \' \" \?, \x1b, \033, \u001b;
+// - escapes, as written: \e \E \a \b \t \n \v \f \r \0 \\ \' \" \?, \x1b,
+//   \033, \u001b, \U0000001b;
 // - numbers: 0x1B, 1Bh, $1B, x1B; 0o33; 0b11011; bare digits (below);
 // - %1B and %EF%BD%B1 (URL), U+001B, EF BD B1 (UTF-8 bytes);
 // - HTML references &#27; &#x1B; &amp; &lt; &gt; &quot; &apos;;
@@ -24,7 +25,8 @@
 // decimal 10, hexadecimal 0x10, octal 8 and binary 2. Only short runs are
 // that open, though: three digits and more are octal only with a leading 0
 // ("033") and binary only as eight digits ("00011011"), so that "256" is no
-// code at all rather than octal 174.
+// code at all rather than octal 174. A prefixed number is not read again as
+// bare digits: 0b1 is binary 1, not also hexadecimal 0xB1.
 
 #include <array>
 #include <cstdint>
@@ -103,10 +105,10 @@ struct Reading {
 
 // Every code 0x00–0xFF that `text` (UTF-8) stands for, each with the notation
 // it was read in. Sorted by notation in the order of the enumeration; a code
-// that several notations give is listed once, with the first of them. Blanks
-// around the text are ignored unless the text is nothing but one blank. A
-// text that stands for no code (0x100, 256, U+3042, foo, the empty text, text
-// that is not UTF-8) gives the empty list: the caller says so.
+// that several notations give is listed once, with the first of them. Blanks,
+// tabs and line ends around the text are ignored, unless the text is just one
+// such character. A text that stands for no code (0x100, 256, U+3042, foo,
+// the empty text) gives the empty list: the caller says so.
 std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context);
 
 // `code` written in `notation`, in a spelling that ReadCode reads back as
@@ -114,7 +116,8 @@ std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& conte
 // "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
 // name. The empty text when the code has no such spelling (no caret
 // notation for 0x41, no name for an empty entry, no character for a lead
-// byte).
+// byte). A character spelling reads back as `code` in a code page in which
+// no two bytes stand for the same character, as in every real one.
 std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context);
 
 }  // namespace core

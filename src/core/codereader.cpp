@@ -1,0 +1,371 @@
+#include "core/codereader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/codeforms.h"
+#include "core/literalforms.h"
+#include "core/text_p.h"
+
+namespace core {
+
+namespace {
+
+using detail::Concat;
+using detail::Hex;
+
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr char32_t kBeyondUnicode = 0x110000;
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && SameIgnoringCase(s.substr(0, prefix.size()), prefix);
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  const char lower = AsciiLower(c);
+  if (lower >= 'a' && lower <= 'z') return lower - 'a' + 10;
+  return 99;
+}
+
+// The value of a run of digits in `base`, or nullopt when it is empty, holds
+// another character or goes beyond Unicode (so that no run can overflow).
+std::optional<char32_t> ParseNumber(std::string_view digits, int base) {
+  if (digits.empty()) return std::nullopt;
+  char32_t value = 0;
+  for (const char c : digits) {
+    const int digit = DigitValue(c);
+    if (digit >= base) return std::nullopt;
+    value = value * static_cast<char32_t>(base) + static_cast<char32_t>(digit);
+    if (value >= kBeyondUnicode) return std::nullopt;
+  }
+  return value;
+}
+
+// The escapes of one letter after a backslash, and the codes they stand for.
+struct CharacterEscape {
+  char letter;
+  std::uint8_t code;
+};
+constexpr CharacterEscape kCharacterEscapes[] = {
+    {'e', 0x1B}, {'E', 0x1B}, {'a', 0x07}, {'b', 0x08},  {'t', 0x09},  {'n', 0x0A},  {'v', 0x0B},
+    {'f', 0x0C}, {'r', 0x0D}, {'0', 0x00}, {'\\', 0x5C}, {'\'', 0x27}, {'"', 0x22}, {'?', 0x3F},
+};
+
+struct NamedReference {
+  std::string_view name;
+  char32_t character;
+};
+constexpr NamedReference kNamedReferences[] = {
+    {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
+};
+
+// The mnemonic of a code as one reads and writes it: "ESC", "HT", "SP", "DEL";
+// empty for the codes without one.
+std::string MnemonicOf(std::uint8_t code) {
+  if (code > 0x20 && code != 0x7F) return {};
+  std::string mnemonic = ControlMnemonic(code);
+  return std::string(Trim(mnemonic));
+}
+
+// Collects readings; out-of-range values and missing characters are dropped.
+class Readings {
+ public:
+  explicit Readings(const ReadingContext& context) : context_(context) {}
+
+  void AddCode(std::optional<char32_t> value, Notation notation) {
+    if (value && *value <= 0xFF) found_.push_back({static_cast<std::uint8_t>(*value), notation});
+  }
+  void AddCharacter(std::optional<char32_t> character, Notation notation) {
+    if (character) AddCode(CodeOfCharacter(context_.characters, *character), notation);
+  }
+
+  std::vector<Reading> Result() && {
+    std::stable_sort(found_.begin(), found_.end(),
+                     [](const Reading& a, const Reading& b) { return a.notation < b.notation; });
+    std::vector<Reading> result;
+    for (const Reading& reading : found_) {
+      const auto sameCode = [&](const Reading& r) { return r.code == reading.code; };
+      if (std::none_of(result.begin(), result.end(), sameCode)) result.push_back(reading);
+    }
+    return result;
+  }
+
+ private:
+  const ReadingContext& context_;
+  std::vector<Reading> found_;
+};
+
+std::optional<char32_t> SingleCharacter(std::string_view text) {
+  const std::optional<std::u32string> characters = DecodeUtf8(text);
+  if (!characters || characters->size() != 1) return std::nullopt;
+  return characters->front();
+}
+
+void ReadCaret(std::string_view text, Readings& readings) {
+  if (text.size() != 2 || text[0] != '^') return;
+  const char c = text[1];
+  if (c >= '@' && c <= '_') readings.AddCode(c - '@', Notation::CaretNotation);
+  if (c >= 'a' && c <= 'z') readings.AddCode(c - '`', Notation::CaretNotation);
+  if (c == '?') readings.AddCode(0x7F, Notation::CaretNotation);
+}
+
+void ReadEscape(std::string_view text, Readings& readings) {
+  if (text.size() < 2 || text[0] != '\\') return;
+  const std::string_view rest = text.substr(2);
+  if (text.size() == 2) {
+    for (const CharacterEscape& escape : kCharacterEscapes) {
+      if (text[1] == escape.letter) readings.AddCode(escape.code, Notation::CharacterEscape);
+    }
+  }
+  if (text[1] == 'x') readings.AddCode(ParseNumber(rest, 16), Notation::HexEscape);
+  if (text.size() <= 4) readings.AddCode(ParseNumber(text.substr(1), 8), Notation::OctalEscape);
+  if (text[1] == 'u' && rest.size() == 4) {
+    readings.AddCharacter(ParseNumber(rest, 16), Notation::UnicodeEscape);
+  }
+  if (text[1] == 'U' && rest.size() == 8) {
+    readings.AddCharacter(ParseNumber(rest, 16), Notation::UnicodeEscape);
+  }
+}
+
+// %1B, %EF%BD%B1: the bytes as UTF-8 of one character the code page has, else
+// a single byte as the code itself.
+void ReadPercentEncoding(std::string_view text, Readings& readings) {
+  if (text.empty() || text.size() % 3 != 0) return;
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    const std::optional<char32_t> byte = text[i] == '%' ? ParseNumber(text.substr(i + 1, 2), 16)
+                                                        : std::nullopt;
+    if (!byte) return;
+    bytes += static_cast<char>(*byte);
+  }
+  const std::optional<char32_t> character = SingleCharacter(bytes);
+  readings.AddCharacter(character, Notation::UrlEncoding);
+  if (bytes.size() == 1) readings.AddCode(static_cast<unsigned char>(bytes[0]), Notation::UrlEncoding);
+}
+
+// EF BD B1: the UTF-8 form of one character, two digits per byte, blanks between.
+void ReadUtf8Bytes(std::string_view text, Readings& readings) {
+  if ((text.size() + 1) % 3 != 0) return;
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    if (i + 2 < text.size() && text[i + 2] != ' ') return;
+    const std::optional<char32_t> byte = ParseNumber(text.substr(i, 2), 16);
+    if (!byte) return;
+    bytes += static_cast<char>(*byte);
+  }
+  readings.AddCharacter(SingleCharacter(bytes), Notation::Utf8Bytes);
+}
+
+void ReadHtmlReference(std::string_view text, Readings& readings) {
+  for (const NamedReference& reference : kNamedReferences) {
+    if (SameIgnoringCase(text, reference.name)) {
+      readings.AddCharacter(reference.character, Notation::HtmlNamed);
+    }
+  }
+  if (text.size() < 4 || !text.starts_with("&#") || !text.ends_with(';')) return;
+  const std::string_view number = text.substr(2, text.size() - 3);
+  if (number[0] == 'x' || number[0] == 'X') {
+    readings.AddCharacter(ParseNumber(number.substr(1), 16), Notation::HtmlHexadecimal);
+  } else {
+    readings.AddCharacter(ParseNumber(number, 10), Notation::HtmlDecimal);
+  }
+}
+
+void ReadPrefixedNumber(std::string_view text, Readings& readings) {
+  const auto after = [text](std::size_t n) { return text.substr(n); };
+  if (StartsWithIgnoringCase(text, "0x")) readings.AddCode(ParseNumber(after(2), 16), Notation::Hexadecimal);
+  if (StartsWithIgnoringCase(text, "x") || text.starts_with('$')) {
+    readings.AddCode(ParseNumber(after(1), 16), Notation::Hexadecimal);
+  }
+  if (text.size() > 1 && AsciiLower(text.back()) == 'h') {
+    readings.AddCode(ParseNumber(text.substr(0, text.size() - 1), 16), Notation::Hexadecimal);
+  }
+  if (StartsWithIgnoringCase(text, "0o")) readings.AddCode(ParseNumber(after(2), 8), Notation::Octal);
+  if (StartsWithIgnoringCase(text, "0b")) readings.AddCode(ParseNumber(after(2), 2), Notation::Binary);
+  if (StartsWithIgnoringCase(text, "u+") && text.size() <= 8) {
+    readings.AddCharacter(ParseNumber(after(2), 16), Notation::CodePoint);
+  }
+}
+
+// A bare run of digits; see the header for why long runs are less open.
+// 0b1 is binary 1, not also hexadecimal 0xB1.
+void ReadBareNumber(std::string_view text, Readings& readings) {
+  if (text.size() > 2 && StartsWithIgnoringCase(text, "0b") &&
+      text.find_first_not_of("01", 2) == text.npos) {
+    return;
+  }
+  const bool shortRun = text.size() <= 2;
+  readings.AddCode(ParseNumber(text, 10), Notation::Decimal);
+  readings.AddCode(ParseNumber(text, 16), Notation::Hexadecimal);
+  if (shortRun || text.starts_with('0')) readings.AddCode(ParseNumber(text, 8), Notation::Octal);
+  if (shortRun || text.size() == 8) readings.AddCode(ParseNumber(text, 2), Notation::Binary);
+}
+
+void ReadMnemonic(std::string_view text, Readings& readings) {
+  if (text.size() > 3) return;
+  for (int code = 0; code <= 0x7F; ++code) {
+    const std::string mnemonic = MnemonicOf(static_cast<std::uint8_t>(code));
+    if (!mnemonic.empty() && SameIgnoringCase(text, mnemonic)) {
+      readings.AddCode(code, Notation::Mnemonic);
+    }
+  }
+}
+
+void ReadName(std::string_view text, const ExplainTable& names, Notation notation,
+              Readings& readings) {
+  for (std::size_t code = 0; code < names.size(); ++code) {
+    const std::string_view name = Trim(names[code]);
+    if (!name.empty() && SameIgnoringCase(text, name)) {
+      readings.AddCode(static_cast<char32_t>(code), notation);
+    }
+  }
+}
+
+// What a text says inside a pair of quotes: a character, an escape or a name.
+void ReadQuoted(std::string_view inside, const ReadingContext& context, Readings& readings) {
+  if (inside.empty()) return;
+  readings.AddCharacter(SingleCharacter(inside), Notation::Character);
+  ReadEscape(inside, readings);
+  ReadName(inside, context.englishNames, Notation::EnglishName, readings);
+  ReadName(inside, context.japaneseNames, Notation::JapaneseName, readings);
+}
+
+// The inside of '…', "…" or $'…', or nullopt when the text is not quoted.
+std::optional<std::string_view> InsideQuotes(std::string_view text) {
+  if (text.starts_with("$'")) text.remove_prefix(1);
+  if (text.size() < 2 || text.front() != text.back()) return std::nullopt;
+  if (text.front() != '\'' && text.front() != '"') return std::nullopt;
+  return text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+std::string_view NotationName(Notation notation) {
+  switch (notation) {
+    case Notation::Character: return "character";
+    case Notation::CaretNotation: return "caret notation";
+    case Notation::CharacterEscape: return "escape sequence";
+    case Notation::HexEscape: return "hexadecimal escape";
+    case Notation::OctalEscape: return "octal escape";
+    case Notation::UnicodeEscape: return "Unicode escape";
+    case Notation::Decimal: return "decimal";
+    case Notation::Hexadecimal: return "hexadecimal";
+    case Notation::Octal: return "octal";
+    case Notation::Binary: return "binary";
+    case Notation::UrlEncoding: return "URL encoding";
+    case Notation::CodePoint: return "Unicode code point";
+    case Notation::Utf8Bytes: return "UTF-8 bytes";
+    case Notation::HtmlDecimal: return "HTML decimal reference";
+    case Notation::HtmlHexadecimal: return "HTML hexadecimal reference";
+    case Notation::HtmlNamed: return "HTML named reference";
+    case Notation::Mnemonic: return "mnemonic";
+    case Notation::EnglishName: return "English name";
+    case Notation::JapaneseName: return "Japanese name";
+  }
+  return {};
+}
+
+ReadingContext MakeReadingContext(const ByteCharacters& characters,
+                                  const std::function<std::string(std::string_view)>& ansiToUtf8) {
+  ReadingContext context;
+  context.characters = characters;
+  for (std::size_t code = 0; code < ExplainE.size(); ++code) {
+    context.englishNames[code] = ansiToUtf8(ExplainE[code]);
+    context.japaneseNames[code] = ansiToUtf8(ExplainJ[code]);
+  }
+  return context;
+}
+
+std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context) {
+  Readings readings(context);
+  readings.AddCharacter(SingleCharacter(text), Notation::Character);
+  text = Trim(text);
+  if (text.empty()) return std::move(readings).Result();
+
+  readings.AddCharacter(SingleCharacter(text), Notation::Character);
+  if (const std::optional<std::string_view> inside = InsideQuotes(text)) {
+    ReadQuoted(*inside, context, readings);
+  }
+  ReadCaret(text, readings);
+  ReadEscape(text, readings);
+  ReadPrefixedNumber(text, readings);
+  ReadBareNumber(text, readings);
+  ReadPercentEncoding(text, readings);
+  ReadUtf8Bytes(text, readings);
+  ReadHtmlReference(text, readings);
+  ReadMnemonic(text, readings);
+  ReadName(text, context.englishNames, Notation::EnglishName, readings);
+  ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
+  return std::move(readings).Result();
+}
+
+std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context) {
+  const std::optional<char32_t> character = CharacterOfCode(context.characters, code);
+  switch (notation) {
+    case Notation::Character: {
+      std::string text;
+      if (character) AppendUtf8(text, *character);
+      return text;
+    }
+    case Notation::CaretNotation:
+      if (code < 0x20) return {'^', static_cast<char>(code + '@')};
+      return code == 0x7F ? "^?" : "";
+    case Notation::CharacterEscape:
+      for (const CharacterEscape& escape : kCharacterEscapes) {
+        if (escape.code == code) return {'\\', escape.letter};
+      }
+      return {};
+    case Notation::HexEscape: return Concat({"\\x", Hex(code, 2, false)});
+    case Notation::OctalEscape: return Concat({"\\", IntToOct(code, 3)});
+    case Notation::UnicodeEscape:
+      if (!character) return {};
+      return *character < 0x10000 ? Concat({"\\u", Hex(*character, 4, false)})
+                                  : Concat({"\\U", Hex(*character, 8, false)});
+    case Notation::Decimal: return std::to_string(code);
+    case Notation::Hexadecimal: return Concat({"0x", Hex(code, 2, true)});
+    case Notation::Octal: return Concat({"0o", IntToOct(code, 1)});
+    case Notation::Binary: return Concat({"0b", IntToBin(code, 1)});
+    case Notation::UrlEncoding:
+      // A byte that is no character is read back as the byte itself.
+      if (!character) return Concat({"%", Hex(code, 2, true)});
+      return LiteralText(LiteralForm::Url, code, context.characters);
+    case Notation::CodePoint: return LiteralText(LiteralForm::Unicode, code, context.characters);
+    case Notation::Utf8Bytes: return LiteralText(LiteralForm::Utf8, code, context.characters);
+    case Notation::HtmlDecimal:
+      if (!character) return {};
+      return Concat({"&#", std::to_string(static_cast<unsigned long>(*character)), ";"});
+    case Notation::HtmlHexadecimal:
+      if (!character) return {};
+      return Concat({"&#x", Hex(*character, 1, true), ";"});
+    case Notation::HtmlNamed:
+      for (const NamedReference& reference : kNamedReferences) {
+        if (character == reference.character) return std::string(reference.name);
+      }
+      return {};
+    case Notation::Mnemonic: return MnemonicOf(code);
+    case Notation::EnglishName:
+    case Notation::JapaneseName: {
+      const ExplainTable& names =
+          notation == Notation::EnglishName ? context.englishNames : context.japaneseNames;
+      return code < names.size() ? std::string(Trim(names[code])) : std::string();
+    }
+  }
+  return {};
+}
+
+}  // namespace core

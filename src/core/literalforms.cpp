@@ -1,0 +1,214 @@
+#include "core/literalforms.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/text_p.h"
+
+namespace core {
+
+namespace {
+
+using detail::Concat;
+using detail::Hex;
+
+std::string Utf8Of(char32_t c) {
+  std::string bytes;
+  AppendUtf8(bytes, c);
+  return bytes;
+}
+
+// The one-letter C escape of a code, 0 when it has none. \' and \" are left
+// to the callers, which escape only the quote they are written in.
+char SimpleEscape(char32_t c) {
+  switch (c) {
+    case 0x00: return '0';
+    case 0x07: return 'a';
+    case 0x08: return 'b';
+    case 0x09: return 't';
+    case 0x0A: return 'n';
+    case 0x0B: return 'v';
+    case 0x0C: return 'f';
+    case 0x0D: return 'r';
+    case '\\': return '\\';
+    default: return 0;
+  }
+}
+
+bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
+
+// What Python's str.isprintable() says of a character that a code page can
+// hold: false for the control, format, separator (but the space), surrogate,
+// private-use and non-character code points, true for the rest.
+bool IsPythonPrintable(char32_t c) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kNotPrintable[] = {
+      {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+      {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},
+      {0x1680, 0x1680},   {0x180E, 0x180E},   {0x2000, 0x200F},   {0x2028, 0x202F},
+      {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},   {0xD800, 0xF8FF},
+      {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0xFFFE, 0xFFFF},
+      {0xE0001, 0xE0001}, {0xE0020, 0xE007F}, {0xF0000, 0x10FFFF},
+  };
+  for (const Range& range : kNotPrintable) {
+    if (c >= range.first && c <= range.last) return false;
+  }
+  return (c & 0xFFFE) != 0xFFFE;  // the last two code points of every plane
+}
+
+std::string CLiteral(std::uint8_t code, char quote) {
+  std::string text(1, quote);
+  if (const char escape = SimpleEscape(code); escape != 0) {
+    text += {'\\', escape};
+  } else if (code == static_cast<unsigned char>(quote)) {
+    text += {'\\', quote};
+  } else if (IsPrintableAscii(code)) {
+    text += static_cast<char>(code);
+  } else {
+    text += Concat({"\\x", Hex(code, 2, false)});
+  }
+  return text + quote;
+}
+
+std::string PythonRepr(char32_t c) {
+  const char quote = c == '\'' ? '"' : '\'';
+  std::string text(1, quote);
+  if (c == '\\' || c == '\t' || c == '\n' || c == '\r') {
+    text += {'\\', SimpleEscape(c)};
+  } else if (c == '\'') {
+    text += '\'';
+  } else if (IsPythonPrintable(c)) {
+    AppendUtf8(text, c);
+  } else if (c < 0x100) {
+    text += Concat({"\\x", Hex(c, 2, false)});
+  } else if (c < 0x10000) {
+    text += Concat({"\\u", Hex(c, 4, false)});
+  } else {
+    text += Concat({"\\U", Hex(c, 8, false)});
+  }
+  return text + quote;
+}
+
+std::string JsonString(char32_t c) {
+  std::string text = "\"";
+  switch (c) {
+    case '"': text += "\\\""; break;
+    case '\\': text += "\\\\"; break;
+    case 0x08: text += "\\b"; break;
+    case 0x0C: text += "\\f"; break;
+    case 0x0A: text += "\\n"; break;
+    case 0x0D: text += "\\r"; break;
+    case 0x09: text += "\\t"; break;
+    default:
+      // C1 controls too: legal raw in JSON, but invisible and easily lost.
+      if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+        text += Concat({"\\u", Hex(c, 4, false)});
+      } else {
+        AppendUtf8(text, c);
+      }
+  }
+  return text + '"';
+}
+
+std::string HtmlReference(char32_t c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return Concat({"&#", std::to_string(static_cast<unsigned long>(c)), ";"});
+  }
+}
+
+std::string PercentEncoded(char32_t c) {
+  std::string text;
+  for (const char byte : Utf8Of(c)) text += Concat({"%", Hex(static_cast<unsigned char>(byte), 2, true)});
+  return text;
+}
+
+std::string Utf8Bytes(char32_t c) {
+  std::string text;
+  for (const char byte : Utf8Of(c)) {
+    if (!text.empty()) text += ' ';
+    text += Hex(static_cast<unsigned char>(byte), 2, true);
+  }
+  return text;
+}
+
+// Printable ASCII that bash takes literally in any position of a word.
+bool NeedsNoShellQuoting(char32_t c) {
+  constexpr std::string_view kSafe = "%+,-./:=@_";
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c < 0x80 && kSafe.find(static_cast<char>(c)) != std::string_view::npos);
+}
+
+// The inside of bash's $'…' for one ASCII control or a byte.
+std::string ShellEscape(std::uint8_t byte) {
+  if (byte == 0x1B) return "\\e";
+  if (const char escape = SimpleEscape(byte); escape != 0) return {'\\', escape};
+  if (byte == '\'') return "\\'";
+  return Concat({"\\x", Hex(byte, 2, false)});
+}
+
+std::string ShellWord(std::uint8_t code, std::optional<char32_t> character) {
+  if (!character) return Concat({"$'", ShellEscape(code), "'"});
+  const char32_t c = *character;
+  if (NeedsNoShellQuoting(c)) return Utf8Of(c);
+  if (c < 0x80) {
+    if (IsPrintableAscii(c) && c != '\'') return Concat({"'", Utf8Of(c), "'"});
+    return Concat({"$'", ShellEscape(static_cast<std::uint8_t>(c)), "'"});
+  }
+  if (IsPythonPrintable(c)) return Utf8Of(c);
+  return c < 0x10000 ? Concat({"$'\\u", Hex(c, 4, false), "'"})
+                     : Concat({"$'\\U", Hex(c, 8, false), "'"});
+}
+
+}  // namespace
+
+std::string_view LiteralFormName(LiteralForm form) {
+  switch (form) {
+    case LiteralForm::CCharacter: return "C character";
+    case LiteralForm::CString: return "C string";
+    case LiteralForm::Python: return "Python";
+    case LiteralForm::Json: return "JSON";
+    case LiteralForm::Html: return "HTML";
+    case LiteralForm::Url: return "URL";
+    case LiteralForm::Shell: return "shell";
+    case LiteralForm::Unicode: return "Unicode";
+    case LiteralForm::Utf8: return "UTF-8";
+  }
+  return {};
+}
+
+std::string LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
+  const std::optional<char32_t> character = CharacterOfCode(characters, code);
+  switch (form) {
+    case LiteralForm::CCharacter: return CLiteral(code, '\'');
+    case LiteralForm::CString: return CLiteral(code, '"');
+    case LiteralForm::Shell: return ShellWord(code, character);
+    default: break;
+  }
+  if (!character) return {};
+  switch (form) {
+    case LiteralForm::Python: return PythonRepr(*character);
+    case LiteralForm::Json: return JsonString(*character);
+    case LiteralForm::Html: return HtmlReference(*character);
+    case LiteralForm::Url: return PercentEncoded(*character);
+    case LiteralForm::Unicode: return Concat({"U+", Hex(*character, 4, true)});
+    case LiteralForm::Utf8: return Utf8Bytes(*character);
+    default: return {};
+  }
+}
+
+std::vector<Literal> MakeLiterals(std::uint8_t code, const ByteCharacters& characters) {
+  std::vector<Literal> literals;
+  literals.reserve(kLiteralForms.size());
+  for (const LiteralForm form : kLiteralForms) {
+    literals.push_back({form, LiteralText(form, code, characters)});
+  }
+  return literals;
+}
+
+}  // namespace core
