@@ -97,6 +97,38 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage) {
   return text;
 }
 
+std::array<char32_t, 256> ByteCharactersOf(int codePage) {
+  constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+  std::array<char32_t, 256> characters{};
+  for (std::size_t b = 0; b < characters.size(); ++b) {
+    characters[b] = b < 0x80 ? static_cast<char32_t>(b) : kNoCharacter;
+  }
+  iconv_t cd = iconv_open("UTF-32LE", IconvName(codePage).c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return characters;
+  for (std::size_t b = 0; b < characters.size(); ++b) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char byte = static_cast<char>(b);
+    char* in = &byte;
+    std::size_t inLeft = 1;
+    unsigned char output[16];
+    char* out = reinterpret_cast<char*>(output);
+    std::size_t outLeft = sizeof output;
+    const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    // One byte in, exactly one character out: anything else (an incomplete
+    // double-byte character, an invalid byte, a byte that becomes two
+    // characters) is no character of its own.
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof output - outLeft != 4) {
+      characters[b] = kNoCharacter;
+      continue;
+    }
+    characters[b] = static_cast<char32_t>(output[0]) | static_cast<char32_t>(output[1]) << 8 |
+                    static_cast<char32_t>(output[2]) << 16 |
+                    static_cast<char32_t>(output[3]) << 24;
+  }
+  iconv_close(cd);
+  return characters;
+}
+
 int CodePageOfCharset(int charset) {
   switch (charset) {
     case 0:  // ANSI_CHARSET

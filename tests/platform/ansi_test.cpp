@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 struct ConversionCase {
@@ -86,6 +88,33 @@ TEST(CodePageOfCharsetTest, MapsFontCharacterSets) {
   EXPECT_EQ(platform::CodePageOfCharset(1), platform::kAnsiCodePage);
   EXPECT_EQ(platform::CodePageOfCharset(204), 1251);
   EXPECT_EQ(platform::CodePageOfCharset(238), 1250);
+}
+
+// The code page table the lookup and the literal forms are given: what each
+// byte stands for on its own, as the window draws it.
+TEST(ByteCharactersOf, CodePage932HasAsciiAndHalfWidthKatakanaOnly) {
+  const std::array<char32_t, 256> characters = platform::ByteCharactersOf(932);
+  constexpr char32_t kNone = 0xFFFFFFFF;
+  for (int b = 0; b < 0x80; ++b) EXPECT_EQ(characters[b], static_cast<char32_t>(b)) << b;
+  for (int b = 0xA1; b <= 0xDF; ++b) EXPECT_EQ(characters[b], 0xFF61 + (b - 0xA1)) << b;
+  for (const int b : {0x80, 0x81, 0x9F, 0xA0, 0xE0, 0xFC, 0xFD, 0xFF}) {
+    EXPECT_EQ(characters[b], kNone) << b;
+  }
+}
+
+TEST(ByteCharactersOf, FollowsTheCodePage) {
+  const std::array<char32_t, 256> cp1252 = platform::ByteCharactersOf(1252);
+  EXPECT_EQ(cp1252[0x80], U'\u20AC');
+  EXPECT_EQ(cp1252[0xE9], U'\u00E9');
+  EXPECT_EQ(cp1252[0x81], 0xFFFFFFFF);  // unassigned in code page 1252
+  const std::array<char32_t, 256> cp1251 = platform::ByteCharactersOf(1251);
+  EXPECT_EQ(cp1251[0xC0], U'\u0410');  // CYRILLIC CAPITAL LETTER A
+}
+
+TEST(ByteCharactersOf, KeepsAsciiOfACodePageTheSystemCannotConvert) {
+  const std::array<char32_t, 256> characters = platform::ByteCharactersOf(99999);
+  EXPECT_EQ(characters[0x41], U'A');
+  EXPECT_EQ(characters[0xB1], 0xFFFFFFFF);
 }
 
 }  // namespace
