@@ -1,0 +1,24 @@
+#pragma once
+// The chart as text for a fixed-width terminal: the cells the window shows
+// (core's chart rules), each drawn through the code page of the window font
+// as the window draws it, centred in columns of equal display width.
+
+#include <string>
+
+#include "core/unicode.h"
+#include "settings/storedview.h"
+
+namespace cli {
+
+// The columns one character takes in a terminal: 0 for a combining mark, 2
+// for a wide (East Asian) character, 1 otherwise.
+int DisplayWidth(char32_t c);
+
+// The chart for `view`, one line per grid row ending in a line end, cells
+// separated by one blank. A byte that is no character of its own in
+// `characters` shows as U+FFFD, as the window draws it; a control character
+// shows as its control picture (␛ for ESC), never as itself, so that raw-code
+// cells cannot steer the terminal.
+std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters);
+
+}  // namespace cli

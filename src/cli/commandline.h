@@ -1,0 +1,48 @@
+#pragma once
+// The command line of the terminal front end, parsed by hand: a handful of
+// flags do not need more. Options may come in any order; "--" makes every
+// argument after it a TEXT (for a text that starts with "-").
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "settings/storedview.h"
+
+namespace cli {
+
+enum class Action { Window, Help, Version, Lookup, Table };
+
+struct CommandLine {
+  Action action = Action::Window;
+  std::vector<std::string> texts;  // --lookup: the texts to read, in order
+  bool json = false;               // --lookup --json
+  // --table: the view given by --8bits, --vertical and --raw; nullopt when
+  // none of them is given, so that the stored view options apply.
+  std::optional<settings::ViewOptions> view;
+
+  bool operator==(const CommandLine&) const = default;
+};
+
+struct UsageError {
+  std::string message;  // one line, without the program's name
+
+  bool operator==(const UsageError&) const = default;
+};
+
+// Parses the arguments after the program's name. No argument, or a first
+// argument that is one of Qt's own single-dash options (-session, -platform,
+// -style …, which the session manager and the user may give the window),
+// asks for the window. --help and --version win over everything else that
+// parses.
+std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The --help text, ending in a line end.
+std::string_view HelpText();
+
+// The short usage lines printed after a usage error, ending in a line end.
+std::string_view UsageText();
+
+}  // namespace cli

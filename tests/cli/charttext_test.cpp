@@ -1,0 +1,94 @@
+#include "cli/charttext.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/unicode.h"
+
+namespace cli {
+namespace {
+
+// Code page 932's characters of their own: ASCII and the half-width katakana.
+core::ByteCharacters CodePage932() {
+  core::ByteCharacters characters = core::AsciiOnlyCharacters();
+  for (char32_t b = 0xA1; b <= 0xDF; ++b) characters[b] = 0xFF61 + (b - 0xA1);
+  return characters;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+int WidthOf(const std::string& line) {
+  const std::optional<std::u32string> characters = core::DecodeUtf8(line);
+  int width = 0;
+  for (const char32_t c : characters.value()) width += DisplayWidth(c);
+  return width;
+}
+
+TEST(ChartText, ShowsTheChartAsTheWindowDoes) {
+  const std::vector<std::string> lines = Lines(ChartText({}, CodePage932()));
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "    *0  *1  *2  *3  *4  *5  *6  *7  *8  *9  *A  *B  *C  *D  *E  *F ");
+  EXPECT_EQ(lines[1], "0*  NUL SOH STX ETX EOT ENQ ACK BEL BS  HT  LF  VT  FF  CR  SO  SI ");
+  EXPECT_EQ(lines[3], "2*  SP   !   \"   #   $   %   &   '   (   )   *   +   ,   -   .   / ");
+  EXPECT_EQ(lines[8], "7*   p   q   r   s   t   u   v   w   x   y   z   {   |   }   ~  DEL");
+}
+
+TEST(ChartText, RunsTheCodesDownTheColumnsInTheVerticalLayout) {
+  settings::ViewOptions view;
+  view.vertical = true;
+  const std::vector<std::string> lines = Lines(ChartText(view, CodePage932()));
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(lines[0], "    0*  1*  2*  3*  4*  5*  6*  7* ");
+  EXPECT_EQ(lines[2], "*1  SOH DC1  !   1   A   Q   a   q ");
+}
+
+// Raw control bytes would steer the terminal; their control pictures cannot.
+TEST(ChartText, ShowsRawControlCodesAsTheirPictures) {
+  settings::ViewOptions view;
+  view.rawCode = true;
+  const std::vector<std::string> lines = Lines(ChartText(view, CodePage932()));
+  EXPECT_EQ(lines[2], "1*   ␐   ␑   ␒   ␓   ␔   ␕   ␖   ␗   ␘   ␙   ␚   ␛   ␜   ␝   ␞   ␟ ");
+  EXPECT_EQ(lines[3].substr(0, 8), "2*      ");
+  EXPECT_EQ(lines[8].substr(lines[8].size() - 5), " ␡ ");
+}
+
+TEST(ChartText, DrawsTheUpperHalfThroughTheCodePage) {
+  settings::ViewOptions view;
+  view.eightBits = true;
+  const std::vector<std::string> lines = Lines(ChartText(view, CodePage932()));
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_TRUE(lines[9].starts_with("8*   �   �   �")) << lines[9];   // no characters of their own
+  EXPECT_TRUE(lines[12].starts_with("B*   ｰ   ｱ   ｲ")) << lines[12];  // half-width katakana
+  for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
+}
+
+TEST(ChartText, WidensEveryColumnForAWideCharacter) {
+  core::ByteCharacters characters = CodePage932();
+  characters[0x80] = U'\u3042';  // あ, two columns: " あ " takes four
+  settings::ViewOptions view;
+  view.eightBits = true;
+  const std::vector<std::string> lines = Lines(ChartText(view, characters));
+  EXPECT_TRUE(lines[0].starts_with("      *0   *1 ")) << lines[0];
+  EXPECT_TRUE(lines[9].starts_with(" 8*   あ   �  ")) << lines[9];
+  for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), 17 * 4 + 16) << line;
+}
+
+TEST(DisplayWidth, CountsTerminalColumns) {
+  EXPECT_EQ(DisplayWidth(U'A'), 1);
+  EXPECT_EQ(DisplayWidth(U'\uFF71'), 1);  // ｱ
+  EXPECT_EQ(DisplayWidth(U'\u3042'), 2);  // あ
+  EXPECT_EQ(DisplayWidth(U'\u0301'), 0);  // a combining accent
+  EXPECT_EQ(DisplayWidth(U'\u241B'), 1);  // ␛
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,103 @@
+#include "cli/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+void PrintTo(const CommandLine& c, std::ostream* os) {
+  *os << "action " << static_cast<int>(c.action) << ", " << c.texts.size() << " texts"
+      << (c.json ? ", json" : "") << (c.view ? ", view given" : "");
+}
+
+namespace {
+
+struct ParseCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  CommandLine expected;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, GivesTheCommand) {
+  const auto parsed = ParseCommandLine(GetParam().args);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
+      << std::get<UsageError>(parsed).message;
+  EXPECT_EQ(std::get<CommandLine>(parsed), GetParam().expected);
+}
+
+CommandLine Lookup(std::vector<std::string> texts, bool json = false) {
+  return {Action::Lookup, std::move(texts), json, std::nullopt};
+}
+
+CommandLine Table(std::optional<settings::ViewOptions> view) {
+  return {Action::Table, {}, false, view};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ParseTest,
+    ::testing::Values(
+        ParseCase{"NothingOpensTheWindow", {}, {}},
+        ParseCase{"QtSessionOptionOpensTheWindow", {"-session", "1234"}, {}},
+        ParseCase{"QtPlatformOptionOpensTheWindow", {"-platform", "xcb"}, {}},
+        ParseCase{"Help", {"--help"}, {Action::Help}},
+        ParseCase{"ShortHelp", {"-h"}, {Action::Help}},
+        ParseCase{"HelpWinsOverLookup", {"--lookup", "ESC", "--help"}, {Action::Help}},
+        ParseCase{"Version", {"--version"}, {Action::Version}},
+        ParseCase{"ShortVersion", {"-v"}, {Action::Version}},
+        ParseCase{"LookupOfSeveralTexts", {"--lookup", "^[", "\\e", "ESC"}, Lookup({"^[", "\\e", "ESC"})},
+        ParseCase{"ShortLookup", {"-l", "ESC"}, Lookup({"ESC"})},
+        ParseCase{"TextsBeforeTheOption", {"ESC", "-l"}, Lookup({"ESC"})},
+        ParseCase{"LookupAsJson", {"--json", "--lookup", "ESC"}, Lookup({"ESC"}, true)},
+        ParseCase{"HyphenAloneIsAText", {"--lookup", "-"}, Lookup({"-"})},
+        ParseCase{"DoubleDashEndsTheOptions", {"--lookup", "--", "-1", "--json"}, Lookup({"-1", "--json"})},
+        ParseCase{"TableWithTheStoredView", {"--table"}, Table(std::nullopt)},
+        ParseCase{"ShortTable", {"-t"}, Table(std::nullopt)},
+        ParseCase{"TableIn8Bits", {"--table", "--8bits"}, Table(settings::ViewOptions{false, true, false})},
+        ParseCase{"TableWithAllThree", {"--raw", "--table", "--vertical", "--8bits"}, Table(settings::ViewOptions{true, true, true})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  const char* message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParseErrorTest, SaysWhatIsWrong) {
+  const auto parsed = ParseCommandLine(GetParam().args);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+  EXPECT_EQ(std::get<UsageError>(parsed).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, ParseErrorTest,
+    ::testing::Values(
+        ErrorCase{"UnknownLongOption", {"--bogus"}, "unknown option --bogus"},
+        ErrorCase{"UnknownShortOption", {"-x"}, "unknown option -x"},
+        ErrorCase{"UnknownOptionBesideLookup", {"--lookup", "ESC", "--jsno"}, "unknown option --jsno"},
+        ErrorCase{"LookupWithoutText", {"--lookup"}, "--lookup needs at least one TEXT"},
+        ErrorCase{"TextWithoutLookup", {"ESC"}, "unexpected argument ESC (TEXTs follow --lookup)"},
+        ErrorCase{"LookupAndTable", {"--lookup", "ESC", "--table"}, "--lookup and --table cannot be combined"},
+        ErrorCase{"JsonWithoutLookup", {"--table", "--json"}, "--json goes with --lookup"},
+        ErrorCase{"ViewWithoutTable", {"--8bits"}, "--8bits, --vertical and --raw go with --table"},
+        ErrorCase{"DoubleDashAlone", {"--"}, "-- goes with --lookup"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpText, NamesEveryOption) {
+  for (const char* option : {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw",
+                             "--help", "--version"}) {
+    EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace cli

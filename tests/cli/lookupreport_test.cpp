@@ -1,0 +1,129 @@
+#include "cli/lookupreport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/explaintables.h"
+
+namespace cli {
+
+void PrintTo(const Field& f, std::ostream* os) {
+  *os << f.key << ": " << (f.value ? *f.value : "(none)");
+}
+
+namespace {
+
+core::ByteCharacters CodePage932() {
+  core::ByteCharacters characters = core::AsciiOnlyCharacters();
+  for (char32_t b = 0xA1; b <= 0xDF; ++b) characters[b] = 0xFF61 + (b - 0xA1);
+  return characters;
+}
+
+// The built-in names active, as after loading without name files; the
+// tables found are put back afterwards.
+class LookupReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedE_ = core::ExplainE;
+    savedJ_ = core::ExplainJ;
+    core::ExplainE = core::DefaultExplainE;
+    core::ExplainJ = core::DefaultExplainJ;
+  }
+  void TearDown() override {
+    core::ExplainE = savedE_;
+    core::ExplainJ = savedJ_;
+  }
+
+ private:
+  core::ExplainTable savedE_, savedJ_;
+};
+
+TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
+  const LookupBlock block =
+      MakeLookupBlock({0x1B, core::Notation::CaretNotation}, CodePage932());
+  const LookupBlock expected = {
+      {"code", "0x1B"},
+      {"read as", "caret notation"},
+      {"hex", "1B"},
+      {"dec", "27"},
+      {"oct", "033"},
+      {"bin", "00011011"},
+      {"str", "ESC"},
+      {"exp", "\"ESCAPE\""},
+      {"jpn", "\"エスケープ文字\""},
+      {"chr", "^["},
+      {"mix", "1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^["},
+      {"c character", R"('\x1b')"},
+      {"c string", R"("\x1b")"},
+      {"python", R"('\x1b')"},
+      {"json", R"("\u001b")"},
+      {"html", "&#27;"},
+      {"url", "%1B"},
+      {"shell", R"($'\e')"},
+      {"unicode", "U+001B"},
+      {"utf-8", "1B"},
+  };
+  EXPECT_EQ(block, expected);
+}
+
+TEST_F(LookupReportTest, KeepsTheFormsAsTheMenuCopiesThem) {
+  const LookupBlock tab = MakeLookupBlock({0x09, core::Notation::Decimal}, CodePage932());
+  EXPECT_EQ(tab[6], (Field{"str", "HT "}));
+  const LookupBlock space = MakeLookupBlock({0x20, core::Notation::Decimal}, CodePage932());
+  EXPECT_EQ(space[9], (Field{"chr", " "}));
+}
+
+TEST_F(LookupReportTest, LeavesOutTheFormsACodeDoesNotHave) {
+  const LookupBlock block = MakeLookupBlock({0x81, core::Notation::Hexadecimal}, CodePage932());
+  for (const char* key : {"str", "exp", "jpn", "chr", "python", "json", "html", "url",
+                          "unicode", "utf-8"}) {
+    const auto field = std::find_if(block.begin(), block.end(),
+                                    [key](const Field& f) { return f.key == key; });
+    ASSERT_NE(field, block.end()) << key;
+    EXPECT_EQ(field->value, std::nullopt) << key;
+  }
+  EXPECT_EQ(block[11], (Field{"c character", R"('\x81')"}));
+  EXPECT_EQ(block[17], (Field{"shell", R"($'\x81')"}));
+}
+
+TEST(FormatAsText, WritesKeyValueLinesAndABlankLineBetweenBlocks) {
+  const std::vector<LookupBlock> blocks = {
+      {{"code", "0x41"}, {"str", "A"}, {"exp", std::nullopt}},
+      {{"code", "0x0A"}, {"str", "LF "}},
+  };
+  EXPECT_EQ(FormatAsText(blocks), "code: 0x41\nstr: A\n\ncode: 0x0A\nstr: LF \n");
+  EXPECT_EQ(FormatAsText({}), "");
+}
+
+TEST(FormatAsJson, WritesOneArrayOfObjects) {
+  const std::vector<LookupBlock> blocks = {
+      {{"code", "0x22"}, {"read as", "character"}, {"exp", "\"QUOTATION MARK\""}},
+      {{"code", "0x81"}, {"c string", std::nullopt}},
+  };
+  EXPECT_EQ(FormatAsJson(blocks),
+            "[\n"
+            "  {\n"
+            "    \"code\": \"0x22\",\n"
+            "    \"read_as\": \"character\",\n"
+            "    \"exp\": \"\\\"QUOTATION MARK\\\"\"\n"
+            "  },\n"
+            "  {\n"
+            "    \"code\": \"0x81\",\n"
+            "    \"c_string\": null\n"
+            "  }\n"
+            "]\n");
+  EXPECT_EQ(FormatAsJson({}), "[]\n");
+}
+
+TEST(JsonQuoted, EscapesWhatJsonMustAndKeepsTheRest) {
+  EXPECT_EQ(JsonQuoted(R"(a"b\c)"), R"("a\"b\\c")");
+  EXPECT_EQ(JsonQuoted("\n\t"), R"("\n\t")");
+  EXPECT_EQ(JsonQuoted("\x1b\x7f"), R"("\u001b\u007f")");
+  EXPECT_EQ(JsonQuoted(std::string("\0", 1)), R"("\u0000")");
+  EXPECT_EQ(JsonQuoted("エスケープ"), "\"エスケープ\"");
+}
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,217 @@
+"""The program asked from a command line with no display: exit codes, output,
+and that nothing is written. Runs a copy of the program in a temporary folder,
+so that the files beside it are the test's own.
+
+    python3 terminal_test.py <program>
+"""
+
+import json
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = None  # set from the command line
+
+# The forms of every block, in order.
+KEYS = ["code", "read as", "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix",
+        "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8"]
+
+
+def names_file(overrides):
+    """An ExplainE.txt of 128 lines (CR LF), with some entries replaced."""
+    lines = [overrides.get(code, f"NAME {code}") for code in range(128)]
+    return "".join(line + "\r\n" for line in lines).encode("cp932")
+
+
+class ProgramFolder(unittest.TestCase):
+    """A fresh folder holding a copy of the program, a home and a config folder."""
+
+    def setUp(self):
+        self.root = tempfile.mkdtemp()
+        self.folder = os.path.join(self.root, "bin")
+        os.mkdir(self.folder)
+        self.program = os.path.join(self.folder, "charthos")
+        shutil.copy(PROGRAM, self.program)
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.root, "config")
+        os.mkdir(self.home)
+        os.mkdir(self.config)
+
+    def tearDown(self):
+        for path, dirs, _ in os.walk(self.root):
+            for d in dirs:
+                os.chmod(os.path.join(path, d), 0o755)
+        os.chmod(self.folder, 0o755)
+        shutil.rmtree(self.root)
+
+    def run_program(self, *args):
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(HOME=self.home, XDG_CONFIG_HOME=self.config, LC_ALL="C.UTF-8")
+        result = subprocess.run([self.program, *args], env=env, cwd=self.root,
+                                capture_output=True, timeout=60)
+        return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+
+    def lookup_json(self, *texts):
+        code, out, err = self.run_program("--lookup", "--json", *texts)
+        self.assertEqual(code, 0, err)
+        return json.loads(out)
+
+    def write_beside(self, name, data):
+        with open(os.path.join(self.folder, name), "wb") as f:
+            f.write(data)
+
+    def snapshot(self):
+        """Every file and folder under the test's root, with its bytes and time."""
+        found = {}
+        for path, dirs, files in os.walk(self.root):
+            for name in dirs + files:
+                full = os.path.join(path, name)
+                st = os.lstat(full)
+                data = open(full, "rb").read() if stat.S_ISREG(st.st_mode) else None
+                found[full] = (data, st.st_mtime_ns)
+        return found
+
+
+class ExitCodes(ProgramFolder):
+    def test_version(self):
+        for option in ("--version", "-v"):
+            self.assertEqual(self.run_program(option), (0, "Charthos v1.20\n", ""))
+
+    def test_help(self):
+        for option in ("--help", "-h"):
+            code, out, err = self.run_program(option)
+            self.assertEqual((code, err), (0, ""))
+            for word in ("--lookup", "--json", "--table", "--8bits", "--vertical", "--raw"):
+                self.assertIn(word, out)
+
+    def test_usage_errors(self):
+        for args in (["--bogus"], ["--lookup"], ["--table", "--json"], ["ESC"], ["-x"]):
+            code, out, err = self.run_program(*args)
+            self.assertEqual((code, out), (2, ""), args)
+            self.assertIn("Usage: charthos", err, args)
+
+    def test_no_display_one_line_and_no_core_dump(self):
+        code, out, err = self.run_program()
+        self.assertEqual((code, out), (1, ""))
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertIn("display", err)
+        self.assertIn("--lookup", err)
+        self.assertIn("--table", err)
+        self.assertFalse(any(name.startswith("core") for name in os.listdir(self.root)))
+
+    def test_text_without_reading(self):
+        code, out, err = self.run_program("--lookup", "ESC", "foo", "0x41")
+        self.assertEqual(code, 1)
+        codes = [line for line in out.split("\n") if line.startswith("code: ")]
+        self.assertEqual(codes, ["code: 0x1B", "code: 0x41"])
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertIn('"foo"', err)
+
+
+class Lookup(ProgramFolder):
+    def test_escape_in_five_notations(self):
+        code, out, err = self.run_program("--lookup", "^[", "\\e", "ESC", "%1B", "0x1b")
+        self.assertEqual((code, err), (0, ""))
+        blocks = out.split("\n\n")
+        self.assertEqual(len(blocks), 5)
+        for block, read_as in zip(blocks, ["caret notation", "escape sequence", "mnemonic",
+                                           "URL encoding", "hexadecimal"]):
+            keys = [line.split(": ", 1)[0] for line in block.strip("\n").split("\n")]
+            self.assertEqual(keys, KEYS)
+            self.assertIn("code: 0x1B\n", block)
+            self.assertIn(f"read as: {read_as}\n", block)
+            self.assertIn("mix: 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^[\n", block)
+            self.assertIn("shell: $'\\e'\n", block)
+
+    def test_json_through_a_json_parser(self):
+        blocks = self.lookup_json("10", "ｱ")
+        self.assertEqual([(b["code"], b["read_as"]) for b in blocks],
+                         [("0x0A", "decimal"), ("0x10", "hexadecimal"), ("0x08", "octal"),
+                          ("0x02", "binary"), ("0xB1", "character")])
+        self.assertEqual(list(blocks[0].keys()), [key.replace(" ", "_") for key in KEYS])
+        katakana = blocks[4]
+        self.assertEqual(katakana["python"], "'ｱ'")
+        self.assertEqual(katakana["url"], "%EF%BD%B1")
+        self.assertIsNone(katakana["str"])
+        self.assertIsNone(katakana["jpn"])
+
+    def test_japanese_name_in_utf8(self):
+        blocks = self.lookup_json("エスケープ文字")
+        self.assertEqual(len(blocks), 1)
+        self.assertEqual(blocks[0]["read_as"], "Japanese name")
+        self.assertEqual(blocks[0]["jpn"], '"エスケープ文字"')
+
+    def test_custom_names_beside_the_program(self):
+        self.write_beside("ExplainE.txt", names_file({0x1B: "MY ESCAPE"}))
+        blocks = self.lookup_json("my escape")
+        self.assertEqual([(b["code"], b["exp"]) for b in blocks], [("0x1B", '"MY ESCAPE"')])
+        code, out, err = self.run_program("--lookup", "escape")  # the built-in name is gone
+        self.assertEqual((code, out), (1, ""))
+
+    def test_custom_names_in_the_per_user_folder(self):
+        os.mkdir(os.path.join(self.config, "charthos"))
+        with open(os.path.join(self.config, "charthos", "ExplainJ.txt"), "wb") as f:
+            f.write(names_file({0x07: "ベル"}))
+        os.chmod(self.folder, 0o555)  # an installed program: its folder is read-only
+        blocks = self.lookup_json("ベル")
+        self.assertEqual([(b["code"], b["jpn"]) for b in blocks], [("0x07", '"ベル"')])
+
+    def test_code_page_of_the_stored_font(self):
+        self.assertEqual(self.lookup_json("0xB1")[0]["python"], "'ｱ'")
+        self.write_beside("charthos.INI", b"[Font]\r\nCharset=0\r\n")
+        self.assertEqual(self.lookup_json("0xB1")[0]["python"], "'±'")
+        self.assertEqual(self.lookup_json("±")[0]["code"], "0xB1")
+
+    def test_nothing_is_written(self):
+        self.write_beside("charthos.INI", b"[MainWindow]\r\n8bits=1\r\n")
+        before = self.snapshot()
+        for args in (["--lookup", "ESC"], ["--lookup", "--json", "foo"], ["--table"],
+                     ["--table", "--raw"], ["--version"], []):
+            self.run_program(*args)
+        self.assertEqual(self.snapshot(), before)
+        self.assertFalse(os.path.exists(os.path.join(self.config, "charthos")))
+
+
+class Table(ProgramFolder):
+    def lines(self, *flags):
+        code, out, err = self.run_program("--table", *flags)
+        self.assertEqual((code, err), (0, ""))
+        return out.split("\n")[:-1]
+
+    def test_the_chart_as_the_window_shows_it(self):
+        lines = self.lines()
+        self.assertEqual(len(lines), 9)
+        self.assertEqual(lines[0].split(), [f"*{d:X}" for d in range(16)])
+        self.assertEqual(lines[1].split()[:4], ["0*", "NUL", "SOH", "STX"])
+        self.assertEqual(lines[8].split()[-1], "DEL")
+
+    def test_view_flags(self):
+        self.assertEqual(len(self.lines("--8bits")), 17)
+        vertical = self.lines("--vertical")
+        self.assertEqual(vertical[0].split(), [f"{d:X}*" for d in range(8)])
+        self.assertEqual(len(vertical), 17)
+        raw = self.lines("--raw")
+        self.assertEqual(raw[2].split()[12], "\u241b")  # ESC as its control picture
+
+    def test_stored_view_options_apply_without_flags(self):
+        self.write_beside("charthos.INI", b"[MainWindow]\r\n8bits=1\r\nVertical=1\r\n")
+        lines = self.lines()
+        self.assertEqual(lines[0].split(), [f"{d:X}*" for d in range(16)])
+        self.assertEqual(len(self.lines("--raw")), 9)  # the flags replace the stored view
+
+    def test_columns_line_up_with_half_width_katakana(self):
+        lines = self.lines("--8bits")
+        self.assertIn("ｱ", lines[12])
+        self.assertEqual({len(line) for line in lines}, {len(lines[0])})
+        column = lines[0].index("*1")  # "*1 " over " ｱ "
+        self.assertEqual(lines[12][column + 1], "ｱ")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
