@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
+  python3
   xvfb xdotool xclip x11-utils openbox
 )
 
