@@ -31,6 +31,12 @@ TEST_P(ParseTest, GivesTheCommand) {
   EXPECT_EQ(std::get<CommandLine>(parsed), GetParam().expected);
 }
 
+CommandLine Only(Action action) {
+  CommandLine command;
+  command.action = action;
+  return command;
+}
+
 CommandLine Lookup(std::vector<std::string> texts, bool json = false) {
   return {Action::Lookup, std::move(texts), json, std::nullopt};
 }
@@ -42,14 +48,14 @@ CommandLine Table(std::optional<settings::ViewOptions> view) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ParseTest,
     ::testing::Values(
-        ParseCase{"NothingOpensTheWindow", {}, {}},
-        ParseCase{"QtSessionOptionOpensTheWindow", {"-session", "1234"}, {}},
-        ParseCase{"QtPlatformOptionOpensTheWindow", {"-platform", "xcb"}, {}},
-        ParseCase{"Help", {"--help"}, {Action::Help}},
-        ParseCase{"ShortHelp", {"-h"}, {Action::Help}},
-        ParseCase{"HelpWinsOverLookup", {"--lookup", "ESC", "--help"}, {Action::Help}},
-        ParseCase{"Version", {"--version"}, {Action::Version}},
-        ParseCase{"ShortVersion", {"-v"}, {Action::Version}},
+        ParseCase{"NothingOpensTheWindow", {}, Only(Action::Window)},
+        ParseCase{"QtSessionOptionOpensTheWindow", {"-session", "1234"}, Only(Action::Window)},
+        ParseCase{"QtPlatformOptionOpensTheWindow", {"-platform", "xcb"}, Only(Action::Window)},
+        ParseCase{"Help", {"--help"}, Only(Action::Help)},
+        ParseCase{"ShortHelp", {"-h"}, Only(Action::Help)},
+        ParseCase{"HelpWinsOverLookup", {"--lookup", "ESC", "--help"}, Only(Action::Help)},
+        ParseCase{"Version", {"--version"}, Only(Action::Version)},
+        ParseCase{"ShortVersion", {"-v"}, Only(Action::Version)},
         ParseCase{"LookupOfSeveralTexts", {"--lookup", "^[", "\\e", "ESC"}, Lookup({"^[", "\\e", "ESC"})},
         ParseCase{"ShortLookup", {"-l", "ESC"}, Lookup({"ESC"})},
         ParseCase{"TextsBeforeTheOption", {"ESC", "-l"}, Lookup({"ESC"})},
