@@ -5,7 +5,7 @@ BUILD      ?= build
 CHECKBUILD ?= build-check
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build clean
+.PHONY: run test setup build check-build format clean
 
 run: build
 	./$(BUILD)/charthos
@@ -30,6 +30,11 @@ check-build: setup
 	  -DCHARTHOS_WITH_QT=OFF -DCHARTHOS_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(CHECKBUILD) -j$(JOBS)
+
+# clang-format over the C++ sources only: CMake files and scripts are not C++,
+# and clang-format would mangle them.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(CHECKBUILD)

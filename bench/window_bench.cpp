@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "ui/charthosmain.h"
 #include "widgets/application.h"
+#include "widgets/control_p.h"
 
 namespace {
 
@@ -79,9 +80,10 @@ BENCHMARK(BM_Rebuild)->ArgName("option")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_FullRepaint(benchmark::State& state) {
   auto window = StartWindow();
-  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+  QWidget& shown = widgets::detail::QtWidget(*window);
+  QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    window->render(&image);
+    shown.render(&image);
   }
 }
 BENCHMARK(BM_FullRepaint);
@@ -96,7 +98,7 @@ void BM_FullRepaintBare(benchmark::State& state) {
       bare.setItem(row, col, new QTableWidgetItem(QString::fromLatin1(text.data(), text.size())));
     }
   }
-  bare.resize(window->size());
+  bare.resize(widgets::detail::QtWidget(*window).size());
   bare.show();
   QImage image(bare.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -109,7 +111,7 @@ BENCHMARK(BM_FullRepaintBare);
 void BM_ArrowKeyMove(benchmark::State& state) {
   auto window = StartWindow();
   for (auto _ : state) {
-    QTest::keyClick(window->StringGrid1, Qt::Key_Right);
+    QTest::keyClick(&widgets::detail::QtWidget(*window->StringGrid1), Qt::Key_Right);
     QApplication::processEvents();
   }
 }

@@ -53,7 +53,7 @@ void TCharthosMain::CreateComponents() {
   SetFont(font);
 
   StringGrid1 = new widgets::TStringGrid(this);
-  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->SetName("StringGrid1");
   StringGrid1->SetColCount(17);
   StringGrid1->SetRowCount(9);
   StringGrid1->SetDefaultColWidth(28);
@@ -63,7 +63,7 @@ void TCharthosMain::CreateComponents() {
   StringGrid1->SetPopupMenu(&PopupMenu1);
 
   StatusBar1 = new widgets::TStatusBar(this, 5);
-  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->SetName("StatusBar1");
   const widgets::TAlignment alignments[] = {
       widgets::TAlignment::taCenter, widgets::TAlignment::taRightJustify,
       widgets::TAlignment::taCenter, widgets::TAlignment::taCenter,

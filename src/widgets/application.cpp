@@ -7,6 +7,7 @@
 #include <QSessionManager>
 
 #include "platform/error.h"
+#include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/qtconvert_p.h"
 
@@ -55,7 +56,7 @@ int TApplication::Run(TForm& mainForm) {
   // form gets the same close query as any other close request (its settings
   // get written, once). A refusal asks the session manager to cancel the
   // log-off.
-  QObject::connect(qapp_.get(), &QGuiApplication::commitDataRequest, &mainForm,
+  QObject::connect(qapp_.get(), &QGuiApplication::commitDataRequest, &detail::QtWidget(mainForm),
                    [&mainForm](QSessionManager& manager) {
                      if (!mainForm.AskCloseQueryForSessionEnd()) manager.cancel();
                    });

@@ -7,14 +7,8 @@
 
 namespace widgets {
 
-namespace {
-
-QRect ToQRect(const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
-
-}  // namespace
-
 void TCanvas::FillRect(const TRect& rect) {
-  painter_.fillRect(ToQRect(rect), detail::ToQColor(brushColor_));
+  painter_.fillRect(detail::ToQRect(rect), detail::ToQColor(brushColor_));
 }
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
@@ -25,7 +19,7 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   int x = rect.Left;
   if (format & DT_CENTER) x += (rect.Width() - metrics.horizontalAdvance(text)) / 2;
   painter_.save();
-  painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+  painter_.setClipRect(detail::ToQRect(rect), Qt::IntersectClip);
   painter_.setFont(font);
   painter_.setPen(detail::ToQColor(font_.Color()));
   // Drawn at a point, not into a rectangle: no mnemonic "&", no line breaks,

@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "widgets/form.h"
+#include "widgets/control_p.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
@@ -235,7 +235,8 @@ bool TFontDialog::Execute(TForm* owner) {
   const QString openedFamily = QFontInfo(opened).family();
   opened.setFamily(openedFamily);
 
-  QFontDialog dialog(owner);
+  QWidget* const parent = detail::QtWidgetOrNull(owner);
+  QFontDialog dialog(parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setCurrentFont(opened);
   // What the dialog shows of the font: a whole point size, the face's styles.
@@ -246,7 +247,7 @@ bool TFontDialog::Execute(TForm* owner) {
   QComboBox* colorList = AddColorList(dialog, font_.Color());
   const int openedColorIndex = colorList->currentIndex();
 
-  PlaceDialog(dialog, owner);
+  PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
 
   FontChoice choice{
@@ -254,7 +255,7 @@ bool TFontDialog::Execute(TForm* owner) {
       .shown = shown,
       .openedFamily = openedFamily,
       .scriptChanged = scriptChanged,
-      .screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen(),
+      .screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen(),
   };
   if (scriptChanged) choice.script = ScriptNamed(scriptList->currentText());
   if (colorList->currentIndex() != openedColorIndex) {
@@ -271,10 +272,11 @@ bool TColorDialog::Execute(TForm* owner) {
   const std::array<QColor, 16> before = ProcessCustomColors();
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, SlotColor(custom_[i]));
 
-  QColorDialog dialog(owner);
+  QWidget* const parent = detail::QtWidgetOrNull(owner);
+  QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(detail::ToQColor(ColorToRGB(color_)));
-  PlaceDialog(dialog, owner);
+  PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) {
     SetProcessCustomColors(before);
     return false;

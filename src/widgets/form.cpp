@@ -2,14 +2,20 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 #include "widgets/application.h"
+#include "widgets/control_p.h"
+#include "widgets/form_p.h"
 #include "widgets/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
 namespace widgets {
 
-TForm::TForm() {
+namespace detail {
+
+FormWindow::FormWindow(TForm& form) : form_(form) {
   // A single fixed border: title, system menu, minimise and close, no
   // maximise. Without CustomizeWindowHint Qt replaces the named hints by its
   // defaults, and window managers then offer a maximise button.
@@ -19,38 +25,69 @@ TForm::TForm() {
   setFixedSize(size());
 }
 
-TForm::~TForm() = default;
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (form_.sessionEndAgreed_ || form_.AskCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool FormWindow::event(QEvent* event) {
+  // A control that changed its size hint (the status bar its height) asks
+  // for a new arrangement.
+  if (event->type() == QEvent::LayoutRequest) form_.ArrangeControls();
+  if (event->type() == QEvent::WindowActivate) form_.sessionEndAgreed_ = false;
+  return QWidget::event(event);
+}
+
+QWidget& QtWidget(const TForm& form) { return FormWindow::Of(form); }
+
+}  // namespace detail
+
+TForm::TForm() : window_(std::make_unique<detail::FormWindow>(*this)) {}
+
+// The controls go first: their widgets are children of the window.
+TForm::~TForm() {
+  while (!controls_.empty()) delete controls_.back();
+}
+
+void TForm::ForgetControl(const TControl& control) {
+  std::erase(controls_, &control);
+  if (static_cast<const TControl*>(client_) == &control) client_ = nullptr;
+  if (static_cast<const TControl*>(bottom_) == &control) bottom_ = nullptr;
+}
 
 void TForm::SetCaption(const std::string& ansiCaption) {
   caption_ = ansiCaption;
-  setWindowTitle(detail::AnsiToQString(ansiCaption));
+  window_->setWindowTitle(detail::AnsiToQString(ansiCaption));
 }
 
-int TForm::Left() const { return pos().x(); }
-int TForm::Top() const { return pos().y(); }
-void TForm::SetLeft(int left) { move(left, pos().y()); }
-void TForm::SetTop(int top) { move(pos().x(), top); }
+int TForm::Left() const { return window_->pos().x(); }
+int TForm::Top() const { return window_->pos().y(); }
+void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
+void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
 
-int TForm::ClientWidth() const { return width(); }
-int TForm::ClientHeight() const { return height(); }
+int TForm::ClientWidth() const { return window_->width(); }
+int TForm::ClientHeight() const { return window_->height(); }
 
 // The widget is the client area; a fixed size is what keeps the user (and the
 // window manager) from resizing it.
 void TForm::SetClientWidth(int width) {
-  setFixedSize(width, height());
+  window_->setFixedSize(width, window_->height());
   ArrangeControls();
 }
 
 void TForm::SetClientHeight(int height) {
-  setFixedSize(width(), height);
+  window_->setFixedSize(window_->width(), height);
   ArrangeControls();
 }
 
 void TForm::SetFont(const TFont& font) {
   font_ = font;
   // The controls read the form's font when they paint.
-  if (client_) client_->update();
-  if (bottom_) bottom_->update();
+  if (client_) detail::QtWidget(*client_).update();
+  if (bottom_) detail::QtWidget(*bottom_).update();
 }
 
 void TForm::SetClientControls(TStringGrid* client, TStatusBar* bottom) {
@@ -65,12 +102,12 @@ void TForm::Show() {
     if (OnShow) Dispatch(OnShow);
   }
   ArrangeControls();
-  show();
-  activateWindow();
-  if (client_) client_->setFocus(Qt::ActiveWindowFocusReason);
+  window_->show();
+  window_->activateWindow();
+  if (client_) detail::QtWidget(*client_).setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm::Close() { close(); }
+void TForm::Close() { window_->close(); }
 
 void TForm::Create() {
   if (OnCreate) Dispatch(OnCreate);
@@ -95,26 +132,13 @@ bool TForm::AskCloseQueryForSessionEnd() {
   return sessionEndAgreed_;
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
-  if (sessionEndAgreed_ || AskCloseQuery()) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
-
-bool TForm::event(QEvent* event) {
-  // A control that changed its size hint (the status bar its height) asks
-  // for a new arrangement.
-  if (event->type() == QEvent::LayoutRequest) ArrangeControls();
-  if (event->type() == QEvent::WindowActivate) sessionEndAgreed_ = false;
-  return QWidget::event(event);
-}
-
 void TForm::ArrangeControls() {
+  const int width = window_->width();
+  const int height = window_->height();
   const int bottomHeight = bottom_ ? bottom_->Height() : 0;
-  if (bottom_) bottom_->setGeometry(0, height() - bottomHeight, width(), bottomHeight);
-  if (client_) client_->setGeometry(0, 0, width(), height() - bottomHeight);
+  if (bottom_)
+    detail::QtWidget(*bottom_).setGeometry(0, height - bottomHeight, width, bottomHeight);
+  if (client_) detail::QtWidget(*client_).setGeometry(0, 0, width, height - bottomHeight);
 }
 
 }  // namespace widgets

@@ -3,25 +3,32 @@
 // border with system menu and minimise box only, position and client size,
 // a window font that its controls use unless they have their own, a show
 // handler that runs before the window is first visible, and a close query
-// asked by every way of closing.
+// asked by every way of closing. The controls created on a form belong to
+// it and are deleted with it.
 
 #include <functional>
+#include <memory>
 #include <string>
-
-#include <QWidget>
+#include <vector>
 
 #include "widgets/font.h"
 
 namespace widgets {
 
+class TControl;
 class TStringGrid;
 class TStatusBar;
 
-class TForm : public QWidget {
-  Q_OBJECT
+namespace detail {
+class FormWindow;
+}
+
+class TForm {
  public:
   TForm();
-  ~TForm() override;
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
 
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& ansiCaption);
@@ -75,17 +82,20 @@ class TForm : public QWidget {
   std::function<void()> OnShow;
   std::function<void(bool& canClose)> OnCloseQuery;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
-
  private:
-  void ArrangeControls();
+  friend class TControl;
+  friend class detail::FormWindow;
 
+  void ArrangeControls();
+  // A control of this form is being deleted.
+  void ForgetControl(const TControl& control);
+
+  std::unique_ptr<detail::FormWindow> window_;
   std::string caption_;
   TFont font_;
   bool shown_ = false;
   bool sessionEndAgreed_ = false;
+  std::vector<TControl*> controls_;  // created on this form, deleted with it
   TStringGrid* client_ = nullptr;
   TStatusBar* bottom_ = nullptr;
 };

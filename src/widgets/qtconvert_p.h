@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include "platform/color.h"
@@ -31,6 +32,11 @@ QString CharsetToQString(const std::string& bytes, int charset);
 QColor ToQColor(platform::TColor color);
 // The explicit colour of a Qt colour; a fully transparent one is clNone.
 platform::TColor FromQColor(const QColor& color);
+
+// A rectangle of the program (right and bottom exclusive) as a Qt rectangle.
+inline QRect ToQRect(const TRect& rect) {
+  return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
 
 // The Qt font for a program font: face decoded and mapped to an installed
 // equivalent, height by the Windows sign convention, pitch, style bits.

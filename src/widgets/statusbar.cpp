@@ -1,13 +1,11 @@
 #include "widgets/statusbar.h"
 
 #include <qdrawutil.h>
-#include <QContextMenuEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "widgets/form.h"
-#include "widgets/menu.h"
 #include "widgets/qtconvert_p.h"
+#include "widgets/statusbar_p.h"
 
 namespace widgets {
 
@@ -35,15 +33,55 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
 
 }  // namespace
 
-TStatusBar::TStatusBar(TForm* owner, int panelCount)
-    : QWidget(owner), owner_(owner), panels_(panelCount > 0 ? panelCount : 0) {
+namespace detail {
+
+StatusBarWidget::StatusBarWidget(TStatusBar& bar, QWidget* parent)
+    : ControlWidget(bar, parent), bar_(bar) {
   setFixedHeight(kDefaultHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The popup opens on the right button's release, never on the press.
   setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+QRect StatusBarWidget::PanelRect(int index) const {
+  int left = 0;
+  for (int i = 0; i < index; ++i) left += bar_.panels_[i].width;
+  const bool last = index == bar_.PanelCount() - 1;
+  const int right = last ? width() : left + bar_.panels_[index].width - kPanelGap;
+  return QRect(QPoint(left, kTopMargin), QPoint(right - 1, height() - 1));
+}
+
+void StatusBarWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(platform::clBtnFace));
+  const TFont& font = bar_.Font();
+  painter.setFont(ToQFont(font));
+  painter.setPen(ToQColor(font.Color()));
+  for (int i = 0; i < bar_.PanelCount(); ++i) {
+    const QRect bevel = PanelRect(i);
+    if (bevel.width() <= 0) continue;
+    qDrawShadePanel(&painter, bevel, palette(), /*sunken=*/true, 1);
+    const QRect textRect = bevel.adjusted(kTextIndent, 1, -kTextIndent, -1);
+    painter.save();
+    painter.setClipRect(textRect);
+    // No mnemonic flag: an "&" in a panel's text is drawn as itself.
+    painter.drawText(textRect, ToQtAlignment(bar_.panels_[i].alignment) | Qt::AlignVCenter,
+                     AnsiToQString(bar_.panels_[i].text));
+    painter.restore();
+  }
+}
+
+}  // namespace detail
+
+TStatusBar::TStatusBar(TForm* owner, int panelCount)
+    : TControl(owner, new detail::StatusBarWidget(*this, detail::QtWidgetOrNull(owner))),
+      panels_(panelCount > 0 ? panelCount : 0) {}
+
 TStatusBar::~TStatusBar() = default;
+
+detail::StatusBarWidget& TStatusBar::Widget() const {
+  return static_cast<detail::StatusBarWidget&>(detail::ControlWidget::Of(*this));
+}
 
 const std::string& TStatusBar::PanelText(int index) const { return panels_.at(index).text; }
 
@@ -51,7 +89,7 @@ void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   Panel& panel = panels_.at(index);
   if (panel.text == ansiText) return;
   panel.text = ansiText;
-  update(PanelRect(index));
+  Widget().update(Widget().PanelRect(index));
 }
 
 int TStatusBar::PanelWidth(int index) const { return panels_.at(index).width; }
@@ -60,7 +98,7 @@ void TStatusBar::SetPanelWidth(int index, int width) {
   Panel& panel = panels_.at(index);
   if (panel.width == width) return;
   panel.width = width;
-  update();
+  Widget().update();
 }
 
 TAlignment TStatusBar::PanelAlignment(int index) const { return panels_.at(index).alignment; }
@@ -69,21 +107,21 @@ void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
   Panel& panel = panels_.at(index);
   if (panel.alignment == alignment) return;
   panel.alignment = alignment;
-  update(PanelRect(index));
+  Widget().update(Widget().PanelRect(index));
 }
 
-int TStatusBar::Height() const { return maximumHeight(); }
+int TStatusBar::Height() const { return Widget().maximumHeight(); }
 
 void TStatusBar::SetHeight(int height) {
-  if (height == maximumHeight()) return;
+  if (height == Widget().maximumHeight()) return;
   // A fixed height is what the form's arrangement reads; updateGeometry()
   // tells the form that it changed.
-  setFixedHeight(height);
-  updateGeometry();
+  Widget().setFixedHeight(height);
+  Widget().updateGeometry();
 }
 
 const TFont& TStatusBar::Font() const {
-  if (parentFont_ && owner_ != nullptr) return owner_->Font();
+  if (parentFont_ && Owner() != nullptr) return Owner()->Font();
   return font_;
 }
 
@@ -91,51 +129,7 @@ void TStatusBar::SetFont(const TFont& font) {
   const bool changed = parentFont_ || !(font_ == font);
   font_ = font;
   parentFont_ = false;
-  if (changed) update();
-}
-
-QRect TStatusBar::PanelRect(int index) const {
-  int left = 0;
-  for (int i = 0; i < index; ++i) left += panels_[i].width;
-  const bool last = index == PanelCount() - 1;
-  const int right = last ? width() : left + panels_[index].width - kPanelGap;
-  return QRect(QPoint(left, kTopMargin), QPoint(right - 1, height() - 1));
-}
-
-void TStatusBar::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  painter.fillRect(rect(), detail::ToQColor(platform::clBtnFace));
-  const TFont& font = Font();
-  painter.setFont(detail::ToQFont(font));
-  painter.setPen(detail::ToQColor(font.Color()));
-  for (int i = 0; i < PanelCount(); ++i) {
-    const QRect bevel = PanelRect(i);
-    if (bevel.width() <= 0) continue;
-    qDrawShadePanel(&painter, bevel, palette(), /*sunken=*/true, 1);
-    const QRect textRect = bevel.adjusted(kTextIndent, 1, -kTextIndent, -1);
-    painter.save();
-    painter.setClipRect(textRect);
-    // No mnemonic flag: an "&" in a panel's text is drawn as itself.
-    painter.drawText(textRect, ToQtAlignment(panels_[i].alignment) | Qt::AlignVCenter,
-                     detail::AnsiToQString(panels_[i].text));
-    painter.restore();
-  }
-}
-
-void TStatusBar::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton && popupMenu_ != nullptr &&
-      rect().contains(event->position().toPoint())) {
-    const QPoint at = event->globalPosition().toPoint();
-    popupMenu_->Popup(at.x(), at.y());
-    return;
-  }
-  QWidget::mouseReleaseEvent(event);
-}
-
-void TStatusBar::contextMenuEvent(QContextMenuEvent* event) {
-  // Taken and dropped: the menu opens on the release, not on the press that
-  // the toolkit reports this event for.
-  event->accept();
+  if (changed) Widget().update();
 }
 
 }  // namespace widgets

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
-
+#include "widgets/control.h"
 #include "widgets/font.h"
 #include "widgets/types.h"
 
 namespace widgets {
 
-class TForm;
-class TPopupMenu;
+namespace detail {
+class StatusBarWidget;
+}
 
-class TStatusBar : public QWidget {
-  Q_OBJECT
+class TStatusBar : public TControl {
  public:
   TStatusBar(TForm* owner, int panelCount);
   ~TStatusBar() override;
@@ -36,30 +35,21 @@ class TStatusBar : public QWidget {
   // Its own font once one was set, else the form's.
   const TFont& Font() const;
   void SetFont(const TFont& font);
-  bool ParentFont() const { return parentFont_; }
-
-  TPopupMenu* PopupMenu() const { return popupMenu_; }
-  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  friend class detail::StatusBarWidget;
+
   struct Panel {
     std::string text;
     int width = 50;
     TAlignment alignment = TAlignment::taLeftJustify;
   };
-  // The bevel of a panel; the last one reaches the right end.
-  QRect PanelRect(int index) const;
 
-  TForm* owner_;
+  detail::StatusBarWidget& Widget() const;
+
   std::vector<Panel> panels_;
   TFont font_;
   bool parentFont_ = true;
-  TPopupMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace widgets

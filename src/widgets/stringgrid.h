@@ -17,20 +17,18 @@
 #include <string>
 #include <vector>
 
-#include <QFrame>
-#include <QRect>
-
 #include "platform/color.h"
 #include "widgets/canvas.h"
+#include "widgets/control.h"
 #include "widgets/types.h"
 
 namespace widgets {
 
-class TForm;
-class TPopupMenu;
+namespace detail {
+class GridFrame;
+}
 
-class TStringGrid : public QFrame {
-  Q_OBJECT
+class TStringGrid : public TControl {
  public:
   explicit TStringGrid(TForm* owner);
   ~TStringGrid() override;
@@ -86,49 +84,35 @@ class TStringGrid : public QFrame {
   // The surface being painted; valid only inside OnDrawCell.
   TCanvas& Canvas();
 
-  TPopupMenu* PopupMenu() const { return popupMenu_; }
-  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
-
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   std::function<void(Word& key, TShiftState shift)> OnKeyDown;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(int col, int row, const TRect& rect, TGridDrawState state)> OnDrawCell;
 
- protected:
-  bool event(QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
  private:
+  friend class detail::GridFrame;
+
+  detail::GridFrame& Frame() const;
+
   // Raises OnSelectCell for (col, row), then moves there unless the handler
   // refused; a forced move (the clamp after a count shrank) cannot be refused.
   void SelectAndMove(int col, int row, bool forced = false);
   void MoveCurrent(int col, int row);
+  // The key path after the toolkit: shortcuts, OnKeyDown, own keys, menu key.
+  void HandleKey(Word key, TShiftState shift);
   // The grid's own keys: arrows, Home/End, Page Up/Down and their Ctrl forms.
   void MoveByKey(Word key, TShiftState shift);
-  void HandleKey(Word key, TShiftState shift);
-  void RaiseMouseDown(const QMouseEvent& event);
-  void PaintCell(TCanvas& canvas, int col, int row);
-  void PaintCellEdges(QPainter& painter, int col, int row);
-  static void PaintFocusRect(QPainter& painter, const QRect& box);
-  void ShowErrorAfterPainting(const std::string& message);
   bool IsShownCol(int col) const;
   bool IsShownRow(int row) const;
   // Left edge of a shown column, top edge of a shown row, in client pixels.
   int ColLeft(int col) const;
   int RowTop(int row) const;
-  // A cell's rectangle with its trailing grid lines, in widget coordinates.
-  QRect CellWithLinesInWidget(int col, int row) const;
-  QPoint ToClient(QPoint widgetPoint) const;
+  // A cell's rectangle with its trailing grid lines, in client coordinates;
+  // empty for a cell not shown. What a change of the cell repaints.
+  TRect CellWithLines(int col, int row) const;
+  void RepaintCell(int col, int row);
+  void RepaintAll();
 
-  TForm* owner_;
   int colCount_ = 5;
   int rowCount_ = 5;
   std::vector<std::vector<std::string>> cells_;  // [col][row]
@@ -140,11 +124,7 @@ class TStringGrid : public QFrame {
   int topRow_ = 1;
   platform::TColor color_ = platform::clWindow;
   platform::TColor fixedColor_ = platform::clBtnFace;
-  TPopupMenu* popupMenu_ = nullptr;
   TCanvas* canvas_ = nullptr;
-  bool leftDragging_ = false;
-  bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
-  bool drawErrorPending_ = false;
 };
 
 }  // namespace widgets

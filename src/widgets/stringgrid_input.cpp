@@ -1,5 +1,5 @@
-// The grid's keyboard and mouse handling.
-#include <QContextMenuEvent>
+// The grid's keyboard and mouse handling: the key path and the grid's own
+// keys, and the widget's translation of the toolkit's key and mouse events.
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -8,47 +8,23 @@
 #include "widgets/application.h"
 #include "widgets/menu.h"
 #include "widgets/qtconvert_p.h"
-#include "widgets/stringgrid.h"
+#include "widgets/stringgrid_p.h"
 
 namespace widgets {
-
-bool TStringGrid::event(QEvent* event) {
-  // Tab and Backtab would move the focus before keyPressEvent saw them; the
-  // grid takes them like any key (and has nothing of its own to do with them).
-  if (event->type() == QEvent::KeyPress) {
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
-      keyPressEvent(keyEvent);
-      return true;
-    }
-  }
-  return QFrame::event(event);
-}
-
-void TStringGrid::keyPressEvent(QKeyEvent* event) {
-  const Word key = detail::ToVirtualKey(*event);
-  if (key == 0) {
-    QFrame::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-  const TShiftState shift = detail::ToShiftState(event->modifiers());
-  Dispatch([this, key, shift] { HandleKey(key, shift); });
-}
 
 // The key path: the popup menu's shortcuts, the key-down handler (which may
 // cancel the rest by setting the key to 0, or change it), the grid's own
 // keys, and the menu key, which opens the popup at the grid's client origin.
 void TStringGrid::HandleKey(Word key, TShiftState shift) {
-  if (popupMenu_ != nullptr && popupMenu_->IsShortCut(key, shift)) return;
+  if (PopupMenu() != nullptr && PopupMenu()->IsShortCut(key, shift)) return;
   if (OnKeyDown) {
     OnKeyDown(key, shift);
     if (key == 0) return;
   }
   MoveByKey(key, shift);
-  if (key == VK_APPS && (shift & ssModifiers) == 0 && popupMenu_ != nullptr) {
+  if (key == VK_APPS && (shift & ssModifiers) == 0 && PopupMenu() != nullptr) {
     const TPoint origin = ClientToScreen(TPoint{0, 0});
-    popupMenu_->Popup(origin.X, origin.Y);
+    PopupMenu()->Popup(origin.X, origin.Y);
   }
 }
 
@@ -96,32 +72,58 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
   if (col != col_ || row != row_) SelectAndMove(col, row);
 }
 
-void TStringGrid::mousePressEvent(QMouseEvent* event) {
+namespace detail {
+
+bool GridFrame::event(QEvent* event) {
+  // Tab and Backtab would move the focus before keyPressEvent saw them; the
+  // grid takes them like any key (and has nothing of its own to do with them).
+  if (event->type() == QEvent::KeyPress) {
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+      keyPressEvent(keyEvent);
+      return true;
+    }
+  }
+  return ControlWidget::event(event);
+}
+
+void GridFrame::keyPressEvent(QKeyEvent* event) {
+  const Word key = ToVirtualKey(*event);
+  if (key == 0) {
+    ControlWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const TShiftState shift = ToShiftState(event->modifiers());
+  Dispatch([this, key, shift] { grid_.HandleKey(key, shift); });
+}
+
+void GridFrame::mousePressEvent(QMouseEvent* event) {
   Dispatch([this, event] {
     if (event->button() == Qt::LeftButton) {
       const QPoint at = ToClient(event->position().toPoint());
       int col = -1;
       int row = -1;
-      MouseToCell(at.x(), at.y(), col, row);
+      grid_.MouseToCell(at.x(), at.y(), col, row);
       // A press on a data cell selects it even when it is the current cell;
       // a press on a header selects nothing and starts no drag.
-      if (col >= FixedCols() && row >= FixedRows()) {
+      if (col >= grid_.FixedCols() && row >= grid_.FixedRows()) {
         leftDragging_ = true;
-        SelectAndMove(col, row);
+        grid_.SelectAndMove(col, row);
       }
     }
     RaiseMouseDown(*event);
   });
 }
 
-void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void GridFrame::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double-click moves nothing, but it is a press:
   // the program's mouse-down handler hears of it.
   Dispatch([this, event] { RaiseMouseDown(*event); });
 }
 
-void TStringGrid::RaiseMouseDown(const QMouseEvent& event) {
-  if (!OnMouseDown) return;
+void GridFrame::RaiseMouseDown(const QMouseEvent& event) {
+  if (!grid_.OnMouseDown) return;
   TMouseButton button;
   switch (event.button()) {
     case Qt::LeftButton:
@@ -137,32 +139,28 @@ void TStringGrid::RaiseMouseDown(const QMouseEvent& event) {
       return;
   }
   const QPoint at = ToClient(event.position().toPoint());
-  OnMouseDown(button, detail::ToShiftState(event.modifiers(), event.buttons()), at.x(), at.y());
+  grid_.OnMouseDown(button, ToShiftState(event.modifiers(), event.buttons()), at.x(), at.y());
 }
 
-void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+void GridFrame::mouseMoveEvent(QMouseEvent* event) {
   if (!leftDragging_ || !(event->buttons() & Qt::LeftButton)) return;
   const QPoint at = ToClient(event->position().toPoint());
   int col = -1;
   int row = -1;
-  MouseToCell(at.x(), at.y(), col, row);
-  if (col < FixedCols() || row < FixedRows() || (col == col_ && row == row_)) return;
-  Dispatch([this, col, row] { SelectAndMove(col, row); });
-}
-
-void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftDragging_ = false;
-  if (event->button() == Qt::RightButton && popupMenu_ != nullptr &&
-      rect().contains(event->position().toPoint())) {
-    const QPoint at = event->globalPosition().toPoint();
-    popupMenu_->Popup(at.x(), at.y());
+  grid_.MouseToCell(at.x(), at.y(), col, row);
+  if (col < grid_.FixedCols() || row < grid_.FixedRows() ||
+      (col == grid_.col_ && row == grid_.row_)) {
+    return;
   }
+  Dispatch([this, col, row] { grid_.SelectAndMove(col, row); });
 }
 
-void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
-  // Taken and dropped: the right button opens the popup on its release, and
-  // the menu key in the key path, after the shortcuts and the key handler.
-  event->accept();
+// The right button's release opens the popup menu (ControlWidget).
+void GridFrame::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftDragging_ = false;
+  ControlWidget::mouseReleaseEvent(event);
 }
+
+}  // namespace detail
 
 }  // namespace widgets

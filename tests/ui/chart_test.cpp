@@ -169,8 +169,8 @@ TEST_F(ChartRebuildTest, WindowIsFittedToTheFontAndTheCounts) {
   EXPECT_EQ(bar, 13 + 8);
   EXPECT_EQ(window().ClientWidth(), 17 * (w + 1) + frame);
   EXPECT_EQ(window().ClientHeight(), 9 * (h + 1) + frame + bar);
-  EXPECT_EQ(grid().contentsRect().width(), 17 * (w + 1));
-  EXPECT_EQ(grid().contentsRect().height(), 9 * (h + 1));
+  EXPECT_EQ(GridWidget().contentsRect().width(), 17 * (w + 1));
+  EXPECT_EQ(GridWidget().contentsRect().height(), 9 * (h + 1));
 
   const int width = window().ClientWidth();
   const int height = window().ClientHeight();
@@ -223,7 +223,7 @@ Ink InkOf(const QImage& cell, QRgb background) {
 // top of its line 2 pixels below the cell's top.
 TEST_F(ChartRebuildTest, CellTextIsCentredTwoPixelsBelowTheCellTop) {
   Start();
-  const QImage shown = grid().grab().toImage();
+  const QImage shown = GridWidget().grab().toImage();
   const int frame = grid().FrameWidth();
   const QFont font = widgets::detail::ToQFont(window().Font());
   const QFontMetrics metrics(font);

@@ -204,7 +204,7 @@ TEST_F(CommandsTest, ExitClosesAndWritesTheSettings) {
   Start();
   Key(Qt::Key_X, Qt::ControlModifier);
   QApplication::processEvents();
-  EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(WindowWidget().isVisible());
   EXPECT_NE(ReadSettings().find("RawCode=0"), std::string::npos);
 }
 

@@ -112,7 +112,7 @@ TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
   EXPECT_EQ(grid().FixedColor(), platform::Rgb(255, 128, 128));
   EXPECT_EQ(grid().Color(), platform::clWindow);
 
-  window().close();
+  WindowWidget().close();
   EXPECT_NE(ReadSettings().find("FixedColor=$008080FF"), std::string::npos) << ReadSettings();
 }
 

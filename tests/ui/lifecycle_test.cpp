@@ -25,14 +25,14 @@ std::string Crlf(const std::string& lf) {
 TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWritesThem) {
   Start();
   EXPECT_EQ(widgets::TApplication::Instance().Title(), "Charthos");
-  EXPECT_EQ(window().windowTitle().toStdString(), "Charthos");
+  EXPECT_EQ(WindowWidget().windowTitle().toStdString(), "Charthos");
   EXPECT_EQ(window().Left(), 0);
   EXPECT_EQ(window().Top(), 0);
   EXPECT_FALSE(window().VerticalCmd->Checked());
   EXPECT_FALSE(window().EightBitsCmd->Checked());
   EXPECT_FALSE(window().RawCodeCmd->Checked());
 
-  window().close();
+  WindowWidget().close();
 
   EXPECT_EQ(ReadSettings(), Crlf("[MainWindow]\n"
                                  "Left=0\n"
@@ -88,7 +88,7 @@ TEST_F(LifecycleTest, StoredValuesAreAppliedAndWrittenBackCanonically) {
   EXPECT_EQ(grid().Color(), platform::clWindow);
   EXPECT_EQ(grid().FixedColor(), platform::clBlue);
 
-  window().close();
+  WindowWidget().close();
 
   const std::string written = ReadSettings();
   for (const char* line : {"Left=32\n", "Top=32\n", "Vertical=1\n", "8bits=1\n", "RawCode=0\n",
@@ -104,7 +104,7 @@ TEST_F(LifecycleTest, AnEnormousFontHeightIsKept) {
   WriteSettings("[Font]\nHeight=2147483647\n");
   Start();
   EXPECT_EQ(window().Font().Height(), 2147483647);
-  window().close();
+  WindowWidget().close();
   EXPECT_NE(ReadSettings().find("Height=2147483647\n"), std::string::npos);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LifecycleTest, AMalformedGridColourIsReportedAndTheWindowStillAppears) {
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, "'' は整数ではありません.");
   EXPECT_EQ(box.caption, "Charthos");
-  EXPECT_TRUE(window().isVisible());
+  EXPECT_TRUE(WindowWidget().isVisible());
   EXPECT_EQ(window().Left(), 40);
   EXPECT_EQ(grid().FixedColor(), platform::clBtnFace);
   EXPECT_EQ(grid().Cells(1, 1), "NUL");
@@ -149,29 +149,29 @@ TEST_F(LifecycleTest, AReadOnlySettingsFileIsReportedAtTheCloseWhichGoesOn) {
   chmod(SettingsPath().c_str(), 0444);
   Start();
 
-  const ErrorBox box = ErrorBoxOf([&] { window().close(); });
+  const ErrorBox box = ErrorBoxOf([&] { WindowWidget().close(); });
 
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, SettingsPath() + " に書き込めません.");
   EXPECT_EQ(box.caption, "Charthos");
-  EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(WindowWidget().isVisible());
   EXPECT_EQ(ReadSettings(), "[MainWindow]\nLeft=7\n");
 }
 
 TEST_F(LifecycleTest, MinimisingAndRestoringKeepsPlaceAndSize) {
   WriteSettings("[MainWindow]\nLeft=12\nTop=34\n");
   Start();
-  EXPECT_EQ(window().pos(), QPoint(12, 34));
+  EXPECT_EQ(WindowWidget().pos(), QPoint(12, 34));
   const int width = window().ClientWidth();
 
-  window().showMinimized();
-  window().showNormal();
+  WindowWidget().showMinimized();
+  WindowWidget().showNormal();
   QApplication::processEvents();
 
   EXPECT_EQ(window().ClientWidth(), width);
-  EXPECT_EQ(window().pos(), QPoint(12, 34));
-  EXPECT_EQ(window().minimumSize(), window().maximumSize());
-  EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(WindowWidget().pos(), QPoint(12, 34));
+  EXPECT_EQ(WindowWidget().minimumSize(), WindowWidget().maximumSize());
+  EXPECT_FALSE(WindowWidget().windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(LifecycleTest, TheCloseOperationAsksTheCloseQueryOnce) {
@@ -184,7 +184,7 @@ TEST_F(LifecycleTest, TheCloseOperationAsksTheCloseQueryOnce) {
   };
   window().Close();
   EXPECT_EQ(writes, 1);
-  EXPECT_FALSE(window().isVisible());
+  EXPECT_FALSE(WindowWidget().isVisible());
   EXPECT_NE(ReadSettings().find("RawCode=0"), std::string::npos);
 }
 

@@ -55,7 +55,7 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
   if (window_) {
     window_->OnCloseQuery = nullptr;  // a test's window is discarded, not closed by a user
-    window_->hide();
+    WindowWidget().hide();
   }
   window_.reset();
   ui::CharthosMain = nullptr;
@@ -82,7 +82,7 @@ ui::TCharthosMain& MainWindowTest::Start() {
 }
 
 void MainWindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(&grid(), key, modifiers);
+  QTest::keyClick(&GridWidget(), key, modifiers);
 }
 
 QPoint MainWindowTest::CellCenter(int col, int row) {
@@ -92,7 +92,7 @@ QPoint MainWindowTest::CellCenter(int col, int row) {
 }
 
 void MainWindowTest::Click(int col, int row, Qt::MouseButton button) {
-  QTest::mouseClick(&grid(), button, Qt::NoModifier, CellCenter(col, row));
+  QTest::mouseClick(&GridWidget(), button, Qt::NoModifier, CellCenter(col, row));
 }
 
 void MainWindowTest::RecordSelectCells() {

@@ -20,6 +20,7 @@
 
 #include "platform/temp_dir.h"
 #include "ui/charthosmain.h"
+#include "widgets/control_p.h"
 
 namespace charthos_test {
 
@@ -39,6 +40,9 @@ class MainWindowTest : public ::testing::Test {
   ui::TCharthosMain& Start();
   ui::TCharthosMain& window() { return *window_; }
   widgets::TStringGrid& grid() { return *window_->StringGrid1; }
+  // The toolkit widgets of the window and its grid, which QTest drives.
+  QWidget& WindowWidget() { return widgets::detail::QtWidget(*window_); }
+  QWidget& GridWidget() { return widgets::detail::QtWidget(*window_->StringGrid1); }
 
   // Sends a key press (and release) to the grid.
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

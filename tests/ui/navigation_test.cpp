@@ -132,7 +132,7 @@ TEST_F(NavigationTest, RightPressSelectsColumnThenRowBeforeTheMenuOpens) {
 
   EXPECT_EQ(selectCells, (std::vector<Cell>{{2, 3}, {2, 5}}));
   EXPECT_TRUE(hexCaption.startsWith("&H) 41")) << hexCaption.toStdString();
-  EXPECT_EQ(menuAt, grid().mapToGlobal(press));
+  EXPECT_EQ(menuAt, GridWidget().mapToGlobal(press));
 }
 
 TEST_F(NavigationTest, RightPressInTheCurrentColumnMovesOnlyTheRow) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/stringgrid.h"
 
@@ -104,6 +105,9 @@ class GridWindow {
 
   TForm form;
   TStringGrid* grid;
+  // The toolkit widgets of the form and the grid, which QTest drives.
+  QWidget& formWidget = detail::QtWidget(form);
+  QWidget& gridWidget = detail::QtWidget(*grid);
   std::vector<Cell> selected;
 };
 

@@ -38,14 +38,15 @@ class GridMouse : public testing::Test {
 
   void Press(Cell cell, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mousePress(window_.grid, button, modifiers, window_.CentreOf(cell.first, cell.second));
+    QTest::mousePress(&window_.gridWidget, button, modifiers,
+                      window_.CentreOf(cell.first, cell.second));
   }
   void Release(Cell cell, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseRelease(window_.grid, button, Qt::NoModifier,
+    QTest::mouseRelease(&window_.gridWidget, button, Qt::NoModifier,
                         window_.CentreOf(cell.first, cell.second));
   }
   void DragTo(Cell cell) {
-    QTest::mouseMove(window_.grid, window_.CentreOf(cell.first, cell.second));
+    QTest::mouseMove(&window_.gridWidget, window_.CentreOf(cell.first, cell.second));
   }
 
   GridWindow window_;
@@ -100,7 +101,7 @@ TEST_F(GridMouse, TheSecondPressOfADoubleClickMovesNothingButIsHeard) {
   Press({5, 5});
   Release({5, 5});
   window_.selected.clear();
-  QTest::mouseDClick(window_.grid, Qt::LeftButton, Qt::NoModifier, window_.CentreOf(6, 6));
+  QTest::mouseDClick(&window_.gridWidget, Qt::LeftButton, Qt::NoModifier, window_.CentreOf(6, 6));
   Release({6, 6});
   EXPECT_TRUE(window_.selected.empty());
   EXPECT_EQ(window_.Current(), Cell(5, 5));
@@ -154,7 +155,7 @@ TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
   Press({7, 5}, Qt::RightButton);
   EXPECT_FALSE(openedAt.has_value()) << "the press alone opens nothing";
   Release({7, 5}, Qt::RightButton);
-  EXPECT_EQ(openedAt, window_.grid->mapToGlobal(window_.CentreOf(7, 5)));
+  EXPECT_EQ(openedAt, window_.gridWidget.mapToGlobal(window_.CentreOf(7, 5)));
   EXPECT_EQ(currentWhenOpen, Cell(7, 5));
   EXPECT_EQ(window_.selected, (std::vector<Cell>{{7, 3}, {7, 5}}));
 }

@@ -22,11 +22,11 @@ using testing_support::GridWindow;
 TEST(Form, TheShowHandlerRunsOnceWhileTheWindowIsStillHidden) {
   TForm form;
   std::vector<bool> visibleDuringShow;
-  form.OnShow = [&] { visibleDuringShow.push_back(form.isVisible()); };
+  form.OnShow = [&] { visibleDuringShow.push_back(detail::QtWidget(form).isVisible()); };
   form.Show();
-  EXPECT_TRUE(form.isVisible());
-  form.showMinimized();
-  form.showNormal();
+  EXPECT_TRUE(detail::QtWidget(form).isVisible());
+  detail::QtWidget(form).showMinimized();
+  detail::QtWidget(form).showNormal();
   form.Show();
   EXPECT_EQ(visibleDuringShow, std::vector<bool>{false});
 }
@@ -38,14 +38,14 @@ TEST(Form, AnErrorInTheShowHandlerIsShownAndTheWindowShowsAllTheSame) {
   const auto watcher = AnswerErrorBox(seen);
   form.Show();
   EXPECT_EQ(seen.text, "settings.");
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(detail::QtWidget(form).isVisible());
 }
 
 TEST(Form, ShowGivesTheGridTheFocus) {
   GridWindow window;
   window.form.Show();
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), window.grid);
+  EXPECT_EQ(QApplication::focusWidget(), &window.gridWidget);
 }
 
 TEST(Form, CreateRunsTheCreationHandlerAndShowsItsError) {
@@ -80,20 +80,20 @@ class FormClose : public testing::Test {
 TEST_F(FormClose, CloseAsksTheQueryOnceAndCloses) {
   form_.Close();
   EXPECT_EQ(queries_, 1);
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_FALSE(detail::QtWidget(form_).isVisible());
 }
 
 TEST_F(FormClose, TheToolkitsCloseAsksTheQueryToo) {
-  form_.close();  // what the close box, Alt+F4 and the window menu do
+  detail::QtWidget(form_).close();  // what the close box, Alt+F4 and the window menu do
   EXPECT_EQ(queries_, 1);
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_FALSE(detail::QtWidget(form_).isVisible());
 }
 
 TEST_F(FormClose, ARefusalKeepsTheWindowOpen) {
   allow_ = false;
   form_.Close();
   EXPECT_EQ(queries_, 1);
-  EXPECT_TRUE(form_.isVisible());
+  EXPECT_TRUE(detail::QtWidget(form_).isVisible());
 }
 
 TEST_F(FormClose, AFailingQueryIsShownAndTheWindowClosesAllTheSame) {
@@ -105,16 +105,16 @@ TEST_F(FormClose, AFailingQueryIsShownAndTheWindowClosesAllTheSame) {
   const auto watcher = AnswerErrorBox(seen);
   form_.Close();
   EXPECT_EQ(seen.text, "cannot write.");
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_FALSE(detail::QtWidget(form_).isVisible());
 }
 
 // At log-off the query is put once; the close that ends the session
 // follows without a second one.
 TEST_F(FormClose, TheSessionEndAsksOnceForItsClose) {
   EXPECT_TRUE(form_.AskCloseQueryForSessionEnd());
-  form_.close();
+  detail::QtWidget(form_).close();
   EXPECT_EQ(queries_, 1);
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_FALSE(detail::QtWidget(form_).isVisible());
 }
 
 // A cancelled log-off brings the user back to the window, and the next
@@ -125,8 +125,8 @@ TEST_F(FormClose, AfterACancelledSessionEndTheNextCloseAsksAgain) {
   allow_ = true;
   EXPECT_TRUE(form_.AskCloseQueryForSessionEnd());
   QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(&form_, &activate);
-  form_.close();
+  QApplication::sendEvent(&detail::QtWidget(form_), &activate);
+  detail::QtWidget(form_).close();
   EXPECT_EQ(queries_, 3);
 }
 
@@ -136,9 +136,9 @@ TEST(Form, TheClientSizeIsFixedAndThereIsNoMaximiseBox) {
   form.SetClientHeight(194);
   EXPECT_EQ(form.ClientWidth(), 500);
   EXPECT_EQ(form.ClientHeight(), 194);
-  EXPECT_EQ(form.minimumSize(), QSize(500, 194));
-  EXPECT_EQ(form.maximumSize(), QSize(500, 194));
-  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_EQ(detail::QtWidget(form).minimumSize(), QSize(500, 194));
+  EXPECT_EQ(detail::QtWidget(form).maximumSize(), QSize(500, 194));
+  const Qt::WindowFlags flags = detail::QtWidget(form).windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -152,9 +152,9 @@ TEST(Form, PositionAndCaptionAreTheGivenOnes) {
   form.SetCaption("\x95\xB6\x8E\x9A");  // "文字" in Shift-JIS
   EXPECT_EQ(form.Left(), 254);
   EXPECT_EQ(form.Top(), 109);
-  EXPECT_EQ(form.pos(), QPoint(254, 109));
+  EXPECT_EQ(detail::QtWidget(form).pos(), QPoint(254, 109));
   EXPECT_EQ(form.Caption(), "\x95\xB6\x8E\x9A");
-  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("文字"));
+  EXPECT_EQ(detail::QtWidget(form).windowTitle(), QString::fromUtf8("文字"));
 }
 
 TEST(Form, TheStatusBarSitsAtTheBottomAndTheGridFillsTheRest) {
@@ -165,14 +165,14 @@ TEST(Form, TheStatusBarSitsAtTheBottomAndTheGridFillsTheRest) {
   form.SetClientControls(grid, status);
   form.SetClientWidth(300);
   form.SetClientHeight(200);
-  EXPECT_EQ(status->geometry(), QRect(0, 179, 300, 21));
-  EXPECT_EQ(grid->geometry(), QRect(0, 0, 300, 179));
+  EXPECT_EQ(detail::QtWidget(*status).geometry(), QRect(0, 179, 300, 21));
+  EXPECT_EQ(detail::QtWidget(*grid).geometry(), QRect(0, 0, 300, 179));
 
   form.Show();
   status->SetHeight(30);  // while the window shows: the form rearranges
   QApplication::processEvents();
-  EXPECT_EQ(status->geometry(), QRect(0, 170, 300, 30));
-  EXPECT_EQ(grid->geometry(), QRect(0, 0, 300, 170));
+  EXPECT_EQ(detail::QtWidget(*status).geometry(), QRect(0, 170, 300, 30));
+  EXPECT_EQ(detail::QtWidget(*grid).geometry(), QRect(0, 0, 300, 170));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"
@@ -64,14 +65,15 @@ class StatusBar : public testing::Test {
     bar_ = new TStatusBar(&form_, 3);
     for (int i = 0; i < 3; ++i) bar_->SetPanelWidth(i, 90);
     bar_->SetHeight(24);
-    bar_->resize(400, 24);
+    detail::QtWidget(*bar_).resize(400, 24);
   }
 
-  QImage Grab() const { return bar_->grab().toImage(); }
+  QImage Grab() const { return detail::QtWidget(*bar_).grab().toImage(); }
 
   // Text pixels well inside panel `index`, which spans [left, right).
   Ink PanelInk(int left, int right, const QColor& color) const {
-    return InkOf(Grab(), QRect(left + 3, 4, right - left - 6, bar_->height() - 6), color);
+    return InkOf(Grab(), QRect(left + 3, 4, right - left - 6, detail::QtWidget(*bar_).height() - 6),
+                 color);
   }
 
   TForm form_;
@@ -139,13 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusBarAlignment, testing::ValuesIn(kAlignment
 
 TEST_F(StatusBar, ClipsATextLongerThanItsPanel) {
   bar_->SetPanelText(0, "WWWWWWWWWWWWWWWWWWWW");
-  EXPECT_FALSE(InkOf(Grab(), QRect(90, 0, 90, bar_->height()), Qt::red).found());
+  EXPECT_FALSE(InkOf(Grab(), QRect(90, 0, 90, detail::QtWidget(*bar_).height()), Qt::red).found());
   EXPECT_TRUE(PanelInk(0, 90, Qt::red).found());
 }
 
 TEST_F(StatusBar, FollowsTheFormFontUntilItHasItsOwn) {
   bar_->SetPanelText(0, "WW");
-  EXPECT_TRUE(bar_->ParentFont());
   EXPECT_EQ(bar_->Font(), form_.Font());
 
   form_.SetFont(MakeFont(platform::clBlue, -16));
@@ -155,7 +156,6 @@ TEST_F(StatusBar, FollowsTheFormFontUntilItHasItsOwn) {
   const TFont own = MakeFont(platform::clGreen, -12);
   bar_->SetFont(own);
   form_.SetFont(MakeFont(platform::clRed, -20));
-  EXPECT_FALSE(bar_->ParentFont());
   EXPECT_EQ(bar_->Font(), own);
   EXPECT_TRUE(PanelInk(0, 90, QColor(0, 128, 0)).found());
   EXPECT_FALSE(PanelInk(0, 90, Qt::red).found());
@@ -179,13 +179,13 @@ TEST_F(StatusBar, SitsAtTheBottomOfTheFormAtItsHeight) {
   form_.SetClientControls(nullptr, bar_);
   form_.Show();
   EXPECT_EQ(bar_->Height(), 24);
-  EXPECT_EQ(bar_->geometry(), QRect(0, 176, 300, 24));
+  EXPECT_EQ(detail::QtWidget(*bar_).geometry(), QRect(0, 176, 300, 24));
 
   bar_->SetHeight(30);
-  QCoreApplication::sendPostedEvents(&form_, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(&detail::QtWidget(form_), QEvent::LayoutRequest);
   EXPECT_EQ(bar_->Height(), 30);
-  EXPECT_EQ(bar_->geometry(), QRect(0, 170, 300, 30));
-  form_.hide();
+  EXPECT_EQ(detail::QtWidget(*bar_).geometry(), QRect(0, 170, 300, 30));
+  detail::QtWidget(form_).hide();
 }
 
 TEST_F(StatusBar, OpensItsPopupMenuOnTheRightButtonsRelease) {
@@ -206,7 +206,7 @@ TEST_F(StatusBar, OpensItsPopupMenuOnTheRightButtonsRelease) {
       popup->close();
     }
   });
-  QTest::mousePress(bar_, Qt::RightButton, {}, at);
+  QTest::mousePress(&detail::QtWidget(*bar_), Qt::RightButton, {}, at);
   QCoreApplication::processEvents();
   EXPECT_FALSE(openOnPress);
 
@@ -217,10 +217,10 @@ TEST_F(StatusBar, OpensItsPopupMenuOnTheRightButtonsRelease) {
     openedAt = popup->pos();
     QTest::keyClick(popup, Qt::Key_Escape);
   });
-  QTest::mouseRelease(bar_, Qt::RightButton, {}, at);
+  QTest::mouseRelease(&detail::QtWidget(*bar_), Qt::RightButton, {}, at);
 
-  EXPECT_EQ(openedAt, bar_->mapToGlobal(at));
-  form_.hide();
+  EXPECT_EQ(openedAt, detail::QtWidget(*bar_).mapToGlobal(at));
+  detail::QtWidget(form_).hide();
 }
 
 TEST_F(StatusBar, LeftButtonOpensNoMenu) {
@@ -237,10 +237,10 @@ TEST_F(StatusBar, LeftButtonOpensNoMenu) {
       popup->close();
     }
   });
-  QTest::mouseClick(bar_, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(&detail::QtWidget(*bar_), Qt::LeftButton, {}, QPoint(10, 10));
   QCoreApplication::processEvents();
   EXPECT_FALSE(opened);
-  form_.hide();
+  detail::QtWidget(form_).hide();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_P(GridGeometry, TheSizingFormulaShowsEveryCellExactly) {
   GridWindow window(c.cols, c.rows);
   TStringGrid& grid = *window.grid;
   EXPECT_EQ(grid.FrameWidth(), 2);
-  const QRect client = grid.contentsRect();
+  const QRect client = window.gridWidget.contentsRect();
   EXPECT_EQ(client.width(), (GridWindow::kColWidth + 1) * c.cols);
   EXPECT_EQ(client.height(), (GridWindow::kRowHeight + 1) * c.rows);
   // The last cell's grid line is the client area's last pixel.
@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Points, GridMouseToCell,
 
 TEST(GridGeometryMisc, ClientToScreenCountsTheFrame) {
   GridWindow window;
-  window.form.move(100, 50);
+  window.formWidget.move(100, 50);
   const TPoint screen = window.grid->ClientToScreen(TPoint{3, 4});
-  const QPoint expected = window.grid->mapToGlobal(QPoint(2 + 3, 2 + 4));
+  const QPoint expected = window.gridWidget.mapToGlobal(QPoint(2 + 3, 2 + 4));
   EXPECT_EQ(QPoint(screen.X, screen.Y), expected);
 }
 
@@ -127,7 +127,7 @@ class GridPaint : public testing::Test {
 };
 
 TEST_F(GridPaint, CellsShowTheirColours) {
-  const QImage image = Snapshot(*window_.grid);
+  const QImage image = Snapshot(window_.gridWidget);
   EXPECT_EQ(Centre(image, {2, 2}), Palette(QPalette::Highlight)) << "current cell";
   EXPECT_EQ(Centre(image, {3, 3}), QColor(0, 255, 255)) << "data cell";
   EXPECT_EQ(Centre(image, {3, 0}), QColor(255, 255, 0)) << "header row";
@@ -138,7 +138,7 @@ TEST_F(GridPaint, CellsShowTheirColours) {
 TEST_F(GridPaint, GridLinesAreBlackBetweenHeadersAndSilverBetweenDataCells) {
   const int w = GridWindow::kColWidth;
   const int h = GridWindow::kRowHeight;
-  QImage image = Snapshot(*window_.grid);
+  QImage image = Snapshot(window_.gridWidget);
   EXPECT_EQ(Pixel(image, {3, 3}, w, h / 2), QColor(192, 192, 192)) << "right of a data cell";
   EXPECT_EQ(Pixel(image, {3, 3}, w / 2, h), QColor(192, 192, 192)) << "below a data cell";
   EXPECT_EQ(Pixel(image, {3, 0}, w, h / 2), QColor(0, 0, 0)) << "between header cells";
@@ -146,7 +146,7 @@ TEST_F(GridPaint, GridLinesAreBlackBetweenHeadersAndSilverBetweenDataCells) {
   EXPECT_EQ(Pixel(image, {0, 2}, w, h / 2), QColor(0, 0, 0)) << "after the header column";
 
   window_.grid->SetColor(platform::clSilver);
-  image = Snapshot(*window_.grid);
+  image = Snapshot(window_.gridWidget);
   EXPECT_EQ(Pixel(image, {3, 3}, w, h / 2), QColor(128, 128, 128)) << "on silver cells";
 }
 
@@ -156,7 +156,7 @@ TEST_F(GridPaint, HeaderEdgeIsDrawnOverWhatTheHandlerDrew) {
     canvas.SetBrushColor(platform::clRed);
     canvas.FillRect(rect);
   };
-  const QImage image = Snapshot(*window_.grid);
+  const QImage image = Snapshot(window_.gridWidget);
   EXPECT_EQ(Centre(image, {3, 3}), QColor(255, 0, 0));
   EXPECT_EQ(Centre(image, {3, 0}), QColor(255, 0, 0));
   EXPECT_EQ(Pixel(image, {3, 0}, 0, 0), Palette(QPalette::Light)) << "raised edge, top-left";
@@ -183,7 +183,7 @@ TEST_F(GridPaint, DrawCellHearsEveryCellWithTheCanvasTheGridPrepared) {
     drawn[{col, row}] = {rect, state, canvas.BrushColor(), canvas.Font().Color(),
                          canvas.Font().Name()};
   };
-  Snapshot(*window_.grid);
+  Snapshot(window_.gridWidget);
   ASSERT_EQ(drawn.size(), 5u * 4u);
   for (const auto& [cell, d] : drawn) {
     const bool fixed = cell.first == 0 || cell.second == 0;
@@ -217,14 +217,14 @@ TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
   window_.grid->SetCells(3, 3, "Wg");
   const TRect rect = window_.grid->CellRect(3, 3);
   const QRect area(rect.Left + 2, rect.Top + 2, rect.Width(), rect.Height());
-  const QImage byGrid = Snapshot(*window_.grid);
+  const QImage byGrid = Snapshot(window_.gridWidget);
   // The same text drawn by a handler at the cell's very corner.
   window_.grid->OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
     TCanvas& canvas = window_.grid->Canvas();
     canvas.FillRect(r);
     canvas.DrawText(window_.grid->Cells(col, row), r, DT_LEFT);
   };
-  const QImage atCorner = Snapshot(*window_.grid);
+  const QImage atCorner = Snapshot(window_.gridWidget);
   const QRect defaultInk = InkIn(byGrid, area, QColor(0, 255, 255));
   const QRect cornerInk = InkIn(atCorner, area, QColor(0, 255, 255));
   ASSERT_FALSE(cornerInk.isEmpty());
@@ -233,14 +233,14 @@ TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
 
 TEST_F(GridPaint, TheFocusRectangleShowsFromTheFirstFocusOn) {
   const QColor highlight = Palette(QPalette::Highlight);
-  EXPECT_EQ(Pixel(Snapshot(*window_.grid), {2, 2}, 0, 0), highlight) << "never focused";
+  EXPECT_EQ(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "never focused";
   window_.form.Show();
   QApplication::processEvents();  // the window's activation
-  ASSERT_TRUE(window_.grid->hasFocus());
-  EXPECT_NE(Pixel(Snapshot(*window_.grid), {2, 2}, 0, 0), highlight) << "focused";
-  window_.grid->clearFocus();
-  ASSERT_FALSE(window_.grid->hasFocus());
-  EXPECT_NE(Pixel(Snapshot(*window_.grid), {2, 2}, 0, 0), highlight) << "focus gone again";
+  ASSERT_TRUE(window_.gridWidget.hasFocus());
+  EXPECT_NE(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "focused";
+  window_.gridWidget.clearFocus();
+  ASSERT_FALSE(window_.gridWidget.hasFocus());
+  EXPECT_NE(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "focus gone again";
 }
 
 TEST_F(GridPaint, ADrawCellErrorIsShownOnceThePaintingIsOver) {
@@ -252,7 +252,7 @@ TEST_F(GridPaint, ADrawCellErrorIsShownOnceThePaintingIsOver) {
   };
   testing_support::ErrorBoxSeen seen;
   const auto watcher = testing_support::AnswerErrorBox(seen);
-  const QImage image = Snapshot(*window_.grid);
+  const QImage image = Snapshot(window_.gridWidget);
   EXPECT_FALSE(watcher->Seen()) << "no modal box inside the paint event";
   EXPECT_EQ(Centre(image, {3, 2}), QColor(255, 0, 0)) << "the other cells were drawn";
   QApplication::processEvents();
@@ -268,7 +268,7 @@ TEST_F(GridPaint, AMoveRepaintsOnlyTheCellsItLeftAndReached) {
   QApplication::processEvents();
   ASSERT_FALSE(drawn.empty()) << "the window was never painted";
   drawn.clear();
-  QTest::keyClick(window_.grid, Qt::Key_End);  // (2, 2) to (4, 2)
+  QTest::keyClick(&window_.gridWidget, Qt::Key_End);  // (2, 2) to (4, 2)
   QApplication::processEvents();
   EXPECT_EQ(drawn, (std::multiset<Cell>{{2, 2}, {4, 2}}));
 }

@@ -35,7 +35,7 @@ TEST_P(GridOwnKeys, MoveAsTheGridsKeyTableSays) {
   const OwnKeyCase& c = GetParam();
   GridWindow window(17, 9);  // data columns 1-16, data rows 1-8
   window.StartAt(c.start.first, c.start.second);
-  QTest::keyClick(window.grid, c.key, c.modifiers);
+  QTest::keyClick(&window.gridWidget, c.key, c.modifiers);
   EXPECT_EQ(window.Current(), c.end);
   const std::vector<Cell> expected =
       c.end == c.start ? std::vector<Cell>{} : std::vector<Cell>{c.end};
@@ -100,7 +100,7 @@ TEST_P(GridKeyDown, HandlerHearsTheVirtualKeyAndShiftState) {
     if (!IsModifierKey(key)) heard.emplace_back(key, shift);
     key = 0;  // keeps the menu key from opening a menu the test has not set
   };
-  QTest::keyClick(window.grid, c.key, c.modifiers);
+  QTest::keyClick(&window.gridWidget, c.key, c.modifiers);
   EXPECT_EQ(heard, (std::vector<std::pair<Word, TShiftState>>{{c.vk, c.shift}}));
 }
 
@@ -127,7 +127,7 @@ TEST(GridKeyPath, HandlerSettingTheKeyToZeroCancelsTheGridsOwnMove) {
     window.grid->SetRow(window.grid->Row() + 1);
     window.grid->SetCol(1);
   };
-  QTest::keyClick(window.grid, Qt::Key_Right);
+  QTest::keyClick(&window.gridWidget, Qt::Key_Right);
   EXPECT_EQ(window.selected, (std::vector<Cell>{{16, 4}, {1, 4}}));
   EXPECT_EQ(window.Current(), Cell(1, 4));
 }
@@ -136,7 +136,7 @@ TEST(GridKeyPath, TheGridActsOnTheKeyAsTheHandlerLeftIt) {
   GridWindow window;
   window.StartAt(5, 3);
   window.grid->OnKeyDown = [](Word& key, TShiftState) { key = VK_LEFT; };
-  QTest::keyClick(window.grid, Qt::Key_Right);
+  QTest::keyClick(&window.gridWidget, Qt::Key_Right);
   EXPECT_EQ(window.Current(), Cell(4, 3));
 }
 
@@ -153,13 +153,13 @@ TEST(GridKeyPath, AMenuShortcutTakesTheKeyBeforeTheHandlerAndTheGrid) {
     if (!IsModifierKey(key)) ++keyDowns;
   };
 
-  QTest::keyClick(window.grid, Qt::Key_End);
+  QTest::keyClick(&window.gridWidget, Qt::Key_End);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(keyDowns, 0);
   EXPECT_EQ(window.Current(), Cell(5, 3));
 
   // With Ctrl the key is not the shortcut and reaches the handler and grid.
-  QTest::keyClick(window.grid, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&window.gridWidget, Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(keyDowns, 1);
   EXPECT_EQ(window.Current(), Cell(16, 8));
@@ -171,21 +171,21 @@ TEST(GridKeyPath, AnErrorInTheHandlerIsShownAndTheGridDoesNotMove) {
   window.grid->OnKeyDown = [](Word&, TShiftState) { throw std::runtime_error("key"); };
   testing_support::ErrorBoxSeen box;
   const auto watcher = testing_support::AnswerErrorBox(box);
-  QTest::keyClick(window.grid, Qt::Key_Right);
+  QTest::keyClick(&window.gridWidget, Qt::Key_Right);
   EXPECT_EQ(box.text, "key.");
   EXPECT_EQ(window.Current(), Cell(5, 3));
 }
 
 TEST(GridKeyPath, TabStaysWithTheGrid) {
   GridWindow window;
-  auto* other = new QLineEdit(&window.form);
+  auto* other = new QLineEdit(&window.formWidget);
   other->setGeometry(0, 0, 10, 10);
   window.form.Show();
   QApplication::processEvents();  // the window's activation
-  ASSERT_TRUE(window.grid->hasFocus());
-  QTest::keyClick(window.grid, Qt::Key_Tab);
-  QTest::keyClick(window.grid, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_TRUE(window.grid->hasFocus());
+  ASSERT_TRUE(window.gridWidget.hasFocus());
+  QTest::keyClick(&window.gridWidget, Qt::Key_Tab);
+  QTest::keyClick(&window.gridWidget, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(window.gridWidget.hasFocus());
 }
 
 class GridMenuKey : public testing::Test {
@@ -205,7 +205,7 @@ class GridMenuKey : public testing::Test {
       openedAt = popup.pos();
       popup.close();
     });
-    QTest::keyClick(window_.grid, key, modifiers);
+    QTest::keyClick(&window_.gridWidget, key, modifiers);
     return openedAt;
   }
 

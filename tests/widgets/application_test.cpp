@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "test_window_support.h"
 #include "widgets/application.h"
+#include "widgets/control_p.h"
 
 namespace widgets {
 namespace {
@@ -81,16 +82,16 @@ TEST(Run, ShowsTheMainFormAndReturnsWhenItCloses) {
   TForm form;
   bool visibleAtShow = true;
   int closeQueries = 0;
-  form.OnShow = [&] { visibleAtShow = form.isVisible(); };
+  form.OnShow = [&] { visibleAtShow = detail::QtWidget(form).isVisible(); };
   form.OnCloseQuery = [&](bool&) { ++closeQueries; };
-  QTimer::singleShot(0, &form, [&] {
-    EXPECT_TRUE(form.isVisible());
+  QTimer::singleShot(0, &detail::QtWidget(form), [&] {
+    EXPECT_TRUE(detail::QtWidget(form).isVisible());
     form.Close();
   });
   EXPECT_EQ(TApplication::Instance().Run(form), 0);
   EXPECT_FALSE(visibleAtShow);
   EXPECT_EQ(closeQueries, 1);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(detail::QtWidget(form).isVisible());
 }
 
 }  // namespace

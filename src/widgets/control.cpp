@@ -1,0 +1,58 @@
+#include "widgets/control.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "widgets/control_p.h"
+#include "widgets/form.h"
+#include "widgets/menu.h"
+
+namespace widgets {
+
+TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
+  if (owner_ != nullptr) owner_->controls_.push_back(this);
+}
+
+// Runs also when a derived constructor fails, so that the form never keeps a
+// control that does not exist.
+TControl::~TControl() {
+  if (owner_ != nullptr) owner_->ForgetControl(*this);
+  delete widget_;
+}
+
+void TControl::SetName(const std::string& name) {
+  widget_->setObjectName(QString::fromStdString(name));
+}
+
+namespace detail {
+
+ControlWidget::ControlWidget(TControl& control, QWidget* parent)
+    : QFrame(parent), control_(control) {}
+
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+  TPopupMenu* menu = control_.popupMenu_;
+  if (event->button() == Qt::RightButton && menu != nullptr &&
+      rect().contains(event->position().toPoint())) {
+    const QPoint at = event->globalPosition().toPoint();
+    menu->Popup(at.x(), at.y());
+    return;
+  }
+  QFrame::mouseReleaseEvent(event);
+}
+
+// The toolkit asks for a context menu with the right button's press (and
+// for the menu key before the key press): the popup opens on the release
+// instead, and from the grid's key path for the menu key.
+void ControlWidget::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+QWidget& QtWidget(const TControl& control) { return ControlWidget::Of(control); }
+
+QWidget* QtWidgetOrNull(const TForm* owner) {
+  return owner != nullptr ? &QtWidget(*owner) : nullptr;
+}
+
+}  // namespace detail
+
+}  // namespace widgets
