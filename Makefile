@@ -3,9 +3,10 @@
 #   make test  install what is missing, build, run the whole suite
 BUILD      ?= build
 CHECKBUILD ?= build-check
+BENCHBUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build format clean
+.PHONY: run test setup build check-build bench format clean
 
 run: build
 	./$(BUILD)/charthos
@@ -36,5 +37,13 @@ check-build: setup
 format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
+# The Google Benchmark figures of the window's work, then start-up beside
+# its two floors (bench/startup.sh). Timings want a quiet machine.
+bench: setup
+	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DCHARTHOS_BENCH=ON -DCHARTHOS_TESTS=OFF
+	cmake --build $(BENCHBUILD) -j$(JOBS)
+	$(BENCHBUILD)/bench/window_bench
+	bench/startup.sh 15 $(BENCHBUILD)
+
 clean:
-	rm -rf $(BUILD) $(CHECKBUILD)
+	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD)
