@@ -27,6 +27,8 @@ std::string ReadExecutableLink() {
   }
 }
 
+}  // namespace
+
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
@@ -35,7 +37,12 @@ std::string HomeFolder() {
   return {};
 }
 
-}  // namespace
+std::string XdgBaseFolder(const char* variable, const char* fallback) {
+  // The XDG rules ignore a relative value.
+  if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/') return xdg;
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/" + fallback;
+}
 
 std::string ExecutablePath() {
   const std::string& override = ExecutablePathOverride();
@@ -58,12 +65,8 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 }
 
 std::string PerUserFolder() {
-  // The XDG rules ignore a relative XDG_CONFIG_HOME.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/') {
-    return std::string(xdg) + "/charthos";
-  }
-  const std::string home = HomeFolder();
-  return home.empty() ? std::string() : home + "/.config/charthos";
+  const std::string config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? std::string() : config + "/charthos";
 }
 
 SidecarPaths LocateSidecar(const std::string& fileName) {

@@ -23,6 +23,15 @@ std::string ExtractFilePath(const std::string& path);
 // name on) replaced by `ext`; appended when the file name has no '.'.
 std::string ChangeFileExt(const std::string& path, const std::string& ext);
 
+// The user's home folder: $HOME, else the one of the user database; "" when
+// none is known.
+std::string HomeFolder();
+
+// A base folder of the XDG rules: $`variable` when it holds an absolute path,
+// else the home folder's `fallback` (".config", ".cache", ".local/share");
+// "" when no home folder is known. No trailing '/'.
+std::string XdgBaseFolder(const char* variable, const char* fallback);
+
 // The per-user folder: $XDG_CONFIG_HOME/charthos when that variable holds an
 // absolute path, else $HOME/.config/charthos (HOME from the user database when
 // unset); "" when no home folder is known. No trailing '/'. Not created here:
