@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv)) return *exitCode;
   widgets::TApplication application(argc, argv);
   application.SetIcon(":/charthos/charthos.png");
+  application.KeepMeasurementsBetweenRuns();
   ui::TCharthosMain mainWindow;
   ui::CharthosMain = &mainWindow;
   const int exitCode = application.Run(mainWindow);

@@ -116,6 +116,7 @@ void TCharthosMain::BindEvents() {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnMeasurementsCorrected = [this] { AdjustLayout(); };
 
   StringGrid1->OnDrawCell = [this](int c, int r, const widgets::TRect& rect,
                                    widgets::TGridDrawState state) {

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "widgets/control_p.h"
 #include "widgets/form.h"
+#include "widgets/measurements_p.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
@@ -50,6 +51,8 @@ void TApplication::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; 
 void TApplication::SetIcon(const std::string& resourcePath) {
   QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
+
+void TApplication::KeepMeasurementsBetweenRuns() { detail::KeepMeasurementsBetweenRuns(); }
 
 int TApplication::Run(TForm& mainForm) {
   // At log-off the session manager asks before the session ends: the main

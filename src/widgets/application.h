@@ -33,6 +33,12 @@ class TApplication {
   // The application's and its windows' icon, from a resource path (":/…").
   void SetIcon(const std::string& resourcePath);
 
+  // Sizes the windows at start-up with text measurements kept from the last
+  // run, when the font setup has not changed since, instead of loading the
+  // fonts before the first window appears; the forms check them once painted
+  // (TForm::OnMeasurementsCorrected). Kept in the user's cache folder.
+  void KeepMeasurementsBetweenRuns();
+
   // Shows `mainForm` (its show handler first) and dispatches events until
   // the main form closes. Returns the process exit code.
   int Run(TForm& mainForm);

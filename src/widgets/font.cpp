@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "widgets/measurements_p.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
@@ -19,14 +20,17 @@ void TFont::SetName(const std::string& ansiName) {
   name_ = ansiName.substr(0, kMaxFaceNameBytes);
 }
 
-int TextHeight(const TFont& font, const std::string&) {
-  return QFontMetrics(detail::ToQFont(font)).height();
+int TextHeight(const TFont& font, const std::string& ansiText) {
+  return detail::Measurement('H', font, ansiText,
+                             [font] { return QFontMetrics(detail::ToQFont(font)).height(); });
 }
 
 int TextWidth(const TFont& font, const std::string& ansiText) {
   // Measured as TCanvas::DrawText draws it: through the font's code page.
-  return QFontMetrics(detail::ToQFont(font))
-      .horizontalAdvance(detail::CharsetToQString(ansiText, font.Charset()));
+  return detail::Measurement('W', font, ansiText, [font, ansiText] {
+    return QFontMetrics(detail::ToQFont(font))
+        .horizontalAdvance(detail::CharsetToQString(ansiText, font.Charset()));
+  });
 }
 
 platform::TColor ColorToRGB(platform::TColor color) {

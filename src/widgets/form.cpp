@@ -1,12 +1,14 @@
 #include "widgets/form.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "widgets/application.h"
 #include "widgets/control_p.h"
 #include "widgets/form_p.h"
+#include "widgets/measurements_p.h"
 #include "widgets/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
@@ -39,6 +41,28 @@ bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::LayoutRequest) form_.ArrangeControls();
   if (event->type() == QEvent::WindowActivate) form_.sessionEndAgreed_ = false;
   return QWidget::event(event);
+}
+
+void FormWindow::CheckMeasurementsAfterFirstPaint() {
+  windowHandle()->installEventFilter(this);
+}
+
+// The first expose paints the window, loading its fonts; the check is queued
+// behind that paint, so it costs no font loading of its own and never delays
+// the window's appearance.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
+            Dispatch(form_.OnMeasurementsCorrected);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QWidget& QtWidget(const TForm& form) { return FormWindow::Of(form); }
@@ -103,6 +127,7 @@ void TForm::Show() {
   }
   ArrangeControls();
   window_->show();
+  if (detail::StartingWithKeptMeasurements()) window_->CheckMeasurementsAfterFirstPaint();
   window_->activateWindow();
   if (client_) detail::QtWidget(*client_).setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -81,6 +81,10 @@ class TForm {
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void(bool& canClose)> OnCloseQuery;
+  // The window was sized at start-up with measurements kept from an earlier
+  // run (TApplication::KeepMeasurementsBetweenRuns) that the fonts, loaded
+  // for the first paint, no longer give: the window should fit itself again.
+  std::function<void()> OnMeasurementsCorrected;
 
  private:
   friend class TControl;

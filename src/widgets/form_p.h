@@ -19,9 +19,14 @@ class FormWindow : public QWidget {
   // The window of `form`.
   static FormWindow& Of(const TForm& form) { return *form.window_; }
 
+  // Checks the kept measurements the window was sized with once it has been
+  // painted for the first time.
+  void CheckMeasurementsAfterFirstPaint();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TForm& form_;

@@ -47,8 +47,9 @@ make_program_dir() {  # make_program_dir <built program>
   cp "$1" "$WORK/charthos"
 }
 
+# The measurements kept between runs go to the run's own cache folder.
 start_program() {
-  (cd / && exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
+  (cd / && XDG_CACHE_HOME="$WORK/cache" exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
   PROGRAM_PID=$!
   WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
   [ -n "$WID" ] || { echo "the window did not appear"; cat "$WORK/stdout.log"; return 1; }

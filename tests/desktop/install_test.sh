@@ -22,7 +22,7 @@ check "the icon is a 32 x 32 PNG" "89504e470d0a1a0a 0000002000000020" \
 # a user.
 chmod -R a-w "$PREFIX/bin"
 CONFIG=$(mktemp -d)
-export XDG_CONFIG_HOME="$CONFIG"
+export XDG_CONFIG_HOME="$CONFIG" XDG_CACHE_HOME="$CONFIG/cache"
 start_x
 WORK=$(mktemp -d)
 (cd / && exec "$PREFIX/bin/charthos") >"$WORK/stdout.log" 2>&1 &
@@ -38,6 +38,8 @@ check "the names go to the per-user folder" "2277 1570" \
   "$(stat -c %s "$CONFIG/charthos/ExplainE.txt" "$CONFIG/charthos/ExplainJ.txt" 2>/dev/null | tr '\n' ' ' | sed 's/ $//')"
 check "the settings go to the per-user folder" "1" \
   "$(grep -c '^8bits=1' "$CONFIG/charthos/charthos.INI" 2>/dev/null)"
+check_true "the start-up measurements are kept in the user's cache folder" \
+  grep -q "^H " "$CONFIG/cache/charthos/font-measurements"
 check "nothing is written beside the program" "charthos" "$(ls "$PREFIX/bin")"
 chmod -R u+w "$PREFIX"
 finish

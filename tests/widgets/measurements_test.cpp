@@ -1,0 +1,100 @@
+// Measurements kept between runs: a window sized at start-up with what an
+// earlier run measured, checked against the fonts once it has been painted.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <string>
+
+#include "platform/temp_dir.h"
+#include "widgets/application.h"
+#include "widgets/form.h"
+#include "widgets/measurements_p.h"
+
+namespace widgets {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+// A form whose size follows its font's line height, as the main window's
+// cells do; it fits itself again when told that its measurements were wrong.
+struct LineHeightForm {
+  LineHeightForm() {
+    form.OnShow = [this] { Fit(); };
+    form.OnMeasurementsCorrected = [this] {
+      ++corrections;
+      Fit();
+    };
+  }
+  void Fit() { form.SetClientHeight(10 * TextHeight(form.Font(), "gW")); }
+
+  TForm form;
+  int corrections = 0;
+};
+
+// Starts a run of the program: shows the form and waits until it has been
+// painted and its measurements checked (the check ends start-up).
+void ShowAndSettle(LineHeightForm& window) {
+  window.form.Show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !detail::StartingWithKeptMeasurements(); }));
+}
+
+class MeasurementsTest : public testing::Test {
+ protected:
+  std::string CacheFile() const { return cacheHome_ / "charthos/font-measurements"; }
+
+  TempDir cacheHome_;
+  ScopedEnv env_{"XDG_CACHE_HOME", cacheHome_.path().c_str()};
+};
+
+TEST_F(MeasurementsTest, TheFirstRunMeasuresAndKeepsWhatItMeasured) {
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm window;
+  ShowAndSettle(window);
+  const int lineHeight = TextHeight(window.form.Font(), "gW");
+  EXPECT_EQ(window.form.ClientHeight(), 10 * lineHeight);
+  EXPECT_EQ(window.corrections, 0);
+  EXPECT_NE(ReadBytes(CacheFile()).find("\t" + std::to_string(lineHeight) + "\n"),
+            std::string::npos);
+}
+
+TEST_F(MeasurementsTest, AKeptValueSizesTheWindowAndAWrongOneIsCorrectedAfterThePaint) {
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm first;
+  ShowAndSettle(first);
+  const int lineHeight = TextHeight(first.form.Font(), "gW");
+  // A kept value that the fonts no longer give (they changed since).
+  std::string kept = ReadBytes(CacheFile());
+  const std::string real = "\t" + std::to_string(lineHeight) + "\n";
+  kept.replace(kept.find(real), real.size(), "\t40\n");
+  WriteBytes(CacheFile(), kept);
+
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm second;
+  std::vector<int> heightsWhenShown;
+  second.form.OnShow = [&] {
+    second.Fit();
+    heightsWhenShown.push_back(second.form.ClientHeight());
+  };
+  ShowAndSettle(second);
+  EXPECT_EQ(heightsWhenShown, std::vector<int>{400});  // sized with the kept value
+  EXPECT_EQ(second.corrections, 1);
+  EXPECT_EQ(second.form.ClientHeight(), 10 * lineHeight);
+  EXPECT_NE(ReadBytes(CacheFile()).find(real), std::string::npos);
+}
+
+TEST_F(MeasurementsTest, WithoutKeepingNothingIsServedOrWritten) {
+  LineHeightForm window;
+  window.form.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.form.ClientHeight(), 10 * TextHeight(window.form.Font(), "gW"));
+  EXPECT_FALSE(testing_support::PathExists(CacheFile()));
+}
+
+}  // namespace
+}  // namespace widgets
