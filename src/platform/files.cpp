@@ -104,7 +104,7 @@ std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
 
 void WriteFileExclusive(const std::string& path, std::string_view bytes) {
   CreatePerUserFolderFor(path);
-  const auto fail = [&path] { throw Error(FormatMessage(kCannotCreateFile, path)); };
+  const auto fail = [&path] { throw PathError(kCannotCreateFile, path); };
   if (!MayWrite(path)) fail();
   // No O_TRUNC: the file is cut only once the lock shows nobody else has it open.
   FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));

@@ -40,7 +40,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key,
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   if (!platform::WriteProfileString(paths_.read, paths_.write, section, key, value)) {
-    throw platform::Error(platform::FormatMessage(kCannotWrite, paths_.write));
+    throw platform::PathError(kCannotWrite, paths_.write);
   }
 }
 
