@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -64,17 +65,22 @@ struct Line {
 };
 
 // Walks the lines of a file one at a time: a read or write keeps only the
-// lines it needs, so that memory does not grow with the number of lines.
+// lines it needs, so that memory does not grow with the number of lines. The
+// next CR and the next LF are each searched for once, with memchr's speed.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view text)
-      : text_(text), begin_(text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0) {}
+      : text_(text),
+        begin_(text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0),
+        nextCr_(Find('\r')),
+        nextLf_(Find('\n')) {}
 
   // The next line, or false after the last.
   bool Next(Line& line) {
     if (begin_ >= text_.size()) return false;
-    std::size_t end = begin_;
-    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+    if (nextCr_ < begin_) nextCr_ = Find('\r');
+    if (nextLf_ < begin_) nextLf_ = Find('\n');
+    const std::size_t end = std::min(nextCr_, nextLf_);
     std::size_t next = end;
     if (next < text_.size()) next += text_.compare(end, 2, "\r\n") == 0 ? 2 : 1;
     line = {begin_, end, next};
@@ -83,8 +89,12 @@ class LineCursor {
   }
 
  private:
+  std::size_t Find(char c) const { return std::min(text_.find(c, begin_), text_.size()); }
+
   std::string_view text_;
   std::size_t begin_;
+  std::size_t nextCr_;  // positions from begin_ on, or the text's size
+  std::size_t nextLf_;
 };
 
 // A line's meaning; `value*` are offsets in the file of the trimmed value.
