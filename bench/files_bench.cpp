@@ -4,8 +4,8 @@
 // beside the batch the window uses (IniSnapshot, IniUpdate); the name file's
 // load is measured for time and for peak memory against the file's size.
 
+#include <malloc.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,21 +116,37 @@ void BM_CloseWritesAsOneUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CloseWritesAsOneUpdate)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory, in kilobytes, of a child process that runs `work`
-// once, less that of one that does nothing.
+// The high-water mark of this process's resident memory, in kilobytes.
+long PeakResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// How far `work`, run once, raises the resident memory, in kilobytes: run in
+// a child process whose freed heap is first given back and whose high-water
+// mark is reset (/proc/self/clear_refs), so earlier work does not hide it.
 long PeakKilobytes(const std::function<void()>& work) {
-  const auto peakOf = [](const std::function<void()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      body();
-      _exit(0);
-    }
-    rusage usage{};
-    int status = 0;
-    wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
-  };
-  return peakOf(work) - peakOf([] {});
+  int result[2];
+  if (pipe(result) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = PeakResidentKilobytes();
+    work();
+    const long growth = PeakResidentKilobytes() - before;
+    (void)!write(result[1], &growth, sizeof growth);
+    _exit(0);
+  }
+  close(result[1]);
+  long growth = -1;
+  (void)!read(result[0], &growth, sizeof growth);
+  close(result[0]);
+  waitpid(pid, nullptr, 0);
+  return growth;
 }
 
 // A name file of nothing but empty lines: its first 128 lines are used.
