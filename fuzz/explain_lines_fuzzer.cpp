@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to SplitExplainLines and checks its results against
 // the line rules stated independently here.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,5 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!text.empty() && text.back() == '\n') joined += '\n';
   Check(joined == text);
+
+  // Asked for fewer lines, the split gives the first ones of the full split.
+  const std::size_t wanted = size % 131;
+  const std::vector<std::string> first = explain::SplitExplainLines(bytes, wanted);
+  Check(first.size() == std::min(wanted, lines.size()));
+  Check(std::equal(first.begin(), first.end(), lines.begin()));
   return 0;
 }

@@ -20,7 +20,9 @@ std::optional<core::ExplainTable> TableFromFile(const std::string& fileName) {
   const std::string path = platform::LocateSidecar(fileName).read;
   const std::optional<std::string> bytes = platform::ReadFileDenyWrite(path);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = SplitExplainLines(*bytes);
+  // Only the lines that are used: a file of millions of empty lines costs no
+  // more memory than its bytes.
+  std::vector<std::string> lines = SplitExplainLines(*bytes, kNameCount);
   if (lines.size() < kNameCount) return std::nullopt;
   core::ExplainTable table;
   for (std::size_t i = 0; i < kNameCount; ++i) table[i] = std::move(lines[i]);
@@ -29,20 +31,20 @@ std::optional<core::ExplainTable> TableFromFile(const std::string& fileName) {
 
 }  // namespace
 
-std::vector<std::string> SplitExplainLines(std::string_view bytes) {
+std::vector<std::string> SplitExplainLines(std::string_view bytes, std::size_t maxLines) {
   const std::size_t zero = bytes.find('\0');
   if (zero != std::string_view::npos) bytes = bytes.substr(0, zero);
 
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && lines.size() < maxLines) {
     const std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) break;
     lines.emplace_back(bytes.substr(start, end - start));
     const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
     start = end + (crLf ? 2 : 1);
   }
-  if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+  if (start < bytes.size() && lines.size() < maxLines) lines.emplace_back(bytes.substr(start));
   return lines;
 }
 

@@ -5,6 +5,8 @@
 // executable, or in the per-user folder). Reading falls back silently to a
 // built-in table; writing reports a file that cannot be created.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +21,9 @@ inline constexpr const char* kExplainJFileName = "ExplainJ.txt";
 // Splits file contents into lines. CR LF, a lone CR and a lone LF each end a
 // line; LF CR is two line ends with an empty line between them. Text after the
 // last line end is a last line only when it is not empty. The first zero byte
-// ends the text. No line contains CR, LF or a zero byte.
-std::vector<std::string> SplitExplainLines(std::string_view bytes);
+// ends the text. No line contains CR, LF or a zero byte. At most `maxLines`
+// lines are split off, the first ones; the rest of the text is not split.
+std::vector<std::string> SplitExplainLines(std::string_view bytes, std::size_t maxLines = SIZE_MAX);
 
 // Fills all 128 entries of `dest`: with the first 128 lines of the file
 // `fileName` (a bare name such as "ExplainE.txt") when it can be read and has

@@ -1,13 +1,33 @@
 #include "platform/error.h"
 
+#include <utility>
+
 #include "platform/ansi.h"
 
 namespace platform {
 
+Error::Error(std::string ansiMessage)
+    : std::runtime_error(ansiMessage), ansi_(std::move(ansiMessage)) {}
+
+Error::Error(std::string ansiMessage, std::string utf8Message)
+    : std::runtime_error(ansiMessage),
+      ansi_(std::move(ansiMessage)),
+      utf8_(std::move(utf8Message)) {}
+
+std::string Error::Utf8Message() const { return utf8_ ? *utf8_ : AnsiToUtf8(ansi_); }
+
 std::string FormatMessage(std::string_view pattern, std::string_view arg) {
+  // A value read from a file may hold a zero byte; the box would end the
+  // whole message there.
+  arg = arg.substr(0, arg.find('\0'));
   std::string text(pattern);
   if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, arg);
   return text;
+}
+
+Error PathError(std::string_view ansiPattern, std::string_view path) {
+  return Error(FormatMessage(ansiPattern, Utf8ToAnsi(path)),
+               FormatMessage(AnsiToUtf8(ansiPattern), DecodeToUtf8(path, 65001)));
 }
 
 std::string ErrorBoxText(const std::string& message) {
@@ -23,6 +43,14 @@ std::string ErrorBoxText(const std::string& message) {
   }
   if (lastStart == std::string::npos) return message;
   return static_cast<unsigned char>(message[lastStart]) > '.' ? message + "." : message;
+}
+
+std::string ErrorBoxTextUtf8(const std::exception& error) {
+  const auto* own = dynamic_cast<const Error*>(&error);
+  const std::string ansi = own ? own->Message() : std::string(error.what());
+  std::string text = own ? own->Utf8Message() : AnsiToUtf8(ansi);
+  if (ErrorBoxText(ansi).size() > ansi.size()) text += '.';
+  return text;
 }
 
 }  // namespace platform

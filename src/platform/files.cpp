@@ -6,39 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/error.h"
+#include "platform/files_p.h"
 #include "platform/paths.h"
 
 namespace platform {
 
-namespace {
-
-// "ﾌｧｲﾙ %s を作成できません" in code page 932 (the first four are half-width katakana).
-constexpr char kCannotCreateFile[] =
-    "\xCC\xA7\xB2\xD9 %s \x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
-
-// Closes a descriptor on every path; Close() reports the result for writers,
-// where a failing close can mean that data did not reach the disk.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+namespace detail {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -52,7 +28,18 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::string FolderOf(const std::string& path) {
   const std::string folder = ExtractFilePath(path);
-  return folder.empty() ? std::string(".") : folder;
+  if (folder.empty()) return ".";
+  return folder.size() == 1 ? folder : folder.substr(0, folder.size() - 1);
+}
+
+std::string ReadLinkText(const std::string& path) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
+    buffer.resize(buffer.size() * 2);  // possibly cut: try again with more room
+  }
 }
 
 // mkdir -p for the per-user folder only: a missing folder anywhere else is the
@@ -66,11 +53,39 @@ void CreatePerUserFolderFor(const std::string& path) {
   }
 }
 
-// A file that exists must be writable itself; a new one needs a writable folder.
 bool MayWrite(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) return IsWritableByUser(path);
   return errno == ENOENT && IsWritableByUser(FolderOf(path));
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::FileDescriptor;
+
+// "ﾌｧｲﾙ %s を作成できません" in code page 932 (the first four are half-width katakana).
+constexpr char kCannotCreateFile[] =
+    "\xCC\xA7\xB2\xD9 %s \x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
+
+// Linux gives up after 40 links in a row (ELOOP); so do we.
+constexpr int kMaxLinksFollowed = 40;
+
+// Flags of every open: O_NONBLOCK so that a named pipe never makes the open
+// wait for its other end, O_NOCTTY so that a terminal device is never adopted.
+constexpr int kOpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+bool IsRegularFile(int fd) {
+  struct stat st {};
+  return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Something other than a regular file is at `path` (a pipe, a device, a
+// folder); checked before opening, so that no device is ever opened.
+bool IsOtherThanRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -88,60 +103,60 @@ bool IsWritableByUser(const std::string& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
+std::optional<std::string> WriteTarget(const std::string& path) {
+  std::string current = path;
+  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    if (st.st_uid != geteuid() && st.st_uid != 0) return std::nullopt;
+    const std::string link = detail::ReadLinkText(current);
+    if (link.empty()) return std::nullopt;
+    current = link.front() == '/' ? link : ExtractFilePath(current) + link;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid() || flock(file.get(), LOCK_SH | LOCK_NB) != 0) return std::nullopt;
+  if (IsOtherThanRegularFile(path)) return std::nullopt;
+  FileDescriptor file(open(path.c_str(), O_RDONLY | kOpenFlags));
+  struct stat st {};
+  if (!file.valid() || fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::size_t>(st.st_size) > kMaxFileSize ||
+      flock(file.get(), LOCK_SH | LOCK_NB) != 0) {
+    return std::nullopt;
+  }
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(file.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return bytes;
+    // A file that grows while it is read (a log, /proc) is no file of ours.
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileSize) return std::nullopt;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
 }
 
 void WriteFileExclusive(const std::string& path, std::string_view bytes) {
-  CreatePerUserFolderFor(path);
-  const auto fail = [&path] { throw Error(FormatMessage(kCannotCreateFile, path)); };
-  if (!MayWrite(path)) fail();
-  // No O_TRUNC: the file is cut only once the lock shows nobody else has it open.
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-  if (!file.valid() || flock(file.get(), LOCK_EX | LOCK_NB) != 0) fail();
-  if (ftruncate(file.get(), 0) != 0 || !WriteAll(file.get(), bytes) || !file.Close()) fail();
-}
-
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  CreatePerUserFolderFor(path);
-  if (!MayWrite(path) || !IsWritableByUser(FolderOf(path))) return false;
-  struct stat old {};
-  const bool replacing = stat(path.c_str(), &old) == 0;
-  if (replacing && !S_ISREG(old.st_mode)) return false;
-
-  // A new file is created with 0666 and the kernel applies the umask, exactly
-  // as for a file opened directly; an existing file's bits are copied below.
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+  detail::CreatePerUserFolderFor(path);
+  const auto fail = [&path] { throw PathError(kCannotCreateFile, path); };
+  const std::optional<std::string> target = WriteTarget(path);
+  if (!target || bytes.size() > kMaxFileSize || IsOtherThanRegularFile(*target) ||
+      !detail::MayWrite(*target)) {
+    fail();
   }
-  FileDescriptor file(fd);
-  if (!file.valid()) return false;
-
-  const bool written = WriteAll(file.get(), bytes) &&
-                       (!replacing || fchmod(file.get(), old.st_mode & 07777) == 0) &&
-                       fsync(file.get()) == 0;
-  if (!file.Close() || !written || rename(temp.c_str(), path.c_str()) != 0) {
-    unlink(temp.c_str());
-    return false;
+  // No O_TRUNC: the file is cut only once the lock shows nobody else has it
+  // open. O_NOFOLLOW: a link put in place of the target since it was found is
+  // not followed.
+  FileDescriptor file(open(target->c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | kOpenFlags, 0666));
+  if (!file.valid() || !IsRegularFile(file.get()) || flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    fail();
   }
-  // Make the rename itself durable; the data is already safe, so this is best effort.
-  FileDescriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) fsync(folder.get());
-  return true;
+  if (ftruncate(file.get(), 0) != 0 || !detail::WriteAll(file.get(), bytes) || !file.Close()) {
+    fail();
+  }
 }
 
 }  // namespace platform

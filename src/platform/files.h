@@ -3,12 +3,26 @@
 // while a file is read nobody may write it, while it is written nobody may
 // open it. POSIX has no mandatory sharing modes, so both are approximated
 // with advisory flock() locks, which every copy of this program honours.
+//
+// Only regular files are read or written, and none larger than kMaxFileSize:
+// a named pipe, a device or a link to one (/dev/zero) counts as unreadable and
+// unwritable, and no open waits for another process (a pipe's writer).
+//
+// A symbolic link is written through to the file it leads to, in that file's
+// folder, only when every link on the way belongs to the user or to root (the
+// rule Linux applies to links in shared folders); a link owned by anyone else
+// makes the path unwritable.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The largest file the program reads or writes (16 MiB); the settings file
+// and the name files are a few kilobytes.
+inline constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
 // True when the user may change `path` (a file or a folder). For root, whom
 // permission bits do not stop, a path without any write bit (chmod a-w) also
@@ -19,27 +33,65 @@ bool IsWritableByUser(const std::string& path);
 // Whether anything (file or folder) exists at `path`.
 bool PathExists(const std::string& path);
 
+// The file that a write to `path` changes: `path` itself, or the end of the
+// chain of symbolic links that starts there (a relative link counts from its
+// own folder). The end need not exist yet. nullopt when a link on the way
+// belongs to someone other than the user or root, or the chain does not end.
+std::optional<std::string> WriteTarget(const std::string& path);
+
 // The whole file, read under a shared lock; nullopt on any failure (missing,
-// unreadable, locked by a writer, read error).
+// not a regular file, larger than kMaxFileSize, unreadable, locked by a
+// writer, read error).
 std::optional<std::string> ReadFileDenyWrite(const std::string& path);
 
-// Creates or truncates `path` under an exclusive lock and writes `bytes`.
-// Throws Error "ﾌｧｲﾙ %s を作成できません" (code page 932, %s = path) when the
-// file cannot be created (a read-only file or folder as IsWritableByUser
-// judges it, a missing folder, another copy holding the file), and the same
-// error when the bytes cannot all be written (a full disk), so that no
-// failure passes as success.
+// Creates or truncates `path` (through a link, see WriteTarget) under an
+// exclusive lock and writes `bytes`. Throws Error "ﾌｧｲﾙ %s を作成できません"
+// (code page 932, %s = path) when the file cannot be created (a read-only
+// file or folder as IsWritableByUser judges it, a missing folder, another
+// copy holding the file, no regular file, a link that may not be followed),
+// and the same error when the bytes cannot all be written (a full disk), so
+// that no failure passes as success.
 void WriteFileExclusive(const std::string& path, std::string_view bytes);
 
-// Replaces the contents of `path` with `bytes` so that readers see either the
-// old or the new contents, never a mixture: written to a temporary file in the
-// same directory, then renamed over it, keeping the old file's permission bits.
-// Returns false, changing nothing, when the file or its directory is not
-// writable (a read-only file is never replaced), or when writing fails; the
-// temporary file is then removed.
+// Whether ReplaceFileAtomically may replace `path` now: a link that may be
+// followed, a regular file or none, the file (when it exists) and its folder
+// writable. Changes nothing.
+bool CanReplaceFile(const std::string& path);
+
+// Replaces the contents of `path` (through a link, see WriteTarget) with
+// `bytes` so that readers see either the old or the new contents, never a
+// mixture: written to a new file in the same folder, then renamed over it,
+// keeping the old file's permission bits. Where the file system allows it the
+// new file has no name until it is complete (O_TMPFILE), so that a process
+// killed while writing leaves nothing behind; named temporaries
+// "<name>.tmp<pid>-<n>" that a killed process left are removed here.
+// Returns false, changing nothing, when CanReplaceFile says no, when `bytes`
+// exceed kMaxFileSize, or when writing fails.
 //
 // Both writers create the per-user folder (paths.h) with its parents when
 // `path` lies in it and it is missing; any other missing folder is an error.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// An exclusive lock that serialises the read-change-replace sequences of the
+// copies of this program on one file. A replaced file is a new file, so the
+// lock is taken on "<target>.lock" beside the file that WriteTarget(path)
+// names; that file exists only while the lock is held. Waits up to a few
+// seconds for another copy to finish. Creates the per-user folder as the
+// writers do. Reading needs no lock: a replacement is atomic.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& path);
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  ~WriteLock();
+
+  // False when the lock could not be taken (an unwritable or missing folder,
+  // a link that may not be followed, another copy holding it too long).
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  std::string lockPath_;
+  int fd_ = -1;
+};
 
 }  // namespace platform

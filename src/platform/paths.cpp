@@ -1,12 +1,14 @@
 #include "platform/paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <vector>
+#include <string_view>
 
 #include "platform/files.h"
+#include "platform/files_p.h"
 
 namespace platform {
 
@@ -17,14 +19,21 @@ std::string& ExecutablePathOverride() {
   return path;
 }
 
+// The running executable's path. When the file has been replaced or removed
+// since the program started (an update: cp new && mv new charthos), Linux
+// names it "<path> (deleted)"; the program's files still belong beside <path>.
+// A file whose name really ends so is told apart by being the running one.
 std::string ReadExecutableLink() {
-  std::vector<char> buffer(256);
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
-    buffer.resize(buffer.size() * 2);  // possibly cut: try again with more room
+  constexpr std::string_view kDeleted = " (deleted)";
+  const std::string path = detail::ReadLinkText("/proc/self/exe");
+  if (!path.ends_with(kDeleted)) return path;
+  struct stat running {};
+  struct stat named {};
+  if (stat("/proc/self/exe", &running) == 0 && stat(path.c_str(), &named) == 0 &&
+      running.st_dev == named.st_dev && running.st_ino == named.st_ino) {
+    return path;
   }
+  return path.substr(0, path.size() - kDeleted.size());
 }
 
 }  // namespace

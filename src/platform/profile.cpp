@@ -1,7 +1,8 @@
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "platform/ansi.h"
 #include "platform/files.h"
@@ -63,18 +64,38 @@ struct Line {
   std::size_t next;   // first byte of the following line
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t begin = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
-  while (begin < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+// Walks the lines of a file one at a time: a read or write keeps only the
+// lines it needs, so that memory does not grow with the number of lines. The
+// next CR and the next LF are each searched for once, with memchr's speed.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text)
+      : text_(text),
+        begin_(text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0),
+        nextCr_(Find('\r')),
+        nextLf_(Find('\n')) {}
+
+  // The next line, or false after the last.
+  bool Next(Line& line) {
+    if (begin_ >= text_.size()) return false;
+    if (nextCr_ < begin_) nextCr_ = Find('\r');
+    if (nextLf_ < begin_) nextLf_ = Find('\n');
+    const std::size_t end = std::min(nextCr_, nextLf_);
     std::size_t next = end;
-    if (next < text.size()) next += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-    lines.push_back({begin, end, next});
-    begin = next;
+    if (next < text_.size()) next += text_.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    line = {begin_, end, next};
+    begin_ = next;
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::size_t Find(char c) const { return std::min(text_.find(c, begin_), text_.size()); }
+
+  std::string_view text_;
+  std::size_t begin_;
+  std::size_t nextCr_;  // positions from begin_ on, or the text's size
+  std::size_t nextLf_;
+};
 
 // A line's meaning; `value*` are offsets in the file of the trimmed value.
 struct Entry {
@@ -113,26 +134,26 @@ Entry ParseLine(std::string_view file, const Line& line) {
 // What a read or write needs to know about one section and key of a file.
 // Only the first section of a name counts, and in it the first key of a name.
 struct Location {
-  std::vector<Line> lines;
-  std::optional<std::size_t> lastLineOfSection;  // its last non-blank line
+  std::optional<Line> lastLineOfSection;  // its last non-blank line
   std::optional<Entry> key;
 };
 
 Location Locate(std::string_view file, std::string_view section, std::string_view key) {
   Location found;
-  found.lines = SplitLines(file);
   bool inside = false;
-  for (std::size_t i = 0; i < found.lines.size(); ++i) {
-    const Entry entry = ParseLine(file, found.lines[i]);
+  LineCursor cursor(file);
+  for (Line line{}; cursor.Next(line);) {
+    const Entry entry = ParseLine(file, line);
     if (entry.kind == Entry::kSection) {
       if (inside) break;
       inside = SameName(entry.name, section);
-      if (inside) found.lastLineOfSection = i;
+      if (inside) found.lastLineOfSection = line;
       continue;
     }
     if (!inside) continue;
-    const Line& line = found.lines[i];
-    if (!Trim(file.substr(line.begin, line.end - line.begin)).empty()) found.lastLineOfSection = i;
+    if (!Trim(file.substr(line.begin, line.end - line.begin)).empty()) {
+      found.lastLineOfSection = line;
+    }
     if (entry.kind == Entry::kKey && !found.key && SameName(entry.name, key)) found.key = entry;
   }
   return found;
@@ -189,36 +210,18 @@ bool IsWritableName(std::string_view section, std::string_view key) {
   return key.empty() || (key.front() != ';' && key.front() != '[');
 }
 
-}  // namespace
-
-std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
-                                            const std::string& key) {
-  const std::optional<std::string> file = ReadFileDenyWrite(path);
-  if (!file) return std::nullopt;
-  const Location found = Locate(*file, Trim(section), Trim(key));
-  if (!found.key) return std::nullopt;
-  std::string_view value(file->data() + found.key->valueBegin,
-                         found.key->valueEnd - found.key->valueBegin);
-  if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  // Cut at a byte, as a fixed-size buffer would: a double-byte character
-  // straddling the limit leaves its lead byte alone at the end.
-  return std::string(value.substr(0, kProfileValueMax));
+// Whether the value can be written so that it reads back as it is.
+bool IsStorable(const std::string& section, const std::string& key, const std::string& value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+  return IsWritableName(Trim(section), Trim(key));
 }
 
-bool WriteProfileString(const std::string& readPath, const std::string& writePath,
-                        const std::string& section, const std::string& key,
-                        const std::string& value) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+// Sets `key` in `section` of the file contents `text`; the value is storable.
+void SetValue(std::string& text, const std::string& section, const std::string& key,
+              const std::string& value) {
   const std::string_view sectionName = Trim(section);
   const std::string_view keyName = Trim(key);
-  if (!IsWritableName(sectionName, keyName)) return false;
-  std::optional<std::string> file = WriteSource(readPath, writePath);
-  if (!file) return false;
-
-  const Location found = Locate(*file, sectionName, keyName);
-  std::string& text = *file;
+  const Location found = Locate(text, sectionName, keyName);
   const std::string keyLine = std::string(keyName).append("=").append(EncodeValue(value));
   if (found.key) {
     // Replace the value only; the key's spelling and any blanks around the
@@ -230,7 +233,7 @@ bool WriteProfileString(const std::string& readPath, const std::string& writePat
     // The new line ends as the line it follows: in a file of mixed line ends
     // a lone CR put before a following LF would merge with it into one CR LF
     // and swallow a line.
-    const Line& last = found.lines[*found.lastLineOfSection];
+    const Line& last = *found.lastLineOfSection;
     std::string addition;
     std::string_view eol(text.data() + last.end, last.next - last.end);
     if (eol.empty()) {  // the file's last line, unended: end it first
@@ -247,7 +250,69 @@ bool WriteProfileString(const std::string& readPath, const std::string& writePat
     addition.append(keyLine).append(eol);
     text.append(addition);
   }
-  return ReplaceFileAtomically(writePath, text);
+}
+
+}  // namespace
+
+ProfileSnapshot::ProfileSnapshot(const std::string& path) : text_(ReadFileDenyWrite(path)) {}
+
+std::optional<std::string> ProfileSnapshot::Get(const std::string& section,
+                                                const std::string& key) const {
+  if (!text_) return std::nullopt;
+  const std::string_view file = *text_;
+  const Location found = Locate(file, Trim(section), Trim(key));
+  if (!found.key) return std::nullopt;
+  std::string_view value =
+      file.substr(found.key->valueBegin, found.key->valueEnd - found.key->valueBegin);
+  if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  // Cut at a byte, as a fixed-size buffer would: a double-byte character
+  // straddling the limit leaves its lead byte alone at the end.
+  return std::string(value.substr(0, kProfileValueMax));
+}
+
+std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
+                                            const std::string& key) {
+  return ProfileSnapshot(path).Get(section, key);
+}
+
+ProfileUpdate::ProfileUpdate(std::string readPath, std::string writePath)
+    : readPath_(std::move(readPath)), writePath_(std::move(writePath)) {}
+
+bool ProfileUpdate::Open() {
+  if (text_) return true;
+  if (failed_) return false;
+  lock_.emplace(writePath_);
+  // Checked before anything is read, so that a read-only file fails at once.
+  if (lock_->held() && CanReplaceFile(writePath_)) text_ = WriteSource(readPath_, writePath_);
+  failed_ = !text_;
+  if (failed_) lock_.reset();
+  return text_.has_value();
+}
+
+bool ProfileUpdate::Set(const std::string& section, const std::string& key,
+                        const std::string& value) {
+  if (!IsStorable(section, key, value) || !Open()) return false;
+  SetValue(*text_, section, key, value);
+  changed_ = true;
+  return true;
+}
+
+bool ProfileUpdate::Commit() {
+  const bool written = !changed_ || ReplaceFileAtomically(writePath_, *text_);
+  changed_ = false;
+  failed_ = false;
+  text_.reset();
+  lock_.reset();
+  return written;
+}
+
+bool WriteProfileString(const std::string& readPath, const std::string& writePath,
+                        const std::string& section, const std::string& key,
+                        const std::string& value) {
+  ProfileUpdate update(readPath, writePath);
+  return update.Set(section, key, value) && update.Commit();
 }
 
 }  // namespace platform

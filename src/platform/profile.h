@@ -1,22 +1,71 @@
 #pragma once
-// Profile-string (INI file) services: one call reads or writes one value of
-// one file, nothing is cached. Sections and keys match without regard to
-// letter case; blanks and tabs around names and values are not part of them;
-// a line whose first non-blank is ';' is a comment; the first of duplicate
-// sections or keys wins; a value in matching outer quotes ('…' or "…") is
-// read without them; at most 1023 bytes of a value are returned.
+// Profile-string (INI file) services. Sections and keys match without regard
+// to letter case; blanks and tabs around names and values are not part of
+// them; a line whose first non-blank is ';' is a comment; the first of
+// duplicate sections or keys wins; a value in matching outer quotes ('…' or
+// "…") is read without them; at most 1023 bytes of a value are returned.
+//
+// One call of GetProfileString or WriteProfileString reads or writes one
+// value of one file, nothing is cached. A group of reads or writes made
+// together (a window's settings at start-up or at its close) reads the file
+// once through ProfileSnapshot or ProfileUpdate, which answer exactly as the
+// single calls would.
 
 #include <optional>
 #include <string>
+
+#include "platform/files.h"
 
 namespace platform {
 
 constexpr std::size_t kProfileValueMax = 1023;
 
-// The value of `key` in `section` of `path`, or nullopt when the file, the
-// section or the key is missing. A key with nothing after '=' gives "".
+// One reading of a profile file, taken at construction.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::string& path);
+
+  // The value of `key` in `section`, or nullopt when the file, the section or
+  // the key is missing. A key with nothing after '=' gives "".
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const;
+
+ private:
+  std::optional<std::string> text_;
+};
+
+// The value of `key` in `section` of `path`, as ProfileSnapshot(path).Get.
 std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
                                             const std::string& key);
+
+// A group of writes to one profile file, made as one change. The first Set
+// takes the file's WriteLock, so that the writes of other copies of the
+// program wait until Commit or destruction, and reads the file once; each Set
+// changes that text in memory; Commit replaces the file with it. Changes not
+// committed are dropped.
+class ProfileUpdate {
+ public:
+  // Reads from `readPath` and writes to `writePath`, as WriteProfileString.
+  ProfileUpdate(std::string readPath, std::string writePath);
+
+  // Sets `key` in `section` by the rules of WriteProfileString. Returns false,
+  // changing nothing, when the value cannot be stored or (checked at the first
+  // Set) the file cannot be read, locked or replaced.
+  bool Set(const std::string& section, const std::string& key, const std::string& value);
+
+  // Writes the changed text to the file (nothing when no Set changed it) and
+  // lets the lock go. Returns false when the file could not be replaced.
+  bool Commit();
+
+ private:
+  bool Open();
+
+  std::string readPath_;
+  std::string writePath_;
+  std::optional<WriteLock> lock_;
+  std::optional<std::string> text_;
+  bool changed_ = false;
+  bool failed_ = false;
+};
 
 // Sets `key` in `section` of the file at `readPath`, writing the result to
 // `writePath` (the same file, or its per-user copy). Only the key's own line
@@ -28,7 +77,8 @@ std::optional<std::string> GetProfileString(const std::string& path, const std::
 // contents come from `readPath`. Returns false, changing nothing, when the
 // file cannot be read or written, or when a name or value could not be read
 // back: a line break anywhere, a ']' in the section, or a key that holds '='
-// or starts with ';' or '['.
+// or starts with ';' or '['. Concurrent writes of copies of the program are
+// serialised (WriteLock), so that none undoes another's.
 bool WriteProfileString(const std::string& readPath, const std::string& writePath,
                         const std::string& section, const std::string& key,
                         const std::string& value);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/error.h"
-#include "platform/profile.h"
 #include "settings/integertext.h"
 
 namespace settings {
@@ -22,26 +21,24 @@ IniFile::IniFile(const std::string& path) : paths_{path, path} {}
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
-  return platform::GetProfileString(paths_.read, section, key).value_or(defaultValue);
+  return IniSnapshot(*this).ReadString(section, key, defaultValue);
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key,
                          int defaultValue) const {
-  const auto text = platform::GetProfileString(paths_.read, section, key);
-  if (!text) return defaultValue;
-  return ParseIntegerValue(*text).value_or(defaultValue);
+  return IniSnapshot(*this).ReadInteger(section, key, defaultValue);
 }
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key,
                        bool defaultValue) const {
-  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+  return IniSnapshot(*this).ReadBool(section, key, defaultValue);
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  if (!platform::WriteProfileString(paths_.read, paths_.write, section, key, value)) {
-    throw platform::Error(platform::FormatMessage(kCannotWrite, paths_.write));
-  }
+  IniUpdate update(*this);
+  update.WriteString(section, key, value);
+  update.Commit();
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -51,6 +48,49 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, i
 void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
   WriteString(section, key, value ? "1" : "0");
 }
+
+IniSnapshot::IniSnapshot(const IniFile& file) : snapshot_(file.Paths().read) {}
+
+std::string IniSnapshot::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) const {
+  return snapshot_.Get(section, key).value_or(defaultValue);
+}
+
+int IniSnapshot::ReadInteger(const std::string& section, const std::string& key,
+                             int defaultValue) const {
+  const auto text = snapshot_.Get(section, key);
+  if (!text) return defaultValue;
+  return ParseIntegerValue(*text).value_or(defaultValue);
+}
+
+bool IniSnapshot::ReadBool(const std::string& section, const std::string& key,
+                           bool defaultValue) const {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+IniUpdate::IniUpdate(const IniFile& file)
+    : fileName_(file.FileName()), update_(file.Paths().read, file.Paths().write) {}
+
+void IniUpdate::WriteString(const std::string& section, const std::string& key,
+                            const std::string& value) {
+  if (update_.Set(section, key, value)) return;
+  update_.Commit();  // the writes before this one stand; a failure here changes no message
+  ThrowWriteError();
+}
+
+void IniUpdate::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniUpdate::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void IniUpdate::Commit() {
+  if (!update_.Commit()) ThrowWriteError();
+}
+
+void IniUpdate::ThrowWriteError() const { throw platform::PathError(kCannotWrite, fileName_); }
 
 IniFile ProgramSettings() { return IniFile(platform::SettingsFilePaths()); }
 

@@ -1,11 +1,15 @@
 #pragma once
-// The settings file as the program uses it: each read or write is one call of
-// the profile-string services on the file, nothing is cached, and the object
-// holds only the paths. Reads never fail; writes fail with an error.
+// The settings file as the program uses it. IniFile makes each read or write
+// one call of the profile-string services on the file, nothing cached; the
+// object holds only the paths. A group of reads or writes made at one moment
+// (the window's settings at start-up and at its close) goes through
+// IniSnapshot or IniUpdate instead, which read the file once and answer
+// exactly as IniFile would. Reads never fail; writes fail with an error.
 
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/profile.h"
 
 namespace settings {
 
@@ -16,7 +20,9 @@ class IniFile {
   // Reads and writes the one file at `path`.
   explicit IniFile(const std::string& path);
 
-  // The path written to, as the write error names it.
+  // The paths read from and written to; the write path is the one the write
+  // error names.
+  const platform::SidecarPaths& Paths() const { return paths_; }
   const std::string& FileName() const { return paths_.write; }
 
   // The value of `key` in `section`, or `defaultValue` when the file, the
@@ -41,6 +47,49 @@ class IniFile {
 
  private:
   platform::SidecarPaths paths_;
+};
+
+// The settings file read once, at construction: every read answers what
+// IniFile's read of the same key would have answered at that moment.
+class IniSnapshot {
+ public:
+  explicit IniSnapshot(const IniFile& file);
+
+  // As IniFile::ReadString, ReadInteger and ReadBool.
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+  int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+  bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+
+ private:
+  platform::ProfileSnapshot snapshot_;
+};
+
+// A group of writes to the settings file made as one: from the first write to
+// Commit the writes of other copies of the program wait (so that two copies
+// closing together never drop each other's keys), the file is read once,
+// every write is applied with IniFile's rules, and Commit writes the result.
+// Writes not committed are dropped.
+class IniUpdate {
+ public:
+  explicit IniUpdate(const IniFile& file);
+
+  // As IniFile::WriteString, WriteInteger and WriteBool, kept until Commit.
+  // The write error is thrown at the first write when the file cannot be
+  // written; a value that cannot be stored throws it after the writes before
+  // it have been committed, as they would have been made one by one.
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+
+  // Writes the file. Throws the write error when it cannot be replaced.
+  void Commit();
+
+ private:
+  [[noreturn]] void ThrowWriteError() const;
+
+  std::string fileName_;
+  platform::ProfileUpdate update_;
 };
 
 // The program's settings file, its path computed afresh at every call.

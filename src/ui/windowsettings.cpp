@@ -1,6 +1,7 @@
 // The settings file at the window's three moments: view options read at
 // creation, position, font and colours read at the first show, everything
 // written at the close query. Keys and defaults stand side by side here.
+// Each moment reads the file once (a snapshot) and the close writes it once.
 
 #include "settings/colors.h"
 #include "settings/inifile.h"
@@ -14,7 +15,7 @@ constexpr const char* kFont = "Font";
 }  // namespace
 
 void TCharthosMain::ReadViewOptions() {
-  const settings::IniFile ini = settings::ProgramSettings();
+  const settings::IniSnapshot ini(settings::ProgramSettings());
   VerticalCmd->SetChecked(ini.ReadBool(kMainWindow, "Vertical", false));
   EightBitsCmd->SetChecked(ini.ReadBool(kMainWindow, "8bits", false));
   RawCodeCmd->SetChecked(ini.ReadBool(kMainWindow, "RawCode", false));
@@ -23,7 +24,7 @@ void TCharthosMain::ReadViewOptions() {
 // Each value takes effect as soon as it is read, so that a malformed colour
 // stops the sequence with everything before it applied.
 void TCharthosMain::ApplyStoredWindowSettings() {
-  const settings::IniFile ini = settings::ProgramSettings();
+  const settings::IniSnapshot ini(settings::ProgramSettings());
   auto editFont = [this](auto change) {
     widgets::TFont font = Font();
     change(font);
@@ -56,7 +57,7 @@ void TCharthosMain::WriteWindowSettings() {
   const int style = font.Style();
   const int pitch = font.Pitch();
   const int charset = font.Charset();
-  settings::IniFile ini = settings::ProgramSettings();
+  settings::IniUpdate ini(settings::ProgramSettings());
   ini.WriteInteger(kMainWindow, "Left", Left());
   ini.WriteInteger(kMainWindow, "Top", Top());
   ini.WriteInteger(kFont, "Charset", charset);
@@ -70,6 +71,7 @@ void TCharthosMain::WriteWindowSettings() {
   ini.WriteString(kMainWindow, "Color", settings::ColorToString(StringGrid1->Color()));
   ini.WriteString(kMainWindow, "FixedColor", settings::ColorToString(StringGrid1->FixedColor()));
   ini.WriteBool(kMainWindow, "RawCode", RawCodeCmd->Checked());
+  ini.Commit();
 }
 
 }  // namespace ui

@@ -71,7 +71,7 @@ void TApplication::ShowException(const std::exception& error) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, detail::AnsiToQString(title_),
-                  detail::AnsiToQString(platform::ErrorBoxText(error.what())), QMessageBox::Ok,
+                  QString::fromStdString(platform::ErrorBoxTextUtf8(error)), QMessageBox::Ok,
                   parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/explaintables.h"
+#include "platform/deadline.h"  // tests/platform
 #include "platform/error.h"
 #include "platform/paths.h"
 
@@ -300,6 +302,54 @@ TEST_F(ExplainFileTest, ReadOnlyProgramFolderUsesThePerUserFolder) {
   LoadExplainTables();
   EXPECT_EQ(core::ExplainE, TableOf(names));
   EXPECT_EQ(core::ExplainJ, core::DefaultExplainJ);
+}
+
+// A file of millions of lines is split no further than the names it gives.
+TEST(SplitExplainLinesTest, StopsAfterTheLinesAskedFor) {
+  EXPECT_EQ(SplitExplainLines("a\nb\nc\nd", 2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(SplitExplainLines("a\nb", 2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(SplitExplainLines("a\n\0b\nc", 5), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(SplitExplainLines(std::string(1000000, '\n'), 128).size(), 128u);
+}
+
+// A named pipe waits in open() for a writer, /dev/zero never ends: neither may
+// stop a rebuild, and each selects the built-in table.
+TEST_F(ExplainFileTest, APipeOrADeviceInPlaceOfAFileSelectsTheDefaults) {
+  ASSERT_EQ(mkfifo(PathOf("ExplainE.txt").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", PathOf("ExplainJ.txt").c_str()), 0);
+  const testing_support::Deadline deadline(10);
+  core::ExplainE = TableOf(Names(128));
+  core::ExplainJ = TableOf(Names(128));
+  LoadExplainTables();
+  EXPECT_EQ(core::ExplainE, core::DefaultExplainE);
+  EXPECT_EQ(core::ExplainJ, core::DefaultExplainJ);
+}
+
+TEST_F(ExplainFileTest, GenerateOverAPipeReportsItAndDoesNotWait) {
+  ASSERT_EQ(mkfifo(PathOf("ExplainJ.txt").c_str(), 0666), 0);
+  const testing_support::Deadline deadline(10);
+  EXPECT_THROW(GenerateExplainFiles(), platform::Error);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("ExplainE.txt")));
+}
+
+// Kept in a repository and linked beside the program, a name file is
+// generated into its target; the link stays.
+TEST_F(ExplainFileTest, GenerateWritesThroughALinkToItsTarget) {
+  std::filesystem::create_directory(PathOf("repo"));
+  WriteFile("repo/names.txt", "custom\r\n");
+  ASSERT_EQ(symlink("repo/names.txt", PathOf("ExplainE.txt").c_str()), 0);
+  GenerateExplainFiles();
+  EXPECT_TRUE(std::filesystem::is_symlink(PathOf("ExplainE.txt")));
+  EXPECT_EQ(ReadFile("repo/names.txt").size(), 2277u);
+}
+
+TEST_F(ExplainFileTest, GenerateRefusesALinkOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a link away needs root";
+  WriteFile("target.txt", "custom\r\n");
+  ASSERT_EQ(symlink("target.txt", PathOf("ExplainJ.txt").c_str()), 0);
+  ASSERT_EQ(lchown(PathOf("ExplainJ.txt").c_str(), 65534, 65534), 0);
+  EXPECT_THROW(GenerateExplainFiles(), platform::Error);
+  EXPECT_EQ(ReadFile("target.txt"), "custom\r\n");
 }
 
 }  // namespace

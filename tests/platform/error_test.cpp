@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct FormatCase {
@@ -54,5 +58,50 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"HalfWidthKatakanaLast", "\xCC\xA7\xB2\xD9", "\xCC\xA7\xB2\xD9."},
                     BoxCase{"LoneLeadByteLast", "a\x82", "a\x82."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value read from a file may hold a zero byte; the message must not end
+// there, as a C string would.
+TEST(FormatMessageTest, AnArgumentCountsUpToItsZeroByte) {
+  using namespace std::string_view_literals;
+  EXPECT_EQ(platform::FormatMessage("'%s' is bad", "clRed\0junk"sv), "'clRed' is bad");
+  EXPECT_EQ(platform::Error(platform::FormatMessage("'%s' is bad", "\0"sv)).Message(), "'' is bad");
+}
+
+// "%s に書き込めません" in code page 932.
+constexpr char kCannotWrite[] =
+    "%s \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1";
+
+struct PathCase {
+  const char* name;
+  const char* path;       // UTF-8, as the system names files
+  const char* ansiPath;   // in the code page 932 message
+  const char* shownPath;  // in the text shown (UTF-8)
+};
+
+class PathErrorTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(PathErrorTest, ShowsThePathAsTheCharactersItHolds) {
+  const platform::Error error = platform::PathError(kCannotWrite, GetParam().path);
+  EXPECT_EQ(error.Message(), platform::FormatMessage(kCannotWrite, GetParam().ansiPath));
+  EXPECT_EQ(error.Utf8Message(), std::string(GetParam().shownPath) + " に書き込めません");
+  EXPECT_EQ(platform::ErrorBoxTextUtf8(error),
+            std::string(GetParam().shownPath) + " に書き込めません.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathErrorTest,
+    testing::Values(PathCase{"Ascii", "/tmp/a.INI", "/tmp/a.INI", "/tmp/a.INI"},
+                    PathCase{"Japanese", "/tmp/テスト/a.INI", "/tmp/\x83\x65\x83\x58\x83\x67/a.INI",
+                             "/tmp/テスト/a.INI"},
+                    PathCase{"NotInTheCodePage", "/tmp/Café/a.INI", "/tmp/Caf?/a.INI",
+                             "/tmp/Café/a.INI"},
+                    PathCase{"NoUtf8", "/tmp/\xFF/a.INI", "/tmp/?/a.INI", "/tmp/\uFFFD/a.INI"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ErrorBoxTextUtf8Test, ReadsOtherErrorsInTheCodePage) {
+  EXPECT_EQ(platform::ErrorBoxTextUtf8(std::runtime_error("\x83\x65\x83\x58\x83\x67")), "テスト.");
+  EXPECT_EQ(platform::ErrorBoxTextUtf8(platform::Error("done.")), "done.");
+  EXPECT_EQ(platform::ErrorBoxTextUtf8(platform::Error("")), "");
+}
 
 }  // namespace

@@ -1,0 +1,179 @@
+// Atomic replacement of a file and the lock that serialises its writers.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/files_p.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+using detail::FileDescriptor;
+using detail::FolderOf;
+
+constexpr auto kLockWait = std::chrono::seconds(5);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
+std::string FileNameOf(const std::string& path) {
+  return path.substr(ExtractFilePath(path).size());
+}
+
+std::string TemporaryName(const std::string& target, pid_t pid, int attempt) {
+  return target + ".tmp" + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+// The process that made the temporary whose name ends in `suffix` ("<pid>-<n>"
+// after "<name>.tmp"); 0 when the name is not one of ours.
+pid_t OwnerOfTemporary(std::string_view suffix) {
+  pid_t pid = 0;
+  const char* end = suffix.data() + suffix.size();
+  const auto [afterPid, pidError] = std::from_chars(suffix.data(), end, pid);
+  if (pidError != std::errc() || pid <= 0 || afterPid == end || *afterPid != '-') return 0;
+  int attempt = 0;
+  const auto [afterAttempt, attemptError] = std::from_chars(afterPid + 1, end, attempt);
+  return attemptError == std::errc() && afterAttempt == end ? pid : 0;
+}
+
+// A process killed between creating and renaming its temporary leaves it
+// behind, a full copy of the file each time; remove those whose process no
+// longer runs. A live one belongs to a copy that is writing right now.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(FolderOf(target).c_str()), closedir);
+  if (!folder) return;
+  const std::string prefix = FileNameOf(target) + ".tmp";
+  while (const dirent* entry = readdir(folder.get())) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const pid_t owner = OwnerOfTemporary(name.substr(prefix.size()));
+    if (owner != 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH) {
+      unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    }
+  }
+}
+
+// The new contents, with the old file's permission bits when it had one.
+bool Fill(int fd, std::string_view bytes, const struct stat* old) {
+  return detail::WriteAll(fd, bytes) && (!old || fchmod(fd, old->st_mode & 07777) == 0) &&
+         fsync(fd) == 0;
+}
+
+// Gives the unnamed file open at `fd` the name `name`.
+bool LinkUnnamed(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno == EEXIST) return false;
+  // Without /proc; allowed to privileged processes only.
+  return linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// The complete new file under a temporary name beside `target`, written while
+// it had no name where the file system allows that (O_TMPFILE); "" on failure,
+// leaving nothing behind.
+std::string WriteTemporary(const std::string& target, std::string_view bytes,
+                           const struct stat* old) {
+  // A new file is created with 0666 and the kernel applies the umask, exactly
+  // as for a file opened directly; an existing file's bits are copied.
+  FileDescriptor unnamed(open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (unnamed.valid()) {
+    if (!Fill(unnamed.get(), bytes, old)) return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string name = TemporaryName(target, getpid(), attempt);
+      if (LinkUnnamed(unnamed.get(), name)) return name;
+      if (errno != EEXIST) break;  // cannot be named here: write a named one instead
+    }
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = TemporaryName(target, getpid(), attempt);
+    FileDescriptor file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file.valid() && errno == EEXIST) continue;
+    if (!file.valid()) return {};
+    if (Fill(file.get(), bytes, old) && file.Close()) return name;
+    unlink(name.c_str());
+    return {};
+  }
+  return {};
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool CanReplaceFile(const std::string& path) {
+  const std::optional<std::string> target = WriteTarget(path);
+  if (!target) return false;
+  struct stat st {};
+  if (stat(target->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  return detail::MayWrite(*target) && IsWritableByUser(FolderOf(*target));
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  detail::CreatePerUserFolderFor(path);
+  const std::optional<std::string> target = WriteTarget(path);
+  if (!target || bytes.size() > kMaxFileSize || !CanReplaceFile(*target)) return false;
+  struct stat old {};
+  const bool replacing = stat(target->c_str(), &old) == 0;
+
+  RemoveStaleTemporaries(*target);
+  const std::string temp = WriteTemporary(*target, bytes, replacing ? &old : nullptr);
+  if (temp.empty()) return false;
+  if (rename(temp.c_str(), target->c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; the data is already safe, so this is best effort.
+  FileDescriptor folder(open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) fsync(folder.get());
+  return true;
+}
+
+WriteLock::WriteLock(const std::string& path) {
+  detail::CreatePerUserFolderFor(path);
+  const std::optional<std::string> target = WriteTarget(path);
+  // A folder the user may not change is respected even by root.
+  if (!target || !IsWritableByUser(FolderOf(*target))) return;
+  lockPath_ = *target + ".lock";
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
+    // Read-only is enough for flock(), and lets a user lock a file another
+    // user's copy created.
+    FileDescriptor file(
+        open(lockPath_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat locked {};
+    if (!file.valid() || fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode)) return;
+    if (flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+      // The copy that held the lock before removes the file as it lets go;
+      // a lock on a removed file locks nothing, so take the new one.
+      struct stat named {};
+      if (stat(lockPath_.c_str(), &named) == 0 && SameFile(named, locked)) {
+        fd_ = file.Release();
+        return;
+      }
+      continue;
+    }
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
+    std::this_thread::sleep_for(kLockRetry);
+  }
+}
+
+WriteLock::~WriteLock() {
+  if (fd_ < 0) return;
+  unlink(lockPath_.c_str());  // still locked, so no other copy holds this file's lock
+  close(fd_);
+}
+
+}  // namespace platform

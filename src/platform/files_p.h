@@ -1,0 +1,55 @@
+#pragma once
+// Helpers shared by the sources of the file services (files.h); not for use
+// outside the platform module.
+
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform::detail {
+
+// Closes a descriptor on every path; Close() reports the result for writers,
+// where a failing close can mean that data did not reach the disk.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Gives the descriptor up without closing it.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writes every byte, retrying after signals; false on any error.
+bool WriteAll(int fd, std::string_view bytes);
+
+// The folder of `path` without its trailing '/'; "." for a bare name.
+std::string FolderOf(const std::string& path);
+
+// The text of the symbolic link at `path`; "" when it is none or unreadable.
+std::string ReadLinkText(const std::string& path);
+
+// mkdir -p for the per-user folder, when `path` lies in it; nothing otherwise.
+void CreatePerUserFolderFor(const std::string& path);
+
+// A file that exists must be writable itself; a new one needs a writable folder.
+bool MayWrite(const std::string& path);
+
+}  // namespace platform::detail
