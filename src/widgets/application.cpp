@@ -7,6 +7,7 @@
 #include <QSessionManager>
 
 #include "platform/error.h"
+#include "widgets/accessible_p.h"
 #include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/measurements_p.h"
@@ -38,6 +39,7 @@ TApplication::TApplication(int& argc, char** argv)
     : qapp_(std::make_unique<QApplication>(argc, argv)) {
   instance = this;
   SubstituteJapaneseFaces();
+  detail::InstallAccessibleInterfaces();
 }
 
 TApplication::~TApplication() { instance = nullptr; }

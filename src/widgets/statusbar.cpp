@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
+#include "widgets/accessible_p.h"
 #include "widgets/form.h"
 #include "widgets/qtconvert_p.h"
 #include "widgets/statusbar_p.h"
@@ -90,6 +91,7 @@ void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   if (panel.text == ansiText) return;
   panel.text = ansiText;
   Widget().update(Widget().PanelRect(index));
+  detail::AnnouncePanelText(&Widget(), index);
 }
 
 int TStatusBar::PanelWidth(int index) const { return panels_.at(index).width; }

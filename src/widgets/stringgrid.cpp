@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "widgets/accessible_p.h"
+#include "widgets/qtconvert_p.h"
 #include "widgets/stringgrid_p.h"
 
 namespace widgets {
@@ -33,6 +35,7 @@ void TStringGrid::SetColCount(int count) {
   if (static_cast<int>(cells_.size()) < count) cells_.resize(count);
   if (col_ >= count) SelectAndMove(count - 1, row_, /*forced=*/true);
   RepaintAll();
+  detail::AnnounceGridReset(&Frame());
 }
 
 void TStringGrid::SetRowCount(int count) {
@@ -41,6 +44,7 @@ void TStringGrid::SetRowCount(int count) {
   rowCount_ = count;
   if (row_ >= count) SelectAndMove(col_, count - 1, /*forced=*/true);
   RepaintAll();
+  detail::AnnounceGridReset(&Frame());
 }
 
 const std::string& TStringGrid::Cells(int col, int row) const {
@@ -87,9 +91,18 @@ void TStringGrid::SelectAndMove(int col, int row, bool forced) {
 void TStringGrid::MoveCurrent(int col, int row) {
   // Only the two cells change: a held arrow key must not repaint the grid.
   RepaintCell(col_, row_);
+  // The cell left may lie outside the grid already (the clamp after a count
+  // shrank): then it is gone rather than unselected.
+  const bool fromInside = col_ < colCount_ && row_ < rowCount_;
+  const int from = fromInside ? detail::AccessibleCellIndex(col_, row_, colCount_) : -1;
   col_ = col;
   row_ = row;
   RepaintCell(col_, row_);
+  detail::AnnounceCurrentCell(&Frame(), from, detail::AccessibleCellIndex(col_, row_, colCount_));
+}
+
+void TStringGrid::SetAccessibleName(const std::string& ansiName) {
+  Frame().setAccessibleName(detail::AnsiToQString(ansiName));
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/error.h"
+#include "widgets/accessible_p.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 #include "widgets/form.h"
@@ -164,6 +165,13 @@ void GridFrame::focusInEvent(QFocusEvent* event) {
   hadFocus_ = true;
   grid_.RepaintCell(grid_.col_, grid_.row_);
   ControlWidget::focusInEvent(event);
+  // The toolkit announces the grid itself as focused after this handler;
+  // the current cell's announcement comes after that, so that a screen
+  // reader ends on the cell.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus())
+      AnnounceFocusedCell(this, AccessibleCellIndex(grid_.col_, grid_.row_, grid_.colCount_));
+  });
 }
 
 void GridFrame::focusOutEvent(QFocusEvent* event) {

@@ -1,0 +1,40 @@
+#pragma once
+// Internal to the component layer: how the components show themselves to
+// assistive technology (a screen reader reaches them through Qt's
+// accessibility framework and, on Linux, the AT-SPI bridge).
+//
+// The grid is a table whose children are its cells in reading order, the
+// header row first: child index = row * ColCount + col, as the toolkit's own
+// table views number theirs. The status bar's children are its panels. Menu
+// items are named by their captions without the mnemonic marker.
+
+class QWidget;
+
+namespace widgets::detail {
+
+// Installs the factory that gives the form, grid, status bar and menu items
+// their accessible interfaces. Idempotent; the application object calls it.
+void InstallAccessibleInterfaces();
+
+// The accessible child index of a grid cell.
+constexpr int AccessibleCellIndex(int col, int row, int colCount) { return row * colCount + col; }
+
+// Tells assistive technology that the grid's current cell moved from child
+// `oldIndex` (-1: a cell no longer in the grid) to child `newIndex`: the old
+// cell is no longer selected, the new
+// one is, and it takes the focus when the grid has it (a screen reader speaks
+// it). Nothing is done, or built, while no assistive technology listens.
+void AnnounceCurrentCell(QWidget* grid, int oldIndex, int newIndex);
+
+// Tells assistive technology that the grid (which has the focus) shows
+// `index` as its focused cell, as after the grid took the focus.
+void AnnounceFocusedCell(QWidget* grid, int index);
+
+// Tells assistive technology that the grid's row or column count changed, so
+// that its cells are to be read afresh.
+void AnnounceGridReset(QWidget* grid);
+
+// Tells assistive technology that a status panel's text changed.
+void AnnouncePanelText(QWidget* statusBar, int index);
+
+}  // namespace widgets::detail

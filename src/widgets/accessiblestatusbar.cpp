@@ -1,0 +1,96 @@
+#include "widgets/accessiblestatusbar_p.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "widgets/accessible_p.h"
+#include "widgets/qtconvert_p.h"
+#include "widgets/statusbar.h"
+
+namespace widgets::detail {
+
+StatusBarAccessible::StatusBarAccessible(QWidget* widget, const TStatusBar* bar)
+    : QAccessibleWidget(widget, QAccessible::StatusBar), bar_(bar) {}
+
+StatusBarAccessible::~StatusBarAccessible() {
+  for (QAccessible::Id id : panelIds_) QAccessible::deleteAccessibleInterface(id);
+}
+
+int StatusBarAccessible::childCount() const { return bar_->PanelCount(); }
+
+QAccessibleInterface* StatusBarAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  if (index < static_cast<int>(panelIds_.size())) {
+    // Gone only when the toolkit's cache was torn down first (at exit).
+    if (QAccessibleInterface* panel = QAccessible::accessibleInterface(panelIds_[index]))
+      return panel;
+  } else {
+    panelIds_.resize(index + 1, 0);
+  }
+  auto* panel = new StatusPanelAccessible(widget(), bar_, index);
+  panelIds_[index] = QAccessible::registerAccessibleInterface(panel);
+  return panel;
+}
+
+int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const auto* panel = dynamic_cast<const StatusPanelAccessible*>(child);
+  if (panel == nullptr || panel->Widget() != widget() || !panel->isValid()) return -1;
+  return panel->Index();
+}
+
+QAccessibleInterface* StatusBarAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < childCount(); ++i) {
+    QAccessibleInterface* panel = child(i);
+    if (panel->rect().contains(x, y)) return panel;
+  }
+  return nullptr;
+}
+
+StatusPanelAccessible::StatusPanelAccessible(QWidget* widget, const TStatusBar* bar, int index)
+    : widget_(widget), bar_(bar), index_(index) {}
+
+bool StatusPanelAccessible::isValid() const {
+  return widget_ != nullptr && index_ < bar_->PanelCount();
+}
+
+QWindow* StatusPanelAccessible::window() const {
+  return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* StatusPanelAccessible::parent() const {
+  return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
+}
+
+// The panel's text without the blank that sets it off from its bevel.
+QString StatusPanelAccessible::text(QAccessible::Text type) const {
+  if (type != QAccessible::Name || !isValid()) return {};
+  return AnsiToQString(bar_->PanelText(index_)).trimmed();
+}
+
+// Panels stand side by side from the left, each as wide as set; the last one
+// reaches the right end.
+QRect StatusPanelAccessible::rect() const {
+  if (!isValid()) return {};
+  int left = 0;
+  for (int i = 0; i < index_; ++i) left += bar_->PanelWidth(i);
+  const bool last = index_ == bar_->PanelCount() - 1;
+  const int width = last ? widget_->width() - left : bar_->PanelWidth(index_);
+  return QRect(widget_->mapToGlobal(QPoint(left, 0)), QSize(std::max(width, 0), widget_->height()));
+}
+
+QAccessible::State StatusPanelAccessible::state() const {
+  QAccessible::State state;
+  state.readOnly = true;
+  if (!isValid()) state.invalid = true;
+  else if (!widget_->isVisible()) state.invisible = true;
+  return state;
+}
+
+void AnnouncePanelText(QWidget* statusBar, int index) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent changed(statusBar, QAccessible::NameChanged);
+  changed.setChild(index);
+  QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace widgets::detail

@@ -1,0 +1,331 @@
+// The components as assistive technology reads them through Qt's
+// accessibility framework: the grid as a table of named cells with row and
+// column headers, whose current cell is selected and focused; the status
+// panels with their texts; menu items named by their captions. The events a
+// move or a new text announces reach a listener only through a real bridge:
+// tests/desktop/accessibility_test.sh follows them over AT-SPI.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "test_window_support.h"
+#include "widgets/accessiblemenu_p.h"
+#include "widgets/menu.h"
+#include "widgets/statusbar.h"
+
+namespace widgets {
+namespace {
+
+using testing_support::GridWindow;
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* Of(const TControl& control) { return Of(&detail::QtWidget(control)); }
+QAccessibleInterface* Of(const TForm& form) { return Of(&detail::QtWidget(form)); }
+
+std::string Name(QAccessibleInterface* iface) {
+  return iface != nullptr ? iface->text(QAccessible::Name).toStdString() : "<none>";
+}
+
+// A 17 x 9 grid holding the chart's headers and a few cells, shown.
+class AccessibleGrid : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (int digit = 0; digit < 16; ++digit) {
+      const char hex = "0123456789ABCDEF"[digit];
+      grid().SetCells(digit + 1, 0, std::string("*") + hex);
+      if (digit < 8) grid().SetCells(0, digit + 1, std::string(1, hex) + "*");
+    }
+    grid().SetCells(12, 2, "ESC");
+    grid().SetCells(2, 5, "A");
+    grid().SetCells(10, 1, "HT ");
+    window_.formWidget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_.formWidget));
+  }
+
+  TStringGrid& grid() { return *window_.grid; }
+  QAccessibleInterface* Table() { return Of(*window_.grid); }
+  QAccessibleTableInterface* Cells() { return Table()->tableInterface(); }
+
+  GridWindow window_;
+};
+
+TEST_F(AccessibleGrid, IsATableOfItsDataRowsAndColumns) {
+  ASSERT_NE(Cells(), nullptr);
+  EXPECT_EQ(Table()->role(), QAccessible::Table);
+  EXPECT_EQ(Cells()->rowCount(), 8);
+  EXPECT_EQ(Cells()->columnCount(), 16);
+  grid().SetRowCount(17);
+  EXPECT_EQ(Cells()->rowCount(), 16);
+}
+
+TEST_F(AccessibleGrid, CellsAreNamedByTheProgramOrElseByTheirTextWithoutPadding) {
+  EXPECT_EQ(Name(Cells()->cellAt(1, 11)), "ESC");
+  EXPECT_EQ(Name(Cells()->cellAt(0, 9)), "HT");
+  grid().OnGetCellName = [](int col, int row) {
+    return col == 12 && row == 2 ? std::string("1B, ESC, ESCAPE") : std::string();
+  };
+  EXPECT_EQ(Name(Cells()->cellAt(1, 11)), "1B, ESC, ESCAPE");
+  EXPECT_EQ(Name(Cells()->cellAt(4, 1)), "A");  // an empty name falls back to the text
+}
+
+TEST_F(AccessibleGrid, HeadersAreTheCellsRowAndColumnHeaders) {
+  QAccessibleTableCellInterface* cell = Cells()->cellAt(1, 11)->tableCellInterface();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->rowIndex(), 1);
+  EXPECT_EQ(cell->columnIndex(), 11);
+  ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+  ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+  EXPECT_EQ(Name(cell->columnHeaderCells().front()), "*B");
+  EXPECT_EQ(cell->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(Name(cell->rowHeaderCells().front()), "1*");
+  EXPECT_EQ(cell->rowHeaderCells().front()->role(), QAccessible::RowHeader);
+  EXPECT_EQ(Cells()->columnDescription(11).toStdString(), "*B");
+  EXPECT_EQ(Cells()->rowDescription(1).toStdString(), "1*");
+}
+
+TEST_F(AccessibleGrid, ChildrenAreTheCellsInReadingOrderHeadersFirst) {
+  ASSERT_EQ(Table()->childCount(), 17 * 9);
+  for (int index : {0, 1, 16, 17, 18, 152}) {
+    QAccessibleInterface* child = Table()->child(index);
+    ASSERT_NE(child, nullptr) << index;
+    EXPECT_EQ(Table()->indexOfChild(child), index);
+    EXPECT_EQ(child->parent(), Table());
+  }
+  EXPECT_EQ(Name(Table()->child(12 + 2 * 17)), "ESC");
+  EXPECT_EQ(Table()->child(12 + 2 * 17), Cells()->cellAt(1, 11));  // made once, kept
+  EXPECT_EQ(Table()->child(17 * 9), nullptr);
+}
+
+TEST_F(AccessibleGrid, ACellLiesWhereTheGridDrawsIt) {
+  const TRect rect = grid().CellRect(12, 2);
+  const TPoint topLeft = grid().ClientToScreen({rect.Left, rect.Top});
+  const QRect expected(topLeft.X, topLeft.Y, rect.Width(), rect.Height());
+  EXPECT_EQ(Cells()->cellAt(1, 11)->rect(), expected);
+  EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Cells()->cellAt(1, 11));
+}
+
+TEST_F(AccessibleGrid, TheCurrentCellIsSelectedAndFocusedWithTheGrid) {
+  window_.StartAt(12, 2);
+  QAccessibleInterface* current = Cells()->cellAt(1, 11);
+  EXPECT_TRUE(current->state().selected);
+  EXPECT_TRUE(current->tableCellInterface()->isSelected());
+  EXPECT_FALSE(Cells()->cellAt(1, 10)->state().selected);
+  EXPECT_EQ(Cells()->selectedCells(), QList<QAccessibleInterface*>{current});
+
+  window_.gridWidget.setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_.gridWidget.hasFocus());
+  EXPECT_TRUE(current->state().focused);
+  EXPECT_EQ(Table()->focusChild(), current);
+}
+
+// Announcing builds interfaces and events: only worth it when assistive
+// technology listens, which it does not on the offscreen platform.
+TEST_F(AccessibleGrid, NothingIsAnnouncedWhileNoOneListens) {
+  std::vector<QAccessible::Event> seen;
+  static std::vector<QAccessible::Event>* record = &seen;
+  record = &seen;
+  const auto previous = QAccessible::installUpdateHandler(
+      [](QAccessibleEvent* event) { record->push_back(event->type()); });
+  window_.grid->SetCol(5);
+  QAccessible::installUpdateHandler(previous);
+  EXPECT_TRUE(seen.empty());
+}
+
+// The AT-SPI bridge of Qt 6.4 reads cellAt(row, column)->tableCellInterface()
+// without checking either pointer for several requests a client can send
+// with any row and column.
+TEST_F(AccessibleGrid, ACellOutsideTheTableIsAnInvalidStandInNeverNull) {
+  for (auto [row, column] : {std::pair{8, 0}, {-1, 3}, {0, 16}, {99, 99}}) {
+    QAccessibleInterface* cell = Cells()->cellAt(row, column);
+    ASSERT_NE(cell, nullptr) << row << "," << column;
+    EXPECT_FALSE(cell->isValid());
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_FALSE(cell->tableCellInterface()->isSelected());
+    EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+    EXPECT_EQ(cell->tableCellInterface()->rowExtent(), 0);
+  }
+}
+
+TEST_F(AccessibleGrid, CellsBeyondAShrunkGridAreInvalidUntilItGrowsAgain) {
+  grid().SetRowCount(17);
+  grid().SetCells(3, 16, "x");
+  QAccessibleInterface* cell = Cells()->cellAt(15, 2);
+  ASSERT_TRUE(cell->isValid());
+  grid().SetRowCount(9);
+  EXPECT_FALSE(cell->isValid());
+  EXPECT_EQ(Table()->indexOfChild(cell), -1);
+  grid().SetRowCount(17);
+  EXPECT_TRUE(cell->isValid());
+  EXPECT_EQ(Name(cell), "x");
+}
+
+TEST_F(AccessibleGrid, IsNamedAsTheProgramSays) {
+  grid().SetAccessibleName("Code chart");
+  EXPECT_EQ(Name(Table()), "Code chart");
+}
+
+// ---- the status bar ----
+
+TEST(AccessibleStatusBar, PanelsAreStaticTextsNamedByWhatTheyShow) {
+  TForm form;
+  auto* bar = new TStatusBar(&form, 3);
+  bar->SetPanelText(0, " 1B");
+  bar->SetPanelText(1, "27 ");
+  bar->SetPanelText(2, " ESC \"ESCAPE\" \"\x83\x47\x83\x58\x83\x50\x81\x5B\x83\x76\" ^[");
+  QAccessibleInterface* iface = Of(*bar);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::StatusBar);
+  ASSERT_EQ(iface->childCount(), 3);
+  EXPECT_EQ(Name(iface->child(0)), "1B");
+  EXPECT_EQ(Name(iface->child(1)), "27");
+  EXPECT_EQ(Name(iface->child(2)), "ESC \"ESCAPE\" \"エスケープ\" ^[");
+  EXPECT_EQ(iface->child(2)->role(), QAccessible::StaticText);
+  EXPECT_EQ(iface->indexOfChild(iface->child(2)), 2);
+  EXPECT_EQ(iface->child(3), nullptr);
+}
+
+TEST(AccessibleStatusBar, PanelsLieSideBySideTheLastToTheEnd) {
+  TForm form;
+  auto* bar = new TStatusBar(&form, 2);
+  form.SetClientControls(nullptr, bar);
+  form.SetClientWidth(300);
+  bar->SetPanelWidth(0, 40);
+  QWidget& widget = detail::QtWidget(*bar);
+  detail::QtWidget(form).show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&detail::QtWidget(form)));
+  const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(Of(*bar)->child(0)->rect(), QRect(origin, QSize(40, widget.height())));
+  EXPECT_EQ(Of(*bar)->child(1)->rect(), QRect(origin + QPoint(40, 0), QSize(260, widget.height())));
+  EXPECT_EQ(Of(*bar)->childAt(origin.x() + 50, origin.y() + 5), Of(*bar)->child(1));
+}
+
+// ---- menu items ----
+
+struct SpokenCase {
+  const char* caption;
+  const char* spoken;
+};
+
+class SpokenCaptions : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(SpokenCaptions, DropTheMnemonicMarkerOnly) {
+  EXPECT_EQ(detail::SpokenCaption(QString::fromUtf8(GetParam().caption)).toStdString(),
+            GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, SpokenCaptions,
+    testing::Values(SpokenCase{"&H) 41", "H) 41"}, SpokenCase{"E&xit", "Exit"},
+                    SpokenCase{"&S) &", "S) &"},  // the lone ampersand is the text
+                    SpokenCase{"&HTML: &&amp;", "HTML: &amp;"},
+                    SpokenCase{"Charthos v1.20", "Charthos v1.20"}, SpokenCase{"", ""}));
+
+class AccessibleMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto add = [](TMenuItem& parent, const char* caption, TShortCut shortCut = 0) {
+      return parent.Add(std::make_unique<TMenuItem>("", caption, shortCut));
+    };
+    add(menu_.Items(), "&S) &", scCtrl | 'S')->OnClick = [this](TMenuItem&) {
+      clicks_.push_back("S");
+      openDuringClick_ = QApplication::activePopupWidget() != nullptr;
+    };
+    add(menu_.Items(), "&C) ", scCtrl | 'C')->SetEnabled(false);
+    TMenuItem* sub = add(menu_.Items(), "&Preference");
+    add(*sub, "8 b&its", scCtrl | 'I')->SetChecked(true);
+  }
+
+  // Opens the menu and hands its interface to `work`, which must close it.
+  void WithOpenMenu(const std::function<void(QMenu&, QAccessibleInterface&)>& work) {
+    QTimer::singleShot(0, [work] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAccessibleInterface* iface = Of(menu);
+      ASSERT_NE(iface, nullptr);
+      work(*menu, *iface);
+      if (menu->isVisible()) menu->close();
+    });
+    menu_.Popup(100, 100);
+    QApplication::processEvents();
+  }
+
+  TPopupMenu menu_;
+  std::vector<std::string> clicks_;
+  bool openDuringClick_ = true;
+};
+
+TEST_F(AccessibleMenu, ItemsAreNamedByTheirCaptionWithTheShortcutApart) {
+  std::vector<std::string> names;
+  QString accelerator;
+  QStringList bindings;
+  bool disabledShown = false;
+  WithOpenMenu([&](QMenu&, QAccessibleInterface& menu) {
+    for (int i = 0; i < menu.childCount(); ++i) names.push_back(Name(menu.child(i)));
+    accelerator = menu.child(0)->text(QAccessible::Accelerator);
+    QAccessibleActionInterface* actions = menu.child(0)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    bindings = actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    disabledShown = menu.child(1)->state().disabled;
+  });
+  EXPECT_EQ(names, (std::vector<std::string>{"S) &", "C) ", "Preference"}));
+  EXPECT_EQ(accelerator.toStdString(), "Ctrl+S");
+  EXPECT_EQ(bindings, QStringList{"Ctrl+S"});
+  EXPECT_TRUE(disabledShown);
+}
+
+TEST_F(AccessibleMenu, ASubmenuItemOpensItsMenuWhoseItemsShowTheirCheckMarks) {
+  std::string subName;
+  bool checked = false;
+  WithOpenMenu([&](QMenu& menu, QAccessibleInterface& iface) {
+    QAccessibleInterface* preference = iface.child(2);
+    ASSERT_EQ(preference->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::showMenuAction()});
+    preference->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_NE(submenu, &menu);
+    subName = Name(Of(submenu)->child(0));
+    checked = Of(submenu)->child(0)->state().checked;
+    submenu->close();
+  });
+  EXPECT_EQ(subName, "8 bits");
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(AccessibleMenu, PressingAnItemChoosesItAsEnterDoes) {
+  WithOpenMenu([](QMenu&, QAccessibleInterface& menu) {
+    menu.child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  });
+  EXPECT_EQ(clicks_, std::vector<std::string>{"S"});
+  EXPECT_FALSE(openDuringClick_);
+}
+
+TEST_F(AccessibleMenu, ADisabledItemCannotBePressed) {
+  WithOpenMenu([](QMenu&, QAccessibleInterface& menu) {
+    menu.child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  });
+  EXPECT_TRUE(clicks_.empty());
+}
+
+// ---- the window ----
+
+TEST(AccessibleForm, IsAWindowNamedByItsCaption) {
+  TForm form;
+  form.SetCaption("Charthos");
+  EXPECT_EQ(Of(form)->role(), QAccessible::Window);
+  EXPECT_EQ(Name(Of(form)), "Charthos");
+}
+
+}  // namespace
+}  // namespace widgets
