@@ -61,6 +61,7 @@ void TCharthosMain::CreateComponents() {
   StringGrid1->SetColor(platform::clWindow);
   StringGrid1->SetFixedColor(platform::clBtnFace);
   StringGrid1->SetPopupMenu(&PopupMenu1);
+  StringGrid1->SetAccessibleName("Code chart");
 
   StatusBar1 = new widgets::TStatusBar(this, 5);
   StatusBar1->SetName("StatusBar1");
@@ -130,6 +131,7 @@ void TCharthosMain::BindEvents() {
   StringGrid1->OnSelectCell = [this](int c, int r, bool& canSelect) {
     StringGrid1SelectCell(c, r, canSelect);
   };
+  StringGrid1->OnGetCellName = [this](int c, int r) { return CellName(c, r); };
 
   auto bind = [this](TMenuItem* item, void (TCharthosMain::*handler)(TMenuItem&)) {
     item->OnClick = [this, handler](TMenuItem& sender) { (this->*handler)(sender); };

@@ -96,6 +96,8 @@ class TCharthosMain : public widgets::TForm {
   void GenerateExplainFiles();
   // The code of a data cell in the layout in force.
   int CodeAt(int ACol, int ARow) const;
+  // What assistive technology reads for a data cell: "1B, ESC, ESCAPE".
+  std::string CellName(int ACol, int ARow) const;
 
  private:
   void CreateComponents();
