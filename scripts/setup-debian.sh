@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   python3
   xvfb xdotool xclip x11-utils openbox
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""A screen reader's walk of the running program over AT-SPI.
+
+Run inside a session bus (dbus-run-session) on an X display, with the
+program's path as the argument. Starts the program with the accessibility
+bridge forced on, then, as a screen reader would: finds the chart as a table,
+reads cells, headers and the status panels, follows the focus as keys move the
+current cell, reads the popup menu's items, and keeps listening while the
+program goes through several hundred moves and rebuilds (the crash guard).
+Prints one line per failed check and exits 1 when any failed.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = sys.argv[1]
+failures = []
+passes = 0
+
+
+def check(what, expected, actual):
+    global passes
+    if expected == actual:
+        passes += 1
+    else:
+        failures.append(what)
+        print(f"FAIL: {what}\n  expected: {expected!r}\n  actual:   {actual!r}", flush=True)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.005)
+
+
+def until(condition, seconds=10.0):
+    """Pumps events until condition() holds; returns its last value."""
+    end = time.monotonic() + seconds
+    value = condition()
+    while not value and time.monotonic() < end:
+        pump(0.05)
+        value = condition()
+    return value
+
+
+def xdotool(*args, check=True):
+    subprocess.run(["xdotool", *args], check=check, stderr=None if check else subprocess.DEVNULL)
+
+
+def keys(*names, delay_ms=20, check=True):
+    xdotool("key", "--window", window_id, "--clearmodifiers", "--delay", str(delay_ms), *names,
+            check=check)
+
+
+def find(accessible, role, depth=0):
+    """The first descendant with `role`, depth first."""
+    if accessible is None or depth > 8:
+        return None
+    if accessible.getRole() == role:
+        return accessible
+    for i in range(accessible.childCount):
+        found = find(accessible.getChildAtIndex(i), role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def the_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:  # an application that went away meanwhile
+            pass
+    return None
+
+
+# ---- start ----------------------------------------------------------------
+log = open(os.path.join(os.path.dirname(PROGRAM), "program.log"), "w")
+program = subprocess.Popen([PROGRAM], cwd="/", stdout=log, stderr=subprocess.STDOUT,
+                           env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+window_id = subprocess.run(
+    ["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Charthos$"],
+    capture_output=True, text=True).stdout.split()[0]
+xdotool("windowfocus", "--sync", window_id)
+
+app = until(lambda: the_application(program.pid))
+if app is None:
+    print("FAIL: the program does not appear on the accessibility bus")
+    program.kill()
+    sys.exit(1)
+
+focused = []  # names of the objects that took the focus, in order
+last_focused = []  # the last of those objects itself
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        try:
+            focused.append(event.source.name)
+            last_focused[:] = [event.source]
+        except Exception as error:  # reading the source must not end the walk
+            focused.append(f"<unreadable: {error}>")
+
+
+selections = []  # (name, selected) of the cells whose selection changed
+renamed = []  # new names of the objects whose name changed
+
+
+def on_selection(event):
+    try:
+        selections.append((event.source.name, event.detail1))
+    except Exception as error:
+        selections.append((f"<unreadable: {error}>", event.detail1))
+
+
+def on_rename(event):
+    try:
+        renamed.append(event.source.name)
+    except Exception as error:
+        renamed.append(f"<unreadable: {error}>")
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(on_selection, "object:state-changed:selected")
+pyatspi.Registry.registerEventListener(on_rename, "object:property-change:accessible-name")
+pump(0.5)  # the program hears of the listener before the first key
+
+frame = until(lambda: find(app, pyatspi.ROLE_FRAME))
+check("the window is a frame named by its caption", "Charthos", frame.name if frame else None)
+
+# ---- the chart as a table -------------------------------------------------
+table = until(lambda: find(app, pyatspi.ROLE_TABLE))
+if table is None:
+    print("FAIL: no table in the window")
+    program.kill()
+    sys.exit(1)
+check("the table is named", "Code chart", table.name)
+cells = table.queryTable()
+check("7-bit chart: 8 data rows", 8, cells.nRows)
+check("16 data columns", 16, cells.nColumns)
+check("a cell is named by code, mnemonic and name", "1B, ESC, ESCAPE",
+      cells.getAccessibleAt(1, 11).name)
+check("a printable character's cell", "41, A, LATIN CAPITAL LETTER A",
+      cells.getAccessibleAt(4, 1).name)
+check("column header", "*B", cells.getColumnHeader(11).name)
+check("row header", "1*", cells.getRowHeader(1).name)
+first = cells.getAccessibleAt(0, 0)
+check("the current cell is selected", True, first.getState().contains(pyatspi.STATE_SELECTED))
+check("the current cell has the focus", True, first.getState().contains(pyatspi.STATE_FOCUSED))
+
+
+def cell_or_error(row, col):
+    try:
+        return cells.getAccessibleAt(row, col)
+    except Exception:  # the bridge may refuse the request instead
+        return None
+
+
+check("a cell outside the table is no object", None, cell_or_error(8, 0))
+
+
+def answer_or_error(request):
+    try:
+        return request()
+    except Exception:  # an error reply is an answer too
+        return "error"
+
+
+# Requests about cells outside the table, which the bridge passes on without
+# checking the row and column: the program must answer them, not crash.
+for request in (lambda: cells.isSelected(99, 0), lambda: cells.getRowExtentAt(-1, 3),
+                lambda: cells.getColumnExtentAt(8, 16), lambda: cells.getRowHeader(99),
+                lambda: cells.getRowColumnExtentsAtIndex(1000)):
+    answer_or_error(request)
+check("requests about cells outside the table leave the program running", None, program.poll())
+if program.poll() is not None:
+    print(f"{passes} passed, {len(failures)} failed: the program ended")
+    sys.exit(1)
+
+# ---- the status bar ---------------------------------------------------------
+status = find(app, pyatspi.ROLE_STATUS_BAR)
+
+
+def panels():
+    return [status.getChildAtIndex(i).name for i in range(status.childCount)]
+
+
+check("five status panels with the forms of 0x00",
+      ["00", "0", "000", "00000000", 'NUL "NULL" "ヌル文字" ^@'], panels() if status else None)
+
+# ---- the focus follows a move -------------------------------------------------
+keys("Down", *["Right"] * 11)
+until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
+check("the focus follows the keys to 0x1B", "1B, ESC, ESCAPE", focused[-1] if focused else None)
+check("the focused cell is the table's 0x1B", True,
+      cells.getAccessibleAt(1, 11).getState().contains(pyatspi.STATE_FOCUSED))
+check("the cell left behind is no longer selected", False,
+      cells.getAccessibleAt(1, 10).getState().contains(pyatspi.STATE_SELECTED))
+check("the panels follow", "1B", until(lambda: panels()[0] == "1B" and panels()[0], 5))
+check("a move unselects the cell left and selects the cell reached",
+      [("1A, SUB, SUBSTITUTE", 0), ("1B, ESC, ESCAPE", 1)], selections[-2:])
+check("each panel's new text is announced", True,
+      until(lambda: {"1B", "27", "033", "00011011"} <= set(renamed), 5))
+
+# ---- the popup menu -------------------------------------------------------------
+keys("Menu", "Down")
+until(lambda: focused and focused[-1].startswith("H) "), 5)
+check("the menu's first item is read without the shortcut column", "H) 1B",
+      focused[-1] if focused else None)
+item = last_focused[0] if last_focused else None
+check("it is a menu item", pyatspi.ROLE_MENU_ITEM, item.getRole() if item else None)
+check("its shortcut is its key binding", "Ctrl+H",
+      item.queryAction().getKeyBinding(0) if item else None)
+menu = item.parent if item else None
+check("the menu lists every item", True, menu is not None and menu.childCount > 15)
+keys("Escape")
+until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
+check("the focus comes back to the cell when the menu closes", "1B, ESC, ESCAPE",
+      focused[-1] if focused else None)
+
+# ---- a few hundred moves with the bridge on -----------------------------------------
+moves = ["Right"] * 70 + ["Down"] * 20 + ["Left"] * 70 + ["Up"] * 20
+keys(*moves, delay_ms=8)
+keys("ctrl+i")  # 8 bits: 16 rows, 128 cells more
+until(lambda: cells.nRows == 16, 5)
+check("8 bits: 16 data rows", 16, cells.nRows)
+keys(*(["Down"] * 12 + ["End"] + ["Left"] * 30 + ["Page_Down", "Page_Up"] * 5), delay_ms=8)
+keys("ctrl+v")  # vertical
+keys(*(["Down"] * 40 + ["Right"] * 20), delay_ms=8)
+keys("ctrl+v", "ctrl+i")  # back to 7 bits: the cells of rows 9 to 16 go
+until(lambda: cells.nRows == 8, 5)
+check("back to 8 data rows", 8, cells.nRows)
+keys(*(["Right"] * 40 + ["Up"] * 10), delay_ms=8)
+pump(1.0)
+total = len(moves) + 12 + 1 + 30 + 10 + 40 + 20 + 40 + 10
+check(f"the program lives through {total} moves and four rebuilds", None, program.poll())
+
+keys("ctrl+Home", "Right")
+until(lambda: focused and focused[-1] == "01, SOH, START OF HEADING", 5)
+check("the focus still follows after the rebuilds", "01, SOH, START OF HEADING",
+      focused[-1] if focused else None)
+check("no focus event came from an unreadable object", [],
+      [name for name in focused if name.startswith("<unreadable")])
+
+# ---- the end ---------------------------------------------------------------------
+with open(os.path.join(os.path.dirname(PROGRAM), "program.log")) as output:
+    check("the program never announced a cell it does not have", [],
+          [line for line in output if "Cannot create accessible child" in line])
+
+keys("ctrl+x", check=False)  # the window may be gone before xdotool lets go of Ctrl
+try:
+    code = program.wait(10)
+except subprocess.TimeoutExpired:
+    program.kill()
+    code = "still running"
+check("Ctrl+X ends the program normally", 0, code)
+
+print(f"{passes} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
