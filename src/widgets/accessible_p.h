@@ -8,9 +8,15 @@
 // table views number theirs. The status bar's children are its panels. Menu
 // items are named by their captions without the mnemonic marker.
 
+class QString;
 class QWidget;
 
 namespace widgets::detail {
+
+// A caption as read out: "&" before a character marks the mnemonic and is
+// dropped, "&&" is one ampersand, and an ampersand with nothing after it is
+// kept (a menu does not show it, but it is part of the caption's text).
+QString SpokenCaption(const QString& caption);
 
 // Installs the factory that gives the form, grid, status bar and menu items
 // their accessible interfaces. Idempotent; the application object calls it.

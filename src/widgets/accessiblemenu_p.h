@@ -9,15 +9,12 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
+#include "widgets/accessible_p.h"
+
 class QAction;
 class QMenu;
 
 namespace widgets::detail {
-
-// A menu caption as read out: "&" before a letter marks the mnemonic and is
-// dropped, "&&" is one ampersand, and an ampersand with nothing after it is
-// kept (the menu does not show it, but it is part of the caption's text).
-QString SpokenCaption(const QString& caption);
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:

@@ -10,4 +10,8 @@ namespace widgets {
 // programs after the program ends, through the desktop's clipboard manager.
 void SetClipboardText(const std::string& ansiText);
 
+// The same for a text that is UTF-8 already: the literal forms of a code and
+// the characters of a code page other than the ANSI one.
+void SetClipboardUtf8Text(const std::string& utf8Text);
+
 }  // namespace widgets

@@ -1,0 +1,54 @@
+#pragma once
+// A small modal box that finds something from a line of text: the line, and
+// below it, live as the text changes, the choices the program finds for it.
+// Up and Down (or the mouse) pick a choice; Enter or OK takes it, Esc or
+// Cancel takes none. With no choice for the text, the list shows the
+// program's message instead and OK is disabled.
+//
+// Every text of this box is UTF-8, unlike the rest of the component layer:
+// what the user types goes to the program as typed, without passing through
+// the ANSI code page, which lacks most characters.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace widgets {
+
+class TForm;
+
+// What the box lists for a text: one line per choice, or, when there is
+// none, a message in the list's place (none for the empty text).
+struct TLookupChoices {
+  std::vector<std::string> Items;
+  std::string Message;
+};
+
+class TLookupDialog {
+ public:
+  // Title, the line's label and the list's label ("&" marks a mnemonic).
+  std::string Caption;
+  std::string TextLabel;
+  std::string ChoicesLabel;
+
+  // The line's text: shown (all selected) when the box opens, and what the
+  // user left in it when the box closed, by OK or by Cancel.
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text) { text_ = text; }
+
+  // The choices for a text, asked at the opening and at every change of
+  // the line (through Dispatch: an error shows the default error box and
+  // leaves an empty list).
+  std::function<TLookupChoices(const std::string& text)> OnLookup;
+
+  // Shows the box over `owner`, modal. True when a choice was taken, whose
+  // index in the last list OnLookup gave is then ItemIndex().
+  bool Execute(TForm* owner);
+  int ItemIndex() const { return itemIndex_; }
+
+ private:
+  std::string text_;
+  int itemIndex_ = -1;
+};
+
+}  // namespace widgets

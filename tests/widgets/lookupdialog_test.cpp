@@ -1,0 +1,217 @@
+// The lookup box as the user works it: typing updates the choices live, Up
+// and Down pick one, Enter or OK takes it, Esc or Cancel takes none, and a
+// text without choices shows the program's message with OK disabled. The
+// box keeps what was typed for its next opening.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "widgets/lookupdialog.h"
+
+namespace widgets {
+namespace {
+
+// What the box shows, read while it is open.
+struct Seen {
+  std::string text;
+  bool textSelected = false;
+  std::vector<std::string> items;
+  int currentRow = -1;
+  bool okEnabled = false;
+  bool messageSelectable = true;
+};
+
+class LookupBox : public testing::Test {
+ protected:
+  void SetUp() override {
+    dialog_.Caption = "Go to code";
+    dialog_.TextLabel = "&Code or notation:";
+    dialog_.ChoicesLabel = "&Readings:";
+    // Every letter of the text is a choice; "?" has none.
+    dialog_.OnLookup = [this](const std::string& text) {
+      asked_.push_back(text);
+      TLookupChoices choices;
+      for (char c : text) {
+        if (c != '?') choices.Items.push_back(std::string("letter ") + c);
+      }
+      if (choices.Items.empty() && !text.empty()) choices.Message = "nothing reads as " + text;
+      return choices;
+    };
+  }
+
+  // Opens the box; `work` runs inside its modal loop and must close it.
+  bool Run(const std::function<void(QDialog&)>& work) {
+    QTimer::singleShot(0, [work] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr) << "the box did not open";
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+      work(*box);
+      if (box->isVisible()) box->reject();
+    });
+    return dialog_.Execute(nullptr);
+  }
+
+  static QLineEdit& Line(QDialog& box) { return *box.findChild<QLineEdit*>("LookupText"); }
+  static QListWidget& List(QDialog& box) { return *box.findChild<QListWidget*>("LookupChoices"); }
+  static QPushButton& Button(QDialog& box, QDialogButtonBox::StandardButton which) {
+    return *box.findChild<QDialogButtonBox*>()->button(which);
+  }
+
+  static Seen Look(QDialog& box) {
+    Seen seen;
+    seen.text = Line(box).text().toStdString();
+    seen.textSelected = Line(box).selectedText() == Line(box).text() && Line(box).hasSelectedText();
+    for (int i = 0; i < List(box).count(); ++i)
+      seen.items.push_back(List(box).item(i)->text().toStdString());
+    seen.currentRow = List(box).currentRow();
+    seen.okEnabled = Button(box, QDialogButtonBox::Ok).isEnabled();
+    if (List(box).count() > 0)
+      seen.messageSelectable = (List(box).item(0)->flags() & Qt::ItemIsSelectable) != 0;
+    return seen;
+  }
+
+  TLookupDialog dialog_;
+  std::vector<std::string> asked_;
+};
+
+TEST_F(LookupBox, ChoicesFollowTheTextAsItIsTyped) {
+  std::vector<Seen> seen;
+  Run([&](QDialog& box) {
+    seen.push_back(Look(box));
+    QTest::keyClicks(&Line(box), "ab");
+    seen.push_back(Look(box));
+  });
+  EXPECT_EQ(asked_, (std::vector<std::string>{"", "a", "ab"}));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].items.empty());
+  EXPECT_FALSE(seen[0].okEnabled);
+  EXPECT_EQ(seen[1].items, (std::vector<std::string>{"letter a", "letter b"}));
+  EXPECT_EQ(seen[1].currentRow, 0);
+  EXPECT_TRUE(seen[1].okEnabled);
+}
+
+TEST_F(LookupBox, EnterTakesTheFirstChoice) {
+  dialog_.SetText("xyz");
+  const bool taken = Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Return); });
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(dialog_.ItemIndex(), 0);
+}
+
+TEST_F(LookupBox, DownAndUpInTheLinePickAChoice) {
+  dialog_.SetText("xyz");
+  const bool taken = Run([](QDialog& box) {
+    QTest::keyClick(&Line(box), Qt::Key_Down);
+    QTest::keyClick(&Line(box), Qt::Key_Down);
+    QTest::keyClick(&Line(box), Qt::Key_Down);  // stays on the last
+    QTest::keyClick(&Line(box), Qt::Key_Up);
+    ASSERT_TRUE(Line(box).hasFocus());
+    QTest::keyClick(&Line(box), Qt::Key_Enter);
+  });
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(dialog_.ItemIndex(), 1);
+}
+
+TEST_F(LookupBox, TheMouseCanPickAndOkTake) {
+  dialog_.SetText("xyz");
+  const bool taken = Run([](QDialog& box) {
+    QListWidget& list = List(box);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(2)).center());
+    Button(box, QDialogButtonBox::Ok).click();
+  });
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(dialog_.ItemIndex(), 2);
+}
+
+TEST_F(LookupBox, ADoubleClickTakesAChoice) {
+  dialog_.SetText("xy");
+  const bool taken = Run([](QDialog& box) {
+    QListWidget& list = List(box);
+    const QPoint at = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  });
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(dialog_.ItemIndex(), 1);
+}
+
+TEST_F(LookupBox, ATextWithoutChoicesShowsTheMessageAndCannotBeTaken) {
+  Seen seen;
+  const bool taken = Run([&](QDialog& box) {
+    QTest::keyClicks(&Line(box), "??");
+    seen = Look(box);
+    QTest::keyClick(&Line(box), Qt::Key_Return);  // OK is disabled: nothing happens
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(&Line(box), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(seen.items, std::vector<std::string>{"nothing reads as ??"});
+  EXPECT_FALSE(seen.messageSelectable);
+  EXPECT_FALSE(seen.okEnabled);
+  EXPECT_EQ(dialog_.ItemIndex(), -1);
+}
+
+TEST_F(LookupBox, EscAndCancelTakeNothing) {
+  dialog_.SetText("abc");
+  EXPECT_FALSE(Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Escape); }));
+  EXPECT_FALSE(Run([](QDialog& box) { Button(box, QDialogButtonBox::Cancel).click(); }));
+  EXPECT_EQ(dialog_.ItemIndex(), -1);
+}
+
+TEST_F(LookupBox, TheLastTextComesBackSelectedAtTheNextOpening) {
+  Run([](QDialog& box) {
+    QTest::keyClicks(&Line(box), "q?");
+    QTest::keyClick(&Line(box), Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog_.Text(), "q?");
+  Seen seen;
+  Run([&](QDialog& box) { seen = Look(box); });
+  EXPECT_EQ(seen.text, "q?");
+  EXPECT_TRUE(seen.textSelected);  // typing replaces it
+  EXPECT_EQ(seen.items, std::vector<std::string>{"letter q"});
+}
+
+TEST_F(LookupBox, TextIsUtf8BothWays) {
+  dialog_.SetText("\xEF\xBD\xB1");  // ｱ
+  std::string shown;
+  Run([&](QDialog& box) {
+    shown = Look(box).text;
+    Line(box).insert(QString::fromUtf8("\xC3\xA9"));  // é, in place of the selected text
+    QTest::keyClick(&Line(box), Qt::Key_Escape);
+  });
+  EXPECT_EQ(shown, "\xEF\xBD\xB1");
+  EXPECT_EQ(dialog_.Text(), "\xC3\xA9");
+  EXPECT_EQ(asked_.back(), "\xC3\xA9");
+}
+
+TEST_F(LookupBox, TheLabelsNameTheLineAndTheListForAssistiveTechnology) {
+  std::string lineName;
+  std::string listName;
+  std::string title;
+  Run([&](QDialog& box) {
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(&Line(box));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List(box));
+    lineName = line->text(QAccessible::Name).toStdString();
+    listName = list->text(QAccessible::Name).toStdString();
+    title = box.windowTitle().toStdString();
+  });
+  EXPECT_EQ(lineName, "Code or notation:");
+  EXPECT_EQ(listName, "Readings:");
+  EXPECT_EQ(title, "Go to code");
+}
+
+}  // namespace
+}  // namespace widgets
