@@ -39,11 +39,12 @@ std::string TCharthosMain::CellName(int ACol, int ARow) const {
     AppendPart(name, core::ExplainE[code]);
     return name;
   }
-  const int codePage = platform::CodePageOfCharset(Font().Charset());
-  const std::string utf8 = platform::DecodeToUtf8(std::string(1, static_cast<char>(code)), codePage);
-  const bool character = !utf8.empty() && utf8 != "\xEF\xBF\xBD";  // U+FFFD: none
+  const auto character = core::CharacterOfCode(ChartCharacters(), static_cast<std::uint8_t>(code));
+  if (!character) return name;
+  std::string utf8;
+  core::AppendUtf8(utf8, *character);
   const std::string ansi = platform::Utf8ToAnsi(utf8);
-  if (character && platform::AnsiToUtf8(ansi) == utf8) AppendPart(name, ansi);
+  if (platform::AnsiToUtf8(ansi) == utf8) AppendPart(name, ansi);
   return name;
 }
 

@@ -92,6 +92,8 @@ void TCharthosMain::CreateMenu() {
   JpnCmd = AddItem(top, "JpnCmd", "&Jpn", Ctrl('J'));
   ChrCmd = AddItem(top, "ChrCmd", "&Chr", Ctrl('C'));
   MixCmd = AddItem(top, "MixCmd", "&Mix", Ctrl('M'));
+  CreateCopyAsMenu(top);
+  CreateGoToItem(top);
   N1 = AddItem(top, "N1", "-");
   PreferenceCmd = AddItem(top, "PreferenceCmd", "&Preference");
   VerticalCmd = AddItem(*PreferenceCmd, "VerticalCmd", "&Vertical", Ctrl('V'));
@@ -148,6 +150,12 @@ void TCharthosMain::BindEvents() {
   bind(FixedColorCmd, &TCharthosMain::FixedColorCmdClick);
   bind(ColorCmd, &TCharthosMain::ColorCmdClick);
   bind(FontCmd, &TCharthosMain::FontCmdClick);
+  for (TMenuItem* item : {CCharacterCmd, CStringCmd, PythonCmd, JsonCmd, HtmlCmd, UrlCmd, ShellCmd,
+                          UnicodeCmd, Utf8Cmd}) {
+    bind(item, &TCharthosMain::CopyAsCmdClick);
+  }
+  bind(RawByteCmd, &TCharthosMain::RawByteCmdClick);
+  bind(GoToCmd, &TCharthosMain::GoToCmdClick);
 }
 
 void TCharthosMain::FormCreate() {

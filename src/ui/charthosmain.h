@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/codereader.h"
+#include "core/unicode.h"
 #include "widgets/dialogs.h"
 #include "widgets/form.h"
+#include "widgets/lookupdialog.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
@@ -60,6 +63,21 @@ class TCharthosMain : public widgets::TForm {
   widgets::TMenuItem* N2 = nullptr;
   widgets::TMenuItem* UseExplainECmd = nullptr;
   widgets::TMenuItem* UseExplainJCmd = nullptr;
+  // Beyond the nine forms: a code as a literal, the raw byte, Go to code.
+  widgets::TMenuItem* CopyAsCmd = nullptr;
+  widgets::TMenuItem* CCharacterCmd = nullptr;
+  widgets::TMenuItem* CStringCmd = nullptr;
+  widgets::TMenuItem* PythonCmd = nullptr;
+  widgets::TMenuItem* JsonCmd = nullptr;
+  widgets::TMenuItem* HtmlCmd = nullptr;
+  widgets::TMenuItem* UrlCmd = nullptr;
+  widgets::TMenuItem* ShellCmd = nullptr;
+  widgets::TMenuItem* UnicodeCmd = nullptr;
+  widgets::TMenuItem* Utf8Cmd = nullptr;
+  widgets::TMenuItem* RawByteCmd = nullptr;
+  widgets::TMenuItem* N6 = nullptr;
+  widgets::TMenuItem* GoToCmd = nullptr;
+  widgets::TLookupDialog LookupDialog1;
 
   // Event handlers.
   void FormCreate();
@@ -80,6 +98,9 @@ class TCharthosMain : public widgets::TForm {
   void ColorCmdClick(widgets::TMenuItem& Sender);
   void FixedColorCmdClick(widgets::TMenuItem& Sender);
   void RawCodeCmdClick(widgets::TMenuItem& Sender);
+  void CopyAsCmdClick(widgets::TMenuItem& Sender);
+  void RawByteCmdClick(widgets::TMenuItem& Sender);
+  void GoToCmdClick(widgets::TMenuItem& Sender);
 
   // Operations.
   // Publishes code High * 16 + Low to the menu captions and the status bar.
@@ -98,10 +119,27 @@ class TCharthosMain : public widgets::TForm {
   int CodeAt(int ACol, int ARow) const;
   // What assistive technology reads for a data cell: "1B, ESC, ESCAPE".
   std::string CellName(int ACol, int ARow) const;
+  // The code of the current cell.
+  int CurrentCode() const;
+  // Publishes `Code` to the "Copy as" items: a caption with each literal
+  // form, disabled where the form does not exist for the code.
+  void ShowLiterals(int Code);
+  // What each byte stands for in the code page of the window font, in which
+  // the chart shows codes 0x80-0xFF.
+  const core::ByteCharacters& ChartCharacters() const;
+  // Selects `Code` in the chart, turning 8 bits on first (as its command
+  // does) when the code lies beyond the chart shown.
+  void GoToCode(int Code);
 
  private:
   void CreateComponents();
   void CreateMenu();
+  // After the nine copy items: the "Copy as" submenu, then "Go to code".
+  void CreateCopyAsMenu(widgets::TMenuItem& top);
+  void CreateGoToItem(widgets::TMenuItem& top);
+  // The lookup box's choices for `text`: a line for each reading.
+  widgets::TLookupChoices LookupChoices(const std::string& text,
+                                        const core::ReadingContext& context);
   void BindEvents();
   void ToggleViewOption(widgets::TMenuItem& item);
   void PickGridColor(bool fixed);
@@ -110,6 +148,11 @@ class TCharthosMain : public widgets::TForm {
   void ReadViewOptions();
   void ApplyStoredWindowSettings();
   void WriteWindowSettings();
+
+  // ChartCharacters() for the character set it was made for: building the
+  // table takes 256 conversions, too many for every move.
+  mutable core::ByteCharacters chartCharacters_{};
+  mutable int chartCharactersCharset_ = -1;
 };
 
 // The main window, set when the application creates it.

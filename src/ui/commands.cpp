@@ -47,6 +47,7 @@ void TCharthosMain::FontCmdClick(TMenuItem& /*Sender*/) {
   FontDialog1.SetFont(Font());
   SetFont(FontDialog1.Execute(this) ? FontDialog1.Font() : previous);
   AdjustLayout();
+  ShowLiterals(CurrentCode());  // codes 0x80-0xFF are characters of the font's code page
 }
 
 void TCharthosMain::ColorCmdClick(TMenuItem& /*Sender*/) { PickGridColor(false); }

@@ -32,6 +32,7 @@ void TCharthosMain::ShowCodeInfo(int Low, int High) {
   ChrCmd->SetEnabled(!info.Chr.empty());
   MixCmd->SetCaption("&M) " + info.Mix);
   SetStatusTexts(info.Hex, info.Dec, info.Oct, info.Bin, info.Tail);
+  ShowLiterals(High * 16 + Low);
 }
 
 void TCharthosMain::SetStatusTexts(const std::string& Hex, const std::string& Dec,

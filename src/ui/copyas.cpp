@@ -1,0 +1,128 @@
+// The "Copy as" submenu: the current code as a literal of a language or an
+// encoding (C, Python, JSON, HTML, URL, shell, U+, UTF-8), and the raw byte
+// itself. Each caption shows its form for the current code; an item whose
+// form the code does not have is disabled, so that neither it nor its
+// shortcut touches the clipboard.
+
+#include <memory>
+#include <string>
+
+#include "core/literalforms.h"
+#include "platform/ansi.h"
+#include "ui/charthosmain.h"
+#include "widgets/clipboard.h"
+
+namespace ui {
+
+using widgets::TMenuItem;
+using widgets::TShortCut;
+
+namespace {
+
+// Ctrl+Shift with letters that no Ctrl shortcut uses: Ctrl+Shift with one of
+// those letters goes on to the chart, as it always has.
+constexpr TShortCut CtrlShift(char letter) {
+  return static_cast<TShortCut>(widgets::scCtrl | widgets::scShift | letter);
+}
+
+struct LiteralItem {
+  core::LiteralForm form;
+  const char* name;
+  const char* caption;  // the form's name with its mnemonic
+  TShortCut shortCut;
+  TMenuItem* TCharthosMain::*item;
+};
+
+const LiteralItem kLiteralItems[] = {
+    {core::LiteralForm::CCharacter, "CCharacterCmd", "C &character", CtrlShift('Q'),
+     &TCharthosMain::CCharacterCmd},
+    {core::LiteralForm::CString, "CStringCmd", "C &string", 0, &TCharthosMain::CStringCmd},
+    {core::LiteralForm::Python, "PythonCmd", "&Python", 0, &TCharthosMain::PythonCmd},
+    {core::LiteralForm::Json, "JsonCmd", "&JSON", 0, &TCharthosMain::JsonCmd},
+    {core::LiteralForm::Html, "HtmlCmd", "&HTML", CtrlShift('W'), &TCharthosMain::HtmlCmd},
+    {core::LiteralForm::Url, "UrlCmd", "U&RL", 0, &TCharthosMain::UrlCmd},
+    {core::LiteralForm::Shell, "ShellCmd", "sh&ell", 0, &TCharthosMain::ShellCmd},
+    {core::LiteralForm::Unicode, "UnicodeCmd", "&Unicode", CtrlShift('U'),
+     &TCharthosMain::UnicodeCmd},
+    {core::LiteralForm::Utf8, "Utf8Cmd", "UTF-&8", 0, &TCharthosMain::Utf8Cmd},
+};
+
+TMenuItem* AddItem(TMenuItem& parent, const char* name, const char* caption,
+                   TShortCut shortCut = 0) {
+  return parent.Add(std::make_unique<TMenuItem>(name, caption, shortCut));
+}
+
+// A literal as caption text: its ampersands are text, not mnemonic markers
+// ("&#27;", "&amp;"), and a character the ANSI code page lacks shows as "?"
+// there (the clipboard gets the literal itself).
+std::string CaptionText(const std::string& utf8) {
+  std::string doubled;
+  for (char c : utf8) {
+    if (c == '&') doubled += '&';
+    doubled += c;
+  }
+  return platform::Utf8ToAnsi(doubled);
+}
+
+// The character `code` stands for in the chart, as UTF-8; none for NUL,
+// which no text clipboard can carry, and for a byte that is no character of
+// its own in the chart's code page.
+std::string RawByteText(int code, const core::ByteCharacters& characters) {
+  if (code <= 0 || code > 0xFF) return {};
+  const auto character = core::CharacterOfCode(characters, static_cast<std::uint8_t>(code));
+  std::string text;
+  if (character) core::AppendUtf8(text, *character);
+  return text;
+}
+
+}  // namespace
+
+void TCharthosMain::CreateCopyAsMenu(TMenuItem& top) {
+  CopyAsCmd = AddItem(top, "CopyAsCmd", "Cop&y as");
+  for (const LiteralItem& literal : kLiteralItems) {
+    this->*literal.item = AddItem(*CopyAsCmd, literal.name, literal.caption, literal.shortCut);
+  }
+  RawByteCmd = AddItem(*CopyAsCmd, "RawByteCmd", "Ra&w byte");
+}
+
+int TCharthosMain::CurrentCode() const { return CodeAt(StringGrid1->Col(), StringGrid1->Row()); }
+
+const core::ByteCharacters& TCharthosMain::ChartCharacters() const {
+  const int charset = Font().Charset();
+  if (charset != chartCharactersCharset_) {
+    chartCharacters_ = platform::ByteCharactersOf(platform::CodePageOfCharset(charset));
+    chartCharactersCharset_ = charset;
+  }
+  return chartCharacters_;
+}
+
+void TCharthosMain::ShowLiterals(int Code) {
+  const core::ByteCharacters& characters = ChartCharacters();
+  const auto code = static_cast<std::uint8_t>(Code);
+  for (const LiteralItem& literal : kLiteralItems) {
+    const std::string text = core::LiteralText(literal.form, code, characters);
+    TMenuItem& item = *(this->*literal.item);
+    item.SetCaption(text.empty() ? std::string(literal.caption)
+                                 : literal.caption + std::string(": ") + CaptionText(text));
+    item.SetEnabled(!text.empty());
+  }
+  RawByteCmd->SetEnabled(!RawByteText(Code, characters).empty());
+}
+
+// The text is made afresh from the current code rather than taken back out
+// of the caption, which holds it only as far as the ANSI code page can.
+void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
+  for (const LiteralItem& literal : kLiteralItems) {
+    if (this->*literal.item != &Sender) continue;
+    const std::string text =
+        core::LiteralText(literal.form, static_cast<std::uint8_t>(CurrentCode()), ChartCharacters());
+    if (!text.empty()) widgets::SetClipboardUtf8Text(text);
+  }
+}
+
+void TCharthosMain::RawByteCmdClick(TMenuItem& /*Sender*/) {
+  const std::string text = RawByteText(CurrentCode(), ChartCharacters());
+  if (!text.empty()) widgets::SetClipboardUtf8Text(text);
+}
+
+}  // namespace ui

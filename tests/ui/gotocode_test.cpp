@@ -1,0 +1,189 @@
+// "Go to code": the box opened by Ctrl+T, its live readings, and what taking
+// one does to the chart (8 bits turned on for a code beyond the 7-bit chart);
+// Cancel and a text without readings change nothing.
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+
+namespace charthos_test {
+namespace {
+
+QLineEdit& Line(QWidget& box) { return *box.findChild<QLineEdit*>("LookupText"); }
+QListWidget& List(QWidget& box) { return *box.findChild<QListWidget*>("LookupChoices"); }
+QPushButton& Ok(QWidget& box) {
+  return *box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+}
+
+std::vector<std::string> Readings(QWidget& box) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < List(box).count(); ++i)
+    lines.push_back(List(box).item(i)->text().toStdString());
+  return lines;
+}
+
+class GoToTest : public MainWindowTest {
+ protected:
+  // Ctrl+T, then `answer` works the box; it must close it.
+  void Box(const std::function<void(QWidget&)>& answer) {
+    WithModal([&] { Key(Qt::Key_T, Qt::ControlModifier); },
+              [&](QWidget& box) {
+                ASSERT_NE(qobject_cast<QDialog*>(&box), nullptr);
+                answer(box);
+              });
+  }
+  // Opens the box, puts `text` (UTF-8) in the line and presses Enter.
+  void Enter(const std::string& text) {
+    Box([&](QWidget& box) {
+      Line(box).setText(QString::fromStdString(text));
+      QTest::keyClick(&Line(box), Qt::Key_Return);
+    });
+  }
+  Cell Current() { return {grid().Col(), grid().Row()}; }
+};
+
+struct NotationCase {
+  const char* name;
+  const char* text;
+  Cell cell;  // horizontal layout
+};
+void PrintTo(const NotationCase& c, std::ostream* os) { *os << c.name; }
+
+class GoToNotation : public GoToTest, public testing::WithParamInterface<NotationCase> {};
+
+TEST_P(GoToNotation, EnterSelectsTheFirstReading) {
+  Start();
+  Enter(GetParam().text);
+  EXPECT_EQ(Current(), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GoToNotation,
+    testing::Values(NotationCase{"Caret", "^[", {12, 2}}, NotationCase{"Escape", "\\e", {12, 2}},
+                    NotationCase{"Percent", "%1B", {12, 2}},
+                    NotationCase{"HtmlReference", "&#27;", {12, 2}},
+                    NotationCase{"Mnemonic", "esc", {12, 2}},
+                    NotationCase{"EnglishName", "line feed", {11, 1}},
+                    NotationCase{"Character", "A", {2, 5}},
+                    NotationCase{"AmbiguousDecimalFirst", "10", {11, 1}}),
+    [](const testing::TestParamInfo<NotationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GoToTest, TheReadingsFollowTheTextAndSayHowEachWasRead) {
+  Start();
+  std::vector<std::string> readings;
+  Box([&](QWidget& box) {
+    QTest::keyClicks(&Line(box), "^[");
+    readings = Readings(box);
+    box.close();
+  });
+  EXPECT_EQ(readings, std::vector<std::string>{"1B – caret notation – ESC – ESCAPE"});
+}
+
+TEST_F(GoToTest, DownChoosesAnotherReading) {
+  Start();
+  std::vector<std::string> readings;
+  Box([&](QWidget& box) {
+    QTest::keyClicks(&Line(box), "10");
+    readings = Readings(box);
+    QTest::keyClick(&Line(box), Qt::Key_Down);
+    QTest::keyClick(&Line(box), Qt::Key_Return);
+  });
+  ASSERT_EQ(readings.size(), 4u);
+  EXPECT_EQ(readings[0], "0A – decimal – LF – LINE FEED");
+  EXPECT_EQ(readings[1], "10 – hexadecimal – DLE – DATALINK ESCAPE");
+  EXPECT_EQ(Current(), Cell(1, 2));  // 0x10
+  EXPECT_EQ(Panel(0), " 10");
+}
+
+TEST_F(GoToTest, ACodeBeyondTheChartTurnsEightBitsOnAsItsCommandDoes) {
+  Start();
+  std::vector<std::string> readings;
+  Box([&](QWidget& box) {
+    Line(box).setText("0xB1");
+    readings = Readings(box);
+    QTest::keyClick(&Line(box), Qt::Key_Return);
+  });
+  ASSERT_EQ(readings.size(), 1u);
+  EXPECT_EQ(readings[0], "B1 – hexadecimal – ｱ (8 bits are off: choosing it turns them on)");
+  EXPECT_TRUE(window().EightBitsCmd->Checked());
+  EXPECT_EQ(grid().RowCount(), 17);
+  EXPECT_EQ(Current(), Cell(2, 12));
+  EXPECT_EQ(Panel(0), " B1");
+  // Stored at the close, as after the menu command.
+  window().Close();
+  EXPECT_NE(ReadSettings().find("8bits=1"), std::string::npos);
+}
+
+TEST_F(GoToTest, AKatakanaCharacterReadsAsItsCodeInTheVerticalLayout) {
+  WriteSettings("[MainWindow]\nVertical=1\n8bits=1\n");
+  Start();
+  Enter("ｱ");
+  EXPECT_EQ(Current(), Cell(12, 2));
+  EXPECT_EQ(Panel(0), " B1");
+}
+
+TEST_F(GoToTest, CancelChangesNothing) {
+  Start();
+  Select(5, 3);
+  RecordSelectCells();
+  Box([](QWidget& box) {
+    Line(box).setText("0xB1");
+    box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  EXPECT_TRUE(selectCells.empty());
+  EXPECT_FALSE(window().EightBitsCmd->Checked());
+  EXPECT_EQ(Current(), Cell(5, 3));
+}
+
+TEST_F(GoToTest, ATextWithoutReadingsSaysSoAndCannotBeTaken) {
+  Start();
+  RecordSelectCells();
+  std::vector<std::string> readings;
+  bool okEnabled = true;
+  Box([&](QWidget& box) {
+    Line(box).setText("U+3042");
+    readings = Readings(box);
+    okEnabled = Ok(box).isEnabled();
+    QTest::keyClick(&Line(box), Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(&Line(box), Qt::Key_Escape);
+  });
+  EXPECT_EQ(readings, std::vector<std::string>{"no code reads as U+3042"});
+  EXPECT_FALSE(okEnabled);
+  EXPECT_TRUE(selectCells.empty());
+}
+
+TEST_F(GoToTest, TheBoxKeepsItsLastTextButNotInTheSettings) {
+  WriteSettings("[MainWindow]\nLeft=7\n");
+  Start();
+  Enter("\\e");
+  std::string shown;
+  Box([&](QWidget& box) {
+    shown = Line(box).text().toStdString();
+    box.close();
+  });
+  EXPECT_EQ(shown, "\\e");
+  EXPECT_EQ(ReadSettings(), "[MainWindow]\nLeft=7\n");
+}
+
+TEST_F(GoToTest, TheMenuItemOpensTheBoxToo) {
+  Start();
+  WithModal([&] { window().GoToCmd->Click(); },
+            [](QWidget& box) {
+              Line(box).setText("DEL");
+              QTest::keyClick(&Line(box), Qt::Key_Return);
+            });
+  EXPECT_EQ(Current(), Cell(16, 8));
+  EXPECT_EQ(window().GoToCmd->Caption(), Ansi("&Go to code…"));
+}
+
+}  // namespace
+}  // namespace charthos_test
