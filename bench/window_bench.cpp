@@ -1,6 +1,7 @@
 // What the window does on the user's key path and at start-up, measured on
-// the offscreen platform: publishing a code, a rebuild for each view option,
-// a full repaint, one arrow-key move, and start-up to the end of the first
+// the offscreen platform: publishing a code (the nine copy captions, the ten
+// "Copy as" captions and the five panels), a rebuild for each view option, a
+// full repaint, one arrow-key move, and start-up to the end of the first
 // show. The "Bare" benchmarks do the comparable work with plain Qt widgets of
 // the same size, as a floor.
 
@@ -47,10 +48,23 @@ void BM_ShowCodeInfo(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowCodeInfo);
 
-// The same nine captions and five panel texts written into plain Qt widgets.
+// The "Copy as" captions alone, over all 256 codes (the upper half through
+// the code page of the window font).
+void BM_ShowLiterals(benchmark::State& state) {
+  auto window = StartWindow();
+  int code = 0;
+  for (auto _ : state) {
+    window->ShowLiterals(code % 256);
+    ++code;
+  }
+}
+BENCHMARK(BM_ShowLiterals);
+
+// The same nineteen captions and five panel texts written into plain Qt
+// widgets.
 void BM_ShowCodeInfoBare(benchmark::State& state) {
   QMenu menu;
-  for (int i = 0; i < 9; ++i) menu.addAction(QString());
+  for (int i = 0; i < 19; ++i) menu.addAction(QString());
   QStatusBar bar;
   QLabel* labels[5];
   for (auto*& label : labels) {
