@@ -72,13 +72,18 @@ check_clipboard() {  # check_clipboard <description> <expected>
   check "$1" "$2" "$actual"
 }
 
-# Waits for the program to end by itself (after Ctrl+X).
+# Waits for the program to end by itself (after Ctrl+X or Alt+F4). Then
+# lets go of the keys of those shortcuts: when the window goes away before
+# xdotool has released them, the X server holds them down and repeats them
+# into whichever window takes the focus next (the program's next run).
 wait_program_end() {
+  local ended=1
   for _ in $(seq 1 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { ended=0; break; }
     sleep 0.1
   done
-  return 1
+  xdotool keyup ctrl alt x F4 2>/dev/null
+  return $ended
 }
 
 cleanup() {
