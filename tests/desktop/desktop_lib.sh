@@ -45,11 +45,12 @@ start_x() {
 make_program_dir() {  # make_program_dir <built program>
   WORK=$(mktemp -d)
   cp "$1" "$WORK/charthos"
+  # What the program keeps in the user's cache folder stays in the test's.
+  export XDG_CACHE_HOME="$WORK/cache"
 }
 
-# The measurements kept between runs go to the run's own cache folder.
 start_program() {
-  (cd / && XDG_CACHE_HOME="$WORK/cache" exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
+  (cd / && exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
   PROGRAM_PID=$!
   WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
   [ -n "$WID" ] || { echo "the window did not appear"; cat "$WORK/stdout.log"; return 1; }

@@ -37,6 +37,14 @@ struct LineHeightForm {
   int corrections = 0;
 };
 
+// How a kept value stands in the cache file: "<key>\t<value>\n".
+std::string KeptValue(int value) {
+  std::string text = "\t";
+  text += std::to_string(value);
+  text += '\n';
+  return text;
+}
+
 // Starts a run of the program: shows the form and waits until it has been
 // painted and its measurements checked (the check ends start-up).
 void ShowAndSettle(LineHeightForm& window) {
@@ -59,8 +67,7 @@ TEST_F(MeasurementsTest, TheFirstRunMeasuresAndKeepsWhatItMeasured) {
   const int lineHeight = TextHeight(window.form.Font(), "gW");
   EXPECT_EQ(window.form.ClientHeight(), 10 * lineHeight);
   EXPECT_EQ(window.corrections, 0);
-  EXPECT_NE(ReadBytes(CacheFile()).find("\t" + std::to_string(lineHeight) + "\n"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(CacheFile()).find(KeptValue(lineHeight)), std::string::npos);
 }
 
 TEST_F(MeasurementsTest, AKeptValueSizesTheWindowAndAWrongOneIsCorrectedAfterThePaint) {
@@ -70,8 +77,8 @@ TEST_F(MeasurementsTest, AKeptValueSizesTheWindowAndAWrongOneIsCorrectedAfterThe
   const int lineHeight = TextHeight(first.form.Font(), "gW");
   // A kept value that the fonts no longer give (they changed since).
   std::string kept = ReadBytes(CacheFile());
-  const std::string real = "\t" + std::to_string(lineHeight) + "\n";
-  kept.replace(kept.find(real), real.size(), "\t40\n");
+  const std::string real = KeptValue(lineHeight);
+  kept.replace(kept.find(real), real.size(), KeptValue(40));
   WriteBytes(CacheFile(), kept);
 
   TApplication::Instance().KeepMeasurementsBetweenRuns();
