@@ -6,12 +6,15 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
+#include <csignal>
+
 #include "platform/error.h"
 #include "widgets/accessible_p.h"
 #include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/measurements_p.h"
 #include "widgets/qtconvert_p.h"
+#include "widgets/terminationsignals.h"
 
 namespace widgets {
 
@@ -42,7 +45,16 @@ TApplication::TApplication(int& argc, char** argv)
   detail::InstallAccessibleInterfaces();
 }
 
-TApplication::~TApplication() { instance = nullptr; }
+TApplication::~TApplication() {
+  instance = nullptr;
+  qapp_.reset();
+  // The program closed because of a signal: now that everything is written
+  // and released, end by that signal's own default action.
+  if (terminatingSignal_ != 0) {
+    std::signal(terminatingSignal_, SIG_DFL);
+    std::raise(terminatingSignal_);
+  }
+}
 
 TApplication& TApplication::Instance() { return *instance; }
 
@@ -65,8 +77,11 @@ int TApplication::Run(TForm& mainForm) {
                    [&mainForm](QSessionManager& manager) {
                      if (!mainForm.AskCloseQueryForSessionEnd()) manager.cancel();
                    });
+  TTerminationSignals terminationSignals(mainForm);
   mainForm.Show();
-  return QApplication::exec();
+  const int exitCode = QApplication::exec();
+  terminatingSignal_ = terminationSignals.ReceivedSignal();
+  return exitCode;
 }
 
 void TApplication::ShowException(const std::exception& error) {

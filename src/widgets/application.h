@@ -40,7 +40,10 @@ class TApplication {
   void KeepMeasurementsBetweenRuns();
 
   // Shows `mainForm` (its show handler first) and dispatches events until
-  // the main form closes. Returns the process exit code.
+  // the main form closes. Returns the process exit code. SIGTERM, SIGHUP and
+  // SIGINT close the main form as its close box would; the process then ends
+  // by that signal once this object is destroyed, so that whoever sent it
+  // sees the program end the way it asked.
   int Run(TForm& mainForm);
 
   // The default error box: the message with the full-stop rule, the title
@@ -50,6 +53,7 @@ class TApplication {
  private:
   std::unique_ptr<QApplication> qapp_;
   std::string title_;
+  int terminatingSignal_ = 0;
 };
 
 // Runs one event handler. An error that escapes it is shown in the default

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SIGTERM, SIGHUP and SIGINT close the real program as its close box would:
+# the settings are written, then the program ends by that signal, whoever
+# sent it (a shutdown, a closed terminal, Ctrl+C), and also with the font
+# dialog open.
+#
+#   signals_test.sh <path of the built charthos>
+. "$(dirname "$0")/desktop_lib.sh"
+trap cleanup EXIT
+# Job control: background jobs of a script would otherwise start with SIGINT
+# ignored, and an ignored signal stays ignored in the program.
+set -m
+
+start_x
+program=$1
+
+# Starts a fresh copy, turns 8 bits on (a value that differs from the
+# default), optionally opens the font dialog, sends the signal and waits for
+# the end. Sets STATUS to the exit status.
+run_and_signal() {  # run_and_signal <signal> [font-dialog]
+  cleanup_program_dir
+  make_program_dir "$program"
+  start_program || return 1
+  key ctrl+i
+  if [ "${2:-}" == "font-dialog" ]; then
+    key ctrl+f
+    timeout 10 xdotool search --sync --onlyvisible --name '^Select Font$' >/dev/null
+  fi
+  kill -s "$1" "$PROGRAM_PID"
+  STATUS=0
+  timeout 10 tail --pid="$PROGRAM_PID" -f /dev/null
+  wait "$PROGRAM_PID" 2>/dev/null || STATUS=$?
+  PROGRAM_PID=
+}
+
+cleanup_program_dir() { [ -n "${WORK:-}" ] && rm -rf "$WORK"; WORK=; }
+
+check_saved() {  # check_saved <what>
+  local ini="$WORK/charthos.INI"
+  check "$1: the settings file holds the 13 keys" "13" \
+    "$(grep -cE '^(Left|Top|Vertical|8bits|Color|FixedColor|RawCode|Charset|Height|Name|Pitch|Style)=' "$ini" 2>/dev/null)"
+  check "$1: 8 bits on is stored" "1" "$(grep -c '^8bits=1' "$ini" 2>/dev/null)"
+}
+
+for signal in TERM HUP INT; do
+  run_and_signal "$signal"
+  check "SIG$signal ends the program by that signal" "$((128 + $(kill -l "$signal")))" "$STATUS"
+  check_saved "SIG$signal"
+done
+
+run_and_signal TERM font-dialog
+check "SIGTERM with the font dialog open ends the program" "143" "$STATUS"
+check_saved "SIGTERM with the font dialog open"
+
+finish

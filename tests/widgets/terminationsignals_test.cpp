@@ -1,0 +1,131 @@
+// SIGTERM, SIGHUP and SIGINT close the main form the way its close box does:
+// the close query runs once, open menus and dialogs end first, and the
+// handlers that were there before come back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "test_window_support.h"
+#include "widgets/control_p.h"
+#include "widgets/form.h"
+#include "widgets/terminationsignals.h"
+
+namespace widgets {
+namespace {
+
+using testing_support::OpenWatcher;
+
+// A shown form that counts its close queries.
+class SignalledForm : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    form_.OnCloseQuery = [this](bool&) { ++closeQueries_; };
+    form_.Show();
+  }
+
+  bool WaitUntilClosed() {
+    return QTest::qWaitFor([this] { return !detail::QtWidget(form_).isVisible(); }, 5000);
+  }
+
+  TForm form_;
+  int closeQueries_ = 0;
+};
+
+TEST_P(SignalledForm, ClosesTheFormWithOneCloseQuery) {
+  TTerminationSignals handler(form_);
+  std::raise(GetParam());
+  ASSERT_TRUE(WaitUntilClosed());
+  EXPECT_EQ(closeQueries_, 1);
+  EXPECT_EQ(handler.ReceivedSignal(), GetParam());
+
+  std::raise(GetParam());
+  QTest::qWait(50);
+  EXPECT_EQ(closeQueries_, 1) << "a second signal asked again";
+}
+
+TEST_P(SignalledForm, EndsAnOpenDialogFirst) {
+  TTerminationSignals handler(form_);
+  QDialog dialog(&detail::QtWidget(form_));
+  int dialogResult = -1;
+  OpenWatcher watcher(OpenWatcher::Kind::Modal, [&](QWidget&) { std::raise(GetParam()); });
+  dialogResult = dialog.exec();
+  EXPECT_EQ(dialogResult, QDialog::Rejected);
+  ASSERT_TRUE(WaitUntilClosed());
+  EXPECT_EQ(closeQueries_, 1);
+}
+
+TEST_P(SignalledForm, EndsAnOpenPopupMenuFirst) {
+  TTerminationSignals handler(form_);
+  QMenu menu(&detail::QtWidget(form_));
+  menu.addAction("Item");
+  OpenWatcher watcher(OpenWatcher::Kind::Popup, [&](QWidget&) { std::raise(GetParam()); });
+  EXPECT_EQ(menu.exec(detail::QtWidget(form_).mapToGlobal(QPoint(5, 5))), nullptr);
+  ASSERT_TRUE(WaitUntilClosed());
+  EXPECT_EQ(closeQueries_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledForm, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SIGTERM:
+                               return "Term";
+                             case SIGHUP:
+                               return "Hup";
+                             default:
+                               return "Int";
+                           }
+                         });
+
+TEST(TerminationSignals, ASecondSignalEndsTheErrorBoxOfAFailedCloseWithoutAskingAgain) {
+  TForm form;
+  int closeQueries = 0;
+  form.OnCloseQuery = [&](bool&) {
+    ++closeQueries;
+    throw std::runtime_error("cannot write the settings");
+  };
+  form.Show();
+  TTerminationSignals handler(form);
+  // The first signal's close shows the error box; the second one ends it.
+  OpenWatcher watcher(OpenWatcher::Kind::Modal, [](QWidget&) { std::raise(SIGTERM); });
+  std::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000));
+  EXPECT_TRUE(watcher.Seen());
+  EXPECT_EQ(closeQueries, 1);
+}
+
+TEST(TerminationSignals, ThePreviousHandlersComeBack) {
+  static volatile std::sig_atomic_t previousRan = 0;
+  const auto previous = std::signal(SIGHUP, [](int) { previousRan = 1; });
+  {
+    TForm form;
+    TTerminationSignals handler(form);
+  }
+  std::raise(SIGHUP);
+  EXPECT_EQ(previousRan, 1);
+  std::signal(SIGHUP, previous);
+}
+
+TEST(TerminationSignals, ASignalIgnoredAtTheStartStaysIgnored) {
+  const auto previous = std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
+  {
+    TForm form;
+    form.Show();
+    TTerminationSignals handler(form);
+    std::raise(SIGHUP);
+    QTest::qWait(50);
+    EXPECT_TRUE(detail::QtWidget(form).isVisible());
+    EXPECT_EQ(handler.ReceivedSignal(), 0);
+  }
+  std::signal(SIGHUP, previous);
+}
+
+}  // namespace
+}  // namespace widgets
