@@ -10,6 +10,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
   python3
+  # Faces the font dialog tests open: DejaVu's upright style is "Book", and
+  # the URW fonts come from two foundries under the same family names.
+  fonts-dejavu-core fonts-urw-base35
   xvfb xdotool xclip x11-utils openbox
   dbus at-spi2-core python3-pyatspi
 )

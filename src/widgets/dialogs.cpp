@@ -1,5 +1,6 @@
 #include "widgets/dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -183,13 +184,44 @@ struct FontChoice {
   std::optional<TColor> color = {};                         // set when picked in the list
 };
 
+// A family name as stored: without the " [foundry]" by which the toolkit
+// tells apart families of the same name from different makers.
+QString WithoutFoundry(const QString& family) {
+  const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+  if (foundry <= 0 || !family.endsWith(u']')) return family;
+  return family.left(foundry);
+}
+
+// True when `family` names an installed font, in any letter case, or a face
+// the program maps onto an installed one ("ＭＳ Ｐゴシック").
+bool FamilyExists(const QString& family) {
+  if (QFontDatabase::hasFamily(family)) return true;
+  const QStringList substitutes = QFont::substitutes(family);
+  return std::any_of(substitutes.begin(), substitutes.end(),
+                     [](const QString& substitute) { return QFontDatabase::hasFamily(substitute); });
+}
+
+// The face name after OK. A face the user chose in the list is stored by its
+// family name. The face the dialog opened with keeps its own name, so
+// "ＭＳ Ｐゴシック" does not turn into the name of the font installed for it
+// — but only when that name is a font that exists: the dialog accepts no
+// other, and a name that exists nowhere (typed into the settings file) gives
+// way to the face the dialog showed for it.
+std::string ChosenFaceName(const std::string& given, const FontChoice& choice) {
+  const QString family = choice.chosen.family();
+  const QString givenFamily = detail::AnsiToQString(given);
+  if (family == choice.openedFamily && FamilyExists(givenFamily)) {
+    const QString stored = WithoutFoundry(givenFamily);
+    return stored == givenFamily ? given : detail::QStringToAnsi(stored);
+  }
+  return detail::QStringToAnsi(WithoutFoundry(family));
+}
+
 // The given font with the user's choice applied.
 TFont ChosenFont(const TFont& given, const FontChoice& choice) {
   TFont result = given;
-  // The face the dialog opened with keeps its own name, so "ＭＳ Ｐゴシック"
-  // does not turn into the name of the font installed for it.
+  result.SetName(ChosenFaceName(given.Name(), choice));
   const QString family = choice.chosen.family();
-  if (family != choice.openedFamily) result.SetName(detail::QStringToAnsi(family));
   const bool faceChanged =
       QString::compare(detail::AnsiToQString(result.Name()), detail::AnsiToQString(given.Name()),
                        Qt::CaseInsensitive) != 0;
@@ -232,8 +264,15 @@ bool TFontDialog::Execute(TForm* owner) {
   // the font's face resolves to (its installed substitute, for a Windows
   // face name).
   QFont opened = detail::ToQFont(font_);
-  const QString openedFamily = QFontInfo(opened).family();
+  const QFontInfo resolved(opened);
+  const QString openedFamily = resolved.family();
   opened.setFamily(openedFamily);
+  // The style by its name in the face: the dialog looks for the style it
+  // opens on by name, and a face whose upright style is not called
+  // "Regular" (DejaVu's "Book") would otherwise open on another style.
+  if (QFontDatabase::styles(openedFamily).contains(resolved.styleName())) {
+    opened.setStyleName(resolved.styleName());
+  }
 
   QWidget* const parent = detail::QtWidgetOrNull(owner);
   QFontDialog dialog(parent);

@@ -25,8 +25,14 @@ class TFontDialog {
   // regard to case) changed; the colour only when one was picked; the pitch
   // and everything else stay as given.
   //
-  // The face the font opened with keeps its stored name even though the
-  // dialog lists the installed font that stands in for it. A size or a bold
+  // The dialog opens on the style of the face that the font really draws
+  // with ("Book" for DejaVu Sans). A face chosen in the list is stored by its
+  // family name, without the foundry the list shows beside families of the
+  // same name. The face the font opened with keeps its stored name, even
+  // though the dialog lists the installed font that stands in for it, as long
+  // as that name is a font that exists (installed, in any letter case, or
+  // mapped by the program); a name that exists nowhere gives way to the face
+  // the dialog showed for it. A size or a bold
   // or italic style that the dialog cannot show (a height between whole
   // points, bold of a face without a bold style) stays unless the user
   // changes it. The character set is the chosen script's when the user

@@ -81,17 +81,34 @@ BoldFamily FindBoldFamily() {
   return {};
 }
 
-// Clicks `style` in the dialog's style list.
-void ChooseStyle(QFontDialog& dialog, const QString& style) {
+// Clicks `entry` in whichever of the dialog's lists (family, style, size)
+// holds it.
+void ChooseInList(QFontDialog& dialog, const QString& entry) {
   for (QListView* list : dialog.findChildren<QListView*>()) {
     const auto* model = qobject_cast<QStringListModel*>(list->model());
-    const int row = model != nullptr ? model->stringList().indexOf(style) : -1;
+    const int row = model != nullptr ? model->stringList().indexOf(entry) : -1;
     if (row < 0) continue;
+    list->scrollTo(model->index(row));
     const QRect item = list->visualRect(model->index(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     return;
   }
-  FAIL() << "no style " << style.toStdString();
+  FAIL() << "no list entry " << entry.toStdString();
+}
+
+void ChooseStyle(QFontDialog& dialog, const QString& style) { ChooseInList(dialog, style); }
+
+// The entry selected in the dialog's style list.
+QString StyleShown(QFontDialog& dialog) {
+  const QList<QListView*> lists = dialog.findChildren<QListView*>();
+  const QString style = QFontDatabase::styleString(dialog.currentFont());
+  for (QListView* list : lists) {
+    const auto* model = qobject_cast<QStringListModel*>(list->model());
+    if (model != nullptr && model->stringList().contains(style)) {
+      return list->currentIndex().data().toString();
+    }
+  }
+  return {};
 }
 
 class FontDialog : public testing::Test {
@@ -212,7 +229,7 @@ TEST_F(FontDialog, FaceWithoutJapaneseTakesTheAnsiCharset) {
     d.setCurrentFont(QFont(latinOnly, 9));
     d.accept();
   }));
-  EXPECT_EQ(dialog_.Font().Name(), latinOnly.toStdString());
+  EXPECT_EQ(dialog_.Font().Name(), latinOnly.section(" [", 0, 0).toStdString());
   EXPECT_EQ(dialog_.Font().Charset(), ANSI_CHARSET);
 }
 
@@ -256,6 +273,94 @@ TEST_F(FontDialog, BoldFollowsTheChosenStylesWeight) {
     d.accept();
   }));
   EXPECT_EQ(dialog_.Font().Style(), 0);
+}
+
+// Faces whose upright style is not called "Regular" (fonts-dejavu-core, which
+// the set-up installs): the dialog opens on the style the window really
+// draws with, and OK without changes keeps the style bits.
+struct FaceStyleCase {
+  const char* name;
+  const char* family;
+  int style;
+  const char* shown;
+};
+void PrintTo(const FaceStyleCase& c, std::ostream* os) { *os << c.name; }
+
+class FontDialogFaceStyle : public FontDialog, public testing::WithParamInterface<FaceStyleCase> {};
+
+TEST_P(FontDialogFaceStyle, OpensOnTheStyleTheFontDrawsWith) {
+  const FaceStyleCase& c = GetParam();
+  ASSERT_TRUE(QFontDatabase::hasFamily(c.family)) << c.family << " is not installed";
+  TFont given = DefaultFont();
+  given.SetName(c.family);
+  given.SetCharset(ANSI_CHARSET);
+  given.SetStyle(c.style);
+  QString styleShown;
+  bool italicShown = true;
+  int weightShown = 0;
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
+    styleShown = StyleShown(d);
+    italicShown = d.currentFont().italic();
+    weightShown = d.currentFont().weight();
+    d.accept();
+  }));
+
+  EXPECT_EQ(styleShown, c.shown);
+  EXPECT_EQ(italicShown, (c.style & fsItalic) != 0);
+  EXPECT_EQ(weightShown > QFont::Normal, (c.style & fsBold) != 0);
+  EXPECT_EQ(dialog_.Font(), given);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FontDialogFaceStyle,
+    testing::Values(FaceStyleCase{"SansBook", "DejaVu Sans", 0, "Book"},
+                    FaceStyleCase{"SerifBook", "DejaVu Serif", 0, "Book"},
+                    FaceStyleCase{"SansOblique", "DejaVu Sans", fsItalic, "Oblique"},
+                    FaceStyleCase{"SerifItalic", "DejaVu Serif", fsItalic, "Italic"},
+                    FaceStyleCase{"SansBold", "DejaVu Sans", fsBold, "Bold"},
+                    FaceStyleCase{"RegularFace", "IPAGothic", 0, "Regular"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A family the dialog lists with its foundry ("Nimbus Sans [urw]" beside
+// "Nimbus Sans [UKWN]", from fonts-urw-base35, which the set-up installs).
+QString FamilyListedWithFoundry() {
+  for (const QString& family : QFontDatabase::families()) {
+    if (family.endsWith(u']') && family.contains(QStringLiteral(" ["))) return family;
+  }
+  return {};
+}
+
+TEST_F(FontDialog, AFaceChosenInTheListIsStoredWithoutItsFoundry) {
+  const QString listed = FamilyListedWithFoundry();
+  ASSERT_FALSE(listed.isEmpty()) << "no family is installed from two foundries";
+  ASSERT_TRUE(Run(DefaultFont(), [&](QFontDialog& d) {
+    ChooseInList(d, listed);
+    ASSERT_EQ(d.currentFont().family(), listed);
+    d.accept();
+  }));
+  EXPECT_EQ(dialog_.Font().Name(), listed.section(" [", 0, 0).toStdString());
+}
+
+TEST_F(FontDialog, AStoredNameWithAFoundryIsStoredWithoutIt) {
+  const QString listed = FamilyListedWithFoundry();
+  ASSERT_FALSE(listed.isEmpty()) << "no family is installed from two foundries";
+  TFont given = DefaultFont();
+  given.SetName(listed.toStdString());
+  ASSERT_TRUE(Run(given, [](QFontDialog& d) { d.accept(); }));
+  EXPECT_EQ(dialog_.Font().Name(), listed.section(" [", 0, 0).toStdString());
+}
+
+TEST_F(FontDialog, ANameThatExistsNowhereGivesWayToTheFaceShown) {
+  TFont given = DefaultFont();
+  given.SetName("No Such Face");
+  QString shown;
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
+    shown = d.currentFont().family();
+    d.accept();
+  }));
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_EQ(dialog_.Font().Name(), shown.section(" [", 0, 0).toStdString());
+  EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromStdString(dialog_.Font().Name())));
 }
 
 }  // namespace
