@@ -81,8 +81,11 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 }
 
 std::string DecodeToUtf8(std::string_view bytes, int codePage) {
-  if (auto text =
-          Convert(bytes, IconvName(codePage), "UTF-8", kReplacementCharacter, SkipOneByte)) {
+  return DecodeToUtf8(bytes, codePage, kReplacementCharacter);
+}
+
+std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement) {
+  if (auto text = Convert(bytes, IconvName(codePage), "UTF-8", replacement, SkipOneByte)) {
     return *text;
   }
   // A code page this system cannot convert: keep what is ASCII in every one.
@@ -91,7 +94,7 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage) {
     if (static_cast<unsigned char>(c) < 0x80) {
       text += c;
     } else {
-      text += kReplacementCharacter;
+      text += replacement;
     }
   }
   return text;

@@ -28,6 +28,11 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
 std::string DecodeToUtf8(std::string_view bytes, int codePage);
 
+// The same, with `replacement` for each byte that is no character of its
+// own in the code page (a lone lead byte, an unassigned byte) in place of
+// U+FFFD: whoever draws the text can then tell those bytes apart.
+std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement);
+
 // The character each byte 0x00–0xFF stands for on its own in the Windows code
 // page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or
 // 0xFFFFFFFF (core::kNoCharacter, no scalar value) for a byte that is no

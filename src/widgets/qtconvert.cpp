@@ -25,6 +25,11 @@ QString CharsetToQString(const std::string& bytes, int charset) {
       platform::DecodeToUtf8(bytes, platform::CodePageOfCharset(charset)));
 }
 
+QString CharsetToQString(const std::string& bytes, int charset, QChar noCharacter) {
+  return QString::fromStdString(platform::DecodeToUtf8(
+      bytes, platform::CodePageOfCharset(charset), QString(noCharacter).toStdString()));
+}
+
 namespace {
 
 // The palette entry that stands for a Windows system colour on this desktop.

@@ -26,6 +26,9 @@ std::string QStringToAnsi(const QString& text);
 // Bytes in the code page of a font character set (128 -> 932, 0 -> 1252, …)
 // to a QString: what a text drawn in a font of that character set shows.
 QString CharsetToQString(const std::string& bytes, int charset);
+// The same, with `noCharacter` for each byte that is no character of its own
+// in that code page (a lone lead byte, an unassigned byte) in place of U+FFFD.
+QString CharsetToQString(const std::string& bytes, int charset, QChar noCharacter);
 
 // The Qt colour a program colour stands for now (system colours through the
 // application palette, clNone transparent).

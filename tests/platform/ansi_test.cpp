@@ -82,6 +82,26 @@ INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
                                                       "A\uFFFD"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bytes that are no character of their own in the code page are each told
+// by the given replacement; characters, double-byte ones included, decode
+// as usual.
+class DecodeWithReplacementTest : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(DecodeWithReplacementTest, MarksEachByteThatIsNoCharacter) {
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage, "<?>"),
+            GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, DecodeWithReplacementTest,
+    testing::Values(CodePageCase{"LoneLeadByteInBlanks", " \x81 ", 932, " <?> "},
+                    CodePageCase{"LeadByteWithItsTrail", "\x82\xA0", 932, "あ"},
+                    CodePageCase{"UnassignedBytes", "\x80\xA0\xFD\xFE\xFF", 932, "<?><?><?><?><?>"},
+                    CodePageCase{"HalfWidthKatakana", "\xB1", 932, "ｱ"},
+                    CodePageCase{"UnassignedInWesternEuro", "\x81\x80", 1252, "<?>€"},
+                    CodePageCase{"UnknownCodePage", "A\xC0", 99999, "A<?>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CodePageOfCharsetTest, MapsFontCharacterSets) {
   EXPECT_EQ(platform::CodePageOfCharset(128), 932);
   EXPECT_EQ(platform::CodePageOfCharset(0), 1252);
