@@ -13,7 +13,8 @@ packages=(
   # Faces the font dialog tests open: DejaVu's upright style is "Book", and
   # the URW fonts come from two foundries under the same family names.
   fonts-dejavu-core fonts-urw-base35
-  xvfb xdotool xclip x11-utils openbox
+  libxcb1-dev
+  xvfb xdotool xclip x11-utils openbox icewm
   dbus at-spi2-core python3-pyatspi
 )
 

@@ -12,6 +12,7 @@
 #include "widgets/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
+#include "widgets/x11window_p.h"
 
 namespace widgets {
 
@@ -126,6 +127,7 @@ void TForm::Show() {
     if (OnShow) Dispatch(OnShow);
   }
   ArrangeControls();
+  detail::OfferNoResizeOrMaximize(*window_);
   window_->show();
   if (detail::StartingWithKeptMeasurements()) window_->CheckMeasurementsAfterFirstPaint();
   window_->activateWindow();
