@@ -16,6 +16,9 @@ packages=(
   libxcb1-dev
   xvfb xdotool xclip x11-utils openbox icewm
   dbus at-spi2-core python3-pyatspi
+
+  # A clipboard manager that takes the CLIPBOARD_MANAGER selection.
+  xfce4-clipman
 )
 
 missing=()

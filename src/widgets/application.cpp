@@ -15,12 +15,17 @@
 #include "widgets/measurements_p.h"
 #include "widgets/qtconvert_p.h"
 #include "widgets/terminationsignals.h"
+#include "widgets/x11desktop_p.h"
 
 namespace widgets {
 
 namespace {
 
 TApplication* instance = nullptr;
+
+// How long a clipboard manager may take to save the clipboard at exit. One
+// that saves it takes a few milliseconds; the window is already gone.
+constexpr std::chrono::milliseconds kClipboardHandOverTime{1000};
 
 // The Windows Japanese faces a stored font may name, and the installed IPA
 // faces that share their metrics. Mincho faces fall back to Gothic where no
@@ -77,10 +82,16 @@ int TApplication::Run(TForm& mainForm) {
                    [&mainForm](QSessionManager& manager) {
                      if (!mainForm.AskCloseQueryForSessionEnd()) manager.cancel();
                    });
-  TTerminationSignals terminationSignals(mainForm);
-  mainForm.Show();
-  const int exitCode = QApplication::exec();
-  terminatingSignal_ = terminationSignals.ReceivedSignal();
+  int exitCode = 0;
+  {
+    TTerminationSignals terminationSignals(mainForm);
+    mainForm.Show();
+    exitCode = QApplication::exec();
+    terminatingSignal_ = terminationSignals.ReceivedSignal();
+  }
+  // The signals have their default actions back: a second one during the
+  // hand-over ends the program at once.
+  detail::HandClipboardToManager(kClipboardHandOverTime);
   return exitCode;
 }
 

@@ -12,7 +12,7 @@
 #include "widgets/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
-#include "widgets/x11window_p.h"
+#include "widgets/x11desktop_p.h"
 
 namespace widgets {
 
