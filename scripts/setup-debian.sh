@@ -14,6 +14,7 @@ packages=(
   # the URW fonts come from two foundries under the same family names.
   fonts-dejavu-core fonts-urw-base35
   libxcb1-dev
+  appstream desktop-file-utils
   xvfb xdotool xclip x11-utils openbox icewm
   dbus at-spi2-core python3-pyatspi
 

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   // An option asks the terminal front end, which needs no display and no Qt.
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv)) return *exitCode;
   widgets::TApplication application(argc, argv);
+  application.SetDesktopFileName(CHARTHOS_APP_ID);
   application.SetIcon(":/charthos/charthos.png");
   application.KeepMeasurementsBetweenRuns();
   ui::TCharthosMain mainWindow;

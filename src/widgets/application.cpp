@@ -73,6 +73,10 @@ void TApplication::SetIcon(const std::string& resourcePath) {
 
 void TApplication::KeepMeasurementsBetweenRuns() { detail::KeepMeasurementsBetweenRuns(); }
 
+void TApplication::SetDesktopFileName(const std::string& id) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
 int TApplication::Run(TForm& mainForm) {
   // At log-off the session manager asks before the session ends: the main
   // form gets the same close query as any other close request (its settings

@@ -39,6 +39,11 @@ class TApplication {
   // (TForm::OnMeasurementsCorrected). Kept in the user's cache folder.
   void KeepMeasurementsBetweenRuns();
 
+  // The application's id on the desktop: the name of its desktop entry
+  // without ".desktop", which desktops use to match the running program's
+  // windows with its entry, icon and metainfo.
+  void SetDesktopFileName(const std::string& id);
+
   // Shows `mainForm` (its show handler first) and dispatches events until
   // the main form closes. Returns the process exit code. SIGTERM, SIGHUP and
   // SIGINT close the main form as its close box would; the process then ends

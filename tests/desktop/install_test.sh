@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# An installed program: `cmake --install` puts the program, its icon and its
-# desktop entry in place, and the installed program, whose folder the user
-# cannot write, keeps its files in the per-user folder.
+# An installed program: `cmake --install` puts the program, its icons, its
+# desktop entry and its AppStream metainfo in place, all named after the
+# application id, and the installed program, whose folder the user cannot
+# write, keeps its files in the per-user folder.
 #
-#   install_test.sh <build directory>
+#   install_test.sh <build directory> <application id>
 . "$(dirname "$0")/desktop_lib.sh"
 trap 'cleanup; rm -rf "${PREFIX:-}" "${CONFIG:-}"' EXIT
+id=$2
 
 PREFIX=$(mktemp -d)
 cmake --install "$1" --prefix "$PREFIX" >/dev/null
 check_true "the program is installed" test -x "$PREFIX/bin/charthos"
-check "the desktop entry starts it" "Exec=charthos" \
-  "$(grep '^Exec=' "$PREFIX/share/applications/charthos.desktop")"
-check "the desktop entry names the icon" "Icon=charthos" \
-  "$(grep '^Icon=' "$PREFIX/share/applications/charthos.desktop")"
-icon="$PREFIX/share/icons/hicolor/32x32/apps/charthos.png"
+entry="$PREFIX/share/applications/$id.desktop"
+check "the desktop entry starts it" "Exec=charthos" "$(grep '^Exec=' "$entry")"
+check "the desktop entry names the icon" "Icon=$id" "$(grep '^Icon=' "$entry")"
+metainfo="$PREFIX/share/metainfo/$id.metainfo.xml"
+check "the metainfo has the application id" "<id>$id</id>" "$(grep -o '<id>.*</id>' "$metainfo")"
+check "the metainfo launches the desktop entry" \
+  "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$(grep -o '<launchable.*</launchable>' "$metainfo")"
+check "the program announces the same id to the desktop" "1" \
+  "$(grep -c -a -F "$id" "$PREFIX/bin/charthos")"
+icon="$PREFIX/share/icons/hicolor/32x32/apps/$id.png"
 check "the icon is a 32 x 32 PNG" "89504e470d0a1a0a 0000002000000020" \
   "$(od -An -tx1 -N8 "$icon" | tr -d ' \n') $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')"
 
