@@ -1,13 +1,21 @@
 #!/usr/bin/env python3
-"""Draws the program's 32 x 32 icon, a small code chart, as a 16-colour PNG.
+"""Draws the program's icon, a small code chart, in every size it is installed in.
 
-Run from the repository root: python3 tools/make_icon.py src/app/charthos.png
+The picture is a list of rectangles on a 32 x 32 grid, in 16 colours. From it
+come a PNG for each size (16 to 256 pixels), with every edge snapped to whole
+pixels so that small sizes stay sharp, and a scalable SVG. Only the standard
+library is used, and the output depends on nothing but this file, so the
+committed icons can be made again byte for byte.
+
+Run from the repository root: python3 tools/make_icon.py src/app/icons
 """
+import os
 import struct
 import sys
 import zlib
 
-SIZE = 32
+GRID = 32
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PALETTE = [
     (0, 0, 0), (255, 255, 255), (192, 192, 192), (128, 128, 128),
     (0, 0, 128), (0, 0, 255), (255, 255, 0), (0, 128, 0),
@@ -15,36 +23,52 @@ PALETTE = [
 BLACK, WHITE, SILVER, GRAY, NAVY, BLUE, YELLOW, GREEN = range(8)
 
 
-def draw():
-    px = [[WHITE] * SIZE for _ in range(SIZE)]
-    # Header row and column in the button colour, data cells white, grid lines.
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if x < 8 or y < 8:
-                px[y][x] = SILVER
-    for i in range(0, SIZE, 6):
-        for j in range(SIZE):
-            px[j][min(i + 7, SIZE - 1)] = GRAY
-            px[min(i + 7, SIZE - 1)][j] = GRAY
+def picture():
+    """The rectangles (x, y, width, height, colour), painted in this order."""
+    rects = [(0, 0, GRID, GRID, WHITE)]
+    # Header row and column in the button colour, data cells white.
+    rects += [(0, 0, GRID, 8, SILVER), (0, 0, 8, GRID, SILVER)]
+    # Grid lines after the headers and after every data cell.
+    for line in (7, 13, 19, 25):
+        rects += [(line, 0, 1, GRID, GRAY), (0, line, GRID, 1, GRAY)]
     # The selected cell in the highlight colour with a yellow mark inside.
-    for y in range(20, 25):
-        for x in range(14, 19):
-            px[y][x] = NAVY
-    for y in range(21, 24):
-        px[y][16] = YELLOW
+    rects += [(14, 20, 5, 5, NAVY), (16, 21, 1, 3, YELLOW)]
     # Digits in the headers, as dots.
     for k in range(4):
-        px[3][11 + 6 * k] = BLACK
-        px[11 + 6 * k][3] = BLACK
+        rects += [(11 + 6 * k, 3, 1, 1, BLACK), (3, 11 + 6 * k, 1, 1, BLACK)]
     # Frame.
-    for i in range(SIZE):
-        px[0][i] = px[SIZE - 1][i] = px[i][0] = px[i][SIZE - 1] = BLACK
-    return px
+    rects += [(0, 0, GRID, 1, BLACK), (0, GRID - 1, GRID, 1, BLACK),
+              (0, 0, 1, GRID, BLACK), (GRID - 1, 0, 1, GRID, BLACK)]
+    return rects
+
+
+def snap(start, length, scale):
+    """The pixel span of a grid span: edges rounded, at least one pixel wide."""
+    first = int(start * scale + 0.5)
+    last = max(first + 1, int((start + length) * scale + 0.5))
+    return first, last
+
+
+def raster(size):
+    scale = size / GRID
+    pixels = [[WHITE] * size for _ in range(size)]
+    for x, y, width, height, colour in picture():
+        x0, x1 = snap(x, width, scale)
+        y0, y1 = snap(y, height, scale)
+        for row in range(y0, min(y1, size)):
+            for column in range(x0, min(x1, size)):
+                pixels[row][column] = colour
+    return pixels
 
 
 def png(pixels):
-    raw = b"".join(b"\x00" + bytes((pixels[y][x] << 4) | pixels[y][x + 1]
-                                   for x in range(0, SIZE, 2)) for y in range(SIZE))
+    """A 4-bit palette PNG of the pixels."""
+    size = len(pixels)
+    rows = []
+    for row in pixels:
+        padded = row + [0] * (len(row) % 2)
+        rows.append(b"\x00" + bytes((padded[i] << 4) | padded[i + 1]
+                                    for i in range(0, len(padded), 2)))
 
     def chunk(kind, data):
         body = kind + data
@@ -52,12 +76,31 @@ def png(pixels):
 
     palette = b"".join(bytes(c) for c in PALETTE) + bytes(3 * (16 - len(PALETTE)))
     return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
             + chunk(b"PLTE", palette)
-            + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
             + chunk(b"IEND", b""))
 
 
+def svg():
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             f'<svg xmlns="http://www.w3.org/2000/svg" width="{GRID}" height="{GRID}" '
+             f'viewBox="0 0 {GRID} {GRID}" shape-rendering="crispEdges">']
+    for x, y, width, height, colour in picture():
+        fill = "#%02x%02x%02x" % PALETTE[colour]
+        lines.append(f'  <rect x="{x}" y="{y}" width="{width}" height="{height}" fill="{fill}"/>')
+    lines.append("</svg>")
+    return ("\n".join(lines) + "\n").encode()
+
+
+def main(folder):
+    os.makedirs(folder, exist_ok=True)
+    for size in SIZES:
+        with open(os.path.join(folder, f"{size}.png"), "wb") as f:
+            f.write(png(raster(size)))
+    with open(os.path.join(folder, "scalable.svg"), "wb") as f:
+        f.write(svg())
+
+
 if __name__ == "__main__":
-    with open(sys.argv[1], "wb") as f:
-        f.write(png(draw()))
+    main(sys.argv[1])

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv)) return *exitCode;
   widgets::TApplication application(argc, argv);
   application.SetDesktopFileName(CHARTHOS_APP_ID);
-  application.SetIcon(":/charthos/charthos.png");
+  application.SetIcon(":/charthos/icons");
   application.KeepMeasurementsBetweenRuns();
   ui::TCharthosMain mainWindow;
   ui::CharthosMain = &mainWindow;

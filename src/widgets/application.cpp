@@ -1,6 +1,7 @@
 #include "widgets/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
@@ -67,8 +68,13 @@ TApplication& TApplication::Instance() { return *instance; }
 // that to every other window's title (the dialogs').
 void TApplication::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; }
 
-void TApplication::SetIcon(const std::string& resourcePath) {
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+void TApplication::SetIcon(const std::string& resourceFolder) {
+  QIcon icon;
+  const QDir folder(QString::fromStdString(resourceFolder));
+  for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    icon.addFile(folder.filePath(name));
+  }
+  QApplication::setWindowIcon(icon);
 }
 
 void TApplication::KeepMeasurementsBetweenRuns() { detail::KeepMeasurementsBetweenRuns(); }

@@ -30,8 +30,9 @@ class TApplication {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& ansiTitle);
 
-  // The application's and its windows' icon, from a resource path (":/…").
-  void SetIcon(const std::string& resourcePath);
+  // The application's and its windows' icon, from a resource folder (":/…")
+  // whose every PNG file is one size of it.
+  void SetIcon(const std::string& resourceFolder);
 
   // Sizes the windows at start-up with text measurements kept from the last
   // run, when the font setup has not changed since, instead of loading the

@@ -21,9 +21,15 @@ check "the metainfo launches the desktop entry" \
   "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$(grep -o '<launchable.*</launchable>' "$metainfo")"
 check "the program announces the same id to the desktop" "1" \
   "$(grep -c -a -F "$id" "$PREFIX/bin/charthos")"
-icon="$PREFIX/share/icons/hicolor/32x32/apps/$id.png"
-check "the icon is a 32 x 32 PNG" "89504e470d0a1a0a 0000002000000020" \
-  "$(od -An -tx1 -N8 "$icon" | tr -d ' \n') $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')"
+# The icon in every size, and scalable.
+sizes="16 22 24 32 48 64 128 256"
+for size in $sizes; do
+  icon="$PREFIX/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  check "the $size-pixel icon is a PNG of that size" "89504e470d0a1a0a $(printf '%08x%08x' "$size" "$size")" \
+    "$(od -An -tx1 -N8 "$icon" | tr -d ' \n') $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')"
+done
+svg="$PREFIX/share/icons/hicolor/scalable/apps/$id.svg"
+check "the scalable icon is an SVG" "1" "$(grep -c '<svg .*viewBox="0 0 32 32"' "$svg" 2>/dev/null)"
 
 # The installed folder is read-only for everybody, as /usr/local/bin is for
 # a user.
@@ -37,6 +43,10 @@ PROGRAM_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
 [ -n "$WID" ] || { echo "the window did not appear"; finish; exit 1; }
 xdotool windowfocus --sync "$WID"
+# The window's icon is the same set, every size of it.
+check "the window icon has every size" \
+  "$(for size in $sizes; do printf 'Icon (%s x %s):\n' "$size" "$size"; done | sort)" \
+  "$(xprop -id "$WID" -len 100000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*):' | sort)"
 key ctrl+i
 key ctrl+g
 key ctrl+x 2>/dev/null  # the window is gone before xdotool lets go of Ctrl
