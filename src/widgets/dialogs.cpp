@@ -197,8 +197,9 @@ QString WithoutFoundry(const QString& family) {
 bool FamilyExists(const QString& family) {
   if (QFontDatabase::hasFamily(family)) return true;
   const QStringList substitutes = QFont::substitutes(family);
-  return std::any_of(substitutes.begin(), substitutes.end(),
-                     [](const QString& substitute) { return QFontDatabase::hasFamily(substitute); });
+  return std::any_of(substitutes.begin(), substitutes.end(), [](const QString& substitute) {
+    return QFontDatabase::hasFamily(substitute);
+  });
 }
 
 // The face name after OK. A face the user chose in the list is stored by its

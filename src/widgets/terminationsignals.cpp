@@ -77,10 +77,10 @@ TTerminationSignals::TTerminationSignals(TForm& mainForm) : mainForm_(mainForm) 
   // Interrupted system calls of the event loop resume instead of failing.
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    sigaction(kSignals[i], &action, &previousActions[i]);
+    sigaction(kSignals[i], nullptr, &previousActions[i]);
     // A signal ignored by whoever started the program (nohup, a background
     // job of a shell script) stays ignored.
-    if (previousActions[i].sa_handler == SIG_IGN) sigaction(kSignals[i], &previousActions[i], nullptr);
+    if (previousActions[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
   }
 }
 

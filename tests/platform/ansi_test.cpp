@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
 class DecodeWithReplacementTest : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(DecodeWithReplacementTest, MarksEachByteThatIsNoCharacter) {
-  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage, "<?>"),
-            GetParam().utf8);
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage, "<?>"), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
