@@ -17,7 +17,6 @@ packages=(
   appstream desktop-file-utils
   xvfb xdotool xclip x11-utils openbox icewm
   dbus at-spi2-core python3-pyatspi
-
   # A clipboard manager that takes the CLIPBOARD_MANAGER selection.
   xfce4-clipman
 )

@@ -13,12 +13,14 @@ selection_owner=$2
 
 copy_and_exit() {  # copies the combined line of 0x41, then Ctrl+X
   make_program_dir "$program"
-  start_program || return 1
+  start_program || { check_true "$1: the window appears" false; return 1; }
   key Right Down Down Down Down
   key ctrl+m
   check_clipboard "$1: the copy is on the clipboard while the program runs" "$expected"
   key ctrl+x 2>/dev/null  # the window is gone before xdotool lets go of Ctrl
   check_true "$1: Ctrl+X ends the program" wait_program_end
+  # Let go of the keys here, or the server repeats Ctrl+X into the next window.
+  xdotool keyup ctrl x 2>/dev/null
 }
 
 expected='41 65 101 01000001 A "LATIN CAPITAL LETTER A" "英大文字Ａ" A'
