@@ -19,8 +19,6 @@ copy_and_exit() {  # copies the combined line of 0x41, then Ctrl+X
   check_clipboard "$1: the copy is on the clipboard while the program runs" "$expected"
   key ctrl+x 2>/dev/null  # the window is gone before xdotool lets go of Ctrl
   check_true "$1: Ctrl+X ends the program" wait_program_end
-  # Let go of the keys here, or the server repeats Ctrl+X into the next window.
-  xdotool keyup ctrl x 2>/dev/null
 }
 
 expected='41 65 101 01000001 A "LATIN CAPITAL LETTER A" "英大文字Ａ" A'
