@@ -1,10 +1,11 @@
 #include "cli/terminal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,12 +16,25 @@
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
+#include "platform/error.h"
 #include "settings/inifile.h"
 #include "settings/storedview.h"
 
 namespace cli {
 
 namespace {
+
+// Output through stdio rather than iostreams: every program start would pay
+// for setting up the streams, the window's included, which writes nothing.
+void Write(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+void Print(std::string_view text) { Write(stdout, text); }
+void Complain(std::string_view text) {
+  Write(stderr, "charthos: ");
+  Write(stderr, text);
+  Write(stderr, "\n");
+}
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -50,40 +64,45 @@ int Lookup(const CommandLine& command) {
   for (const std::string& text : command.texts) {
     const std::vector<core::Reading> readings = core::ReadCode(text, context);
     if (readings.empty()) {
-      std::cerr << "charthos: " << JsonQuoted(text) << " stands for no code from 0x00 to 0xFF\n";
+      Complain(JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {
       blocks.push_back(MakeLookupBlock(reading, characters));
     }
   }
-  std::cout << (command.json ? FormatAsJson(blocks) : FormatAsText(blocks));
+  Print(command.json ? FormatAsJson(blocks) : FormatAsText(blocks));
   return exitCode;
 }
 
 int Table(const CommandLine& command) {
   const settings::ViewOptions view =
       command.view.value_or(settings::ReadViewOptions(settings::ProgramSettings()));
-  std::cout << ChartText(view, ChartCharacters());
+  Print(ChartText(view, ChartCharacters()));
   return 0;
 }
 
 int Run(const std::variant<CommandLine, UsageError>& parsed) {
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::cerr << "charthos: " << error->message << '\n'
-              << UsageText() << "Try 'charthos --help' for more.\n";
+    Complain(error->message);
+    Write(stderr, UsageText());
+    Write(stderr, "Try 'charthos --help' for more.\n");
     return 2;
   }
   const CommandLine& command = std::get<CommandLine>(parsed);
   switch (command.action) {
-    case Action::Help: std::cout << HelpText(); return 0;
-    case Action::Version: std::cout << core::kVersionCaption << '\n'; return 0;
+    case Action::Help: Print(HelpText()); return 0;
+    case Action::Version:
+      Print(core::kVersionCaption);
+      Print("\n");
+      return 0;
     case Action::Lookup: return Lookup(command);
     case Action::Table: return Table(command);
     case Action::Window: break;
   }
-  std::cerr << "charthos: no display to open the window on; in a terminal, use "
-               "charthos --lookup TEXT... or charthos --table (see --help)\n";
+  Complain(
+      "no display to open the window on; in a terminal, use "
+      "charthos --lookup TEXT... or charthos --table (see --help)");
   return 1;
 }
 
@@ -97,13 +116,13 @@ std::optional<int> RunFromCommandLine(int argc, char** argv) {
   try {
     int exitCode = Run(parsed);
     // Output that never arrived (a full disk, a closed pipe) is no success.
-    if (!std::cout.flush()) {
-      std::cerr << "charthos: the output could not be written\n";
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      Complain("the output could not be written");
       exitCode = 1;
     }
     return exitCode;
   } catch (const std::exception& e) {
-    std::cerr << "charthos: " << e.what() << '\n';
+    Complain(platform::ErrorBoxTextUtf8(e));
     return 1;
   }
 }

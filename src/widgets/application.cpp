@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QSessionManager>
 
@@ -68,13 +70,27 @@ TApplication& TApplication::Instance() { return *instance; }
 // that to every other window's title (the dialogs').
 void TApplication::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; }
 
+// Reading the eight images and handing them to the window system takes as
+// long as everything else the window does before it appears, and nothing of
+// the first sight depends on it: the icon is set once the event loop runs,
+// right after the window has been mapped.
 void TApplication::SetIcon(const std::string& resourceFolder) {
-  QIcon icon;
-  const QDir folder(QString::fromStdString(resourceFolder));
-  for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
-    icon.addFile(folder.filePath(name));
-  }
-  QApplication::setWindowIcon(icon);
+  const QString path = QString::fromStdString(resourceFolder);
+  QMetaObject::invokeMethod(
+      qapp_.get(),
+      [path] {
+        // Listed without a name filter and read as PNG by name: a wildcard
+        // would load a regular-expression engine, and reading by content
+        // would load every image plugin, each for this one moment.
+        QIcon icon;
+        const QDir folder(path);
+        for (const QString& name : folder.entryList(QDir::Files)) {
+          if (!name.endsWith(QStringLiteral(".png"))) continue;
+          icon.addPixmap(QPixmap::fromImage(QImage(folder.filePath(name), "PNG")));
+        }
+        QApplication::setWindowIcon(icon);
+      },
+      Qt::QueuedConnection);
 }
 
 void TApplication::KeepMeasurementsBetweenRuns() { detail::KeepMeasurementsBetweenRuns(); }

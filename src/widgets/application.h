@@ -31,7 +31,7 @@ class TApplication {
   void SetTitle(const std::string& ansiTitle);
 
   // The application's and its windows' icon, from a resource folder (":/…")
-  // whose every PNG file is one size of it.
+  // whose every PNG file is one size of it; set when the event loop starts.
   void SetIcon(const std::string& resourceFolder);
 
   // Sizes the windows at start-up with text measurements kept from the last
