@@ -2,7 +2,7 @@
 #
 # One GoogleTest executable per test file, registered with CTest under its own
 # name. QT marks a test that needs the application object: its main()
-# (charthos_qt_test_main, tests/widgets) creates it, and the test runs on the
+# (charthos_qt_test_main, tests/support) creates it, and the test runs on the
 # offscreen platform with a fixed locale, so it needs no display and sees the
 # same environment on every machine.
 find_package(GTest REQUIRED)

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/error.h"
-#include "platform/temp_dir.h"  // tests/platform
+#include "support/temp_dir.h"
 
 namespace {
 

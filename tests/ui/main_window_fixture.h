@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "ui/charthosmain.h"
 #include "widgets/control_p.h"
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "platform/error.h"
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/application.h"
 #include "widgets/control_p.h"
 

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/menu.h"
 
 namespace widgets {

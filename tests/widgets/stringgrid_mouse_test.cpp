@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/menu.h"
 
 namespace widgets {

@@ -11,7 +11,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/font.h"
 
 namespace widgets {
