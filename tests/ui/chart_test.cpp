@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "support/pixels.h"
 #include "widgets/font.h"
 #include "widgets/qtconvert_p.h"
 
@@ -199,25 +200,6 @@ TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
   EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
 }
 
-// The columns and rows of a cell's image that hold ink, that is pixels other
-// than the cell's background.
-struct Ink {
-  int left = -1, right = -1, top = -1;
-};
-
-Ink InkOf(const QImage& cell, QRgb background) {
-  Ink ink;
-  for (int y = 0; y < cell.height(); ++y) {
-    for (int x = 0; x < cell.width(); ++x) {
-      if (cell.pixel(x, y) == background) continue;
-      if (ink.top < 0) ink.top = y;
-      if (ink.left < 0 || x < ink.left) ink.left = x;
-      if (x > ink.right) ink.right = x;
-    }
-  }
-  return ink;
-}
-
 // What the user sees in a cell: its text alone (the grid's left-aligned
 // default text covered), centred across the cell by its advance width, the
 // top of its line 2 pixels below the cell's top.
@@ -246,12 +228,12 @@ TEST_F(ChartRebuildTest, CellTextIsCentredTwoPixelsBelowTheCellTop) {
       painter.drawText(QPoint(x, 2 + metrics.ascent()), text);
     }
 
-    const Ink ink = InkOf(cell, background);
-    const Ink expected = InkOf(reference, background);
-    ASSERT_GE(ink.left, 0) << "the cell shows no text";
-    EXPECT_EQ(ink.left, expected.left) << text.toStdString();
-    EXPECT_EQ(ink.right, expected.right) << text.toStdString();
-    EXPECT_EQ(ink.top, expected.top) << text.toStdString();
+    const QRect ink = testing_support::InkBounds(cell, cell.rect(), background);
+    const QRect expected = testing_support::InkBounds(reference, reference.rect(), background);
+    ASSERT_FALSE(ink.isEmpty()) << "the cell shows no text";
+    EXPECT_EQ(ink.left(), expected.left()) << text.toStdString();
+    EXPECT_EQ(ink.right(), expected.right()) << text.toStdString();
+    EXPECT_EQ(ink.top(), expected.top()) << text.toStdString();
   }
 }
 

@@ -47,7 +47,7 @@ TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWrite
                                  "Color=clWindowText\n"
                                  "Height=-12\n"
                                  "Name=" +
-                                 Ansi("ＭＳ Ｐゴシック") +
+                                 testing_support::kDefaultFace +
                                  "\n"
                                  "Pitch=0\n"
                                  "Style=0\n"));

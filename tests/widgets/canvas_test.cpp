@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "support/pixels.h"
 #include "widgets/canvas.h"
 #include "widgets/qtconvert_p.h"
 
@@ -42,15 +43,8 @@ QImage DrawText(const std::string& text, const TRect& rect, unsigned format) {
   return Draw([&](TCanvas& canvas) { canvas.DrawText(text, rect, format); });
 }
 
-QRect Ink(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != kPaper) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
+// Where anything was drawn on the paper.
+QRect Ink(const QImage& image) { return testing_support::InkBounds(image, image.rect(), kPaper); }
 
 const TRect kWide{0, 0, 120, 40};
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "grid_window.h"
+#include "support/open_watcher.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {
