@@ -27,8 +27,4 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
 std::string DecodeToUtf8(std::string_view bytes, int codePage);
 
-// The Windows code page of a font character set (128 -> 932, 0 -> 1252,
-// 1 (default) -> the ANSI code page, 2 (symbol) -> 1252, …).
-int CodePageOfCharset(int charset);
-
 }  // namespace platform

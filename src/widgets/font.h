@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/charsets.h"
 #include "platform/color.h"
 
 namespace widgets {
@@ -15,9 +16,10 @@ constexpr int fsItalic = 2;
 constexpr int fsUnderline = 4;
 constexpr int fsStrikeOut = 8;
 
-constexpr int SHIFTJIS_CHARSET = 128;
-constexpr int ANSI_CHARSET = 0;
-constexpr int DEFAULT_CHARSET = 1;
+// The character sets a font names most often (all are in platform/charsets.h).
+using platform::ANSI_CHARSET;
+using platform::DEFAULT_CHARSET;
+using platform::SHIFTJIS_CHARSET;
 
 class TFont {
  public:

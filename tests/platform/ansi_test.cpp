@@ -80,12 +80,4 @@ INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
                                                       "A\uFFFD"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CodePageOfCharsetTest, MapsFontCharacterSets) {
-  EXPECT_EQ(platform::CodePageOfCharset(128), 932);
-  EXPECT_EQ(platform::CodePageOfCharset(0), 1252);
-  EXPECT_EQ(platform::CodePageOfCharset(1), platform::kAnsiCodePage);
-  EXPECT_EQ(platform::CodePageOfCharset(204), 1251);
-  EXPECT_EQ(platform::CodePageOfCharset(238), 1250);
-}
-
 }  // namespace
