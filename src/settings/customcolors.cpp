@@ -45,13 +45,13 @@ void SaveCustomColors(IniFile& ini, const std::vector<std::string>& list) {
   }
 }
 
-std::array<std::uint32_t, 16> CustomColorsFromList(const std::vector<std::string>& list) {
-  std::array<std::uint32_t, 16> slots{};
+platform::CustomColorSlots CustomColorsFromList(const std::vector<std::string>& list) {
+  platform::CustomColorSlots slots{};
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     const auto entry = FindEntry(list, SlotName(slot));
     const std::string value = entry ? list[*entry].substr(list[*entry].find('=') + 1) : "";
     if (value.empty()) {
-      slots[slot] = kUnsetCustomColor;
+      slots[slot] = platform::kUnsetCustomColor;
       continue;
     }
     const std::string text = "$" + value;
@@ -62,8 +62,7 @@ std::array<std::uint32_t, 16> CustomColorsFromList(const std::vector<std::string
   return slots;
 }
 
-void CustomColorsToList(const std::array<std::uint32_t, 16>& slots,
-                        std::vector<std::string>& list) {
+void CustomColorsToList(const platform::CustomColorSlots& slots, std::vector<std::string>& list) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     char digits[9];
     std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(slots[slot]));

@@ -208,8 +208,6 @@ TFont ChosenFont(const TFont& given, const FontChoice& choice) {
 
 // ---- Colour dialog ------------------------------------------------------
 
-using CustomSlots = std::array<std::uint32_t, 16>;
-
 // The colour a slot shows: its low 24 bits, so an unset slot shows white.
 QColor SlotColor(std::uint32_t slot) {
   return QColor(slot & 0xFF, (slot >> 8) & 0xFF, (slot >> 16) & 0xFF);

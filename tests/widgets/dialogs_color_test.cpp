@@ -17,8 +17,8 @@ namespace widgets {
 namespace {
 
 using platform::TColor;
-using Slots = std::array<std::uint32_t, 16>;
-constexpr std::uint32_t kUnset = TColorDialog::kUnsetSlot;
+using Slots = platform::CustomColorSlots;
+constexpr std::uint32_t kUnset = platform::kUnsetCustomColor;
 
 // Makes `color` the dialog's current colour and adds it to the custom
 // colours with the dialog's own button.
