@@ -18,6 +18,12 @@ constexpr bool IsDbcsLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// True when `a` and `b` are the same text apart from the case of ASCII
+// letters, as names in the settings file and its values match. The trail byte
+// of a double-byte character is compared exactly: it is no letter of its own
+// even where it has a letter's value, so 0x82 0x6C is not 0x82 0x4C.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
 // ANSI (code page 932) bytes to UTF-8.
 std::string AnsiToUtf8(std::string_view ansi);
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ansi.h"
 #include "settings/integertext.h"
-#include "settings/names.h"
 
 namespace settings {
 
@@ -20,7 +20,7 @@ std::optional<std::size_t> FindEntry(const std::vector<std::string>& list, std::
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto equals = list[i].find('=');
     if (equals != std::string::npos &&
-        SameNameIgnoringCase(std::string_view(list[i]).substr(0, equals), name)) {
+        platform::SameTextIgnoringCase(std::string_view(list[i]).substr(0, equals), name)) {
       return i;
     }
   }

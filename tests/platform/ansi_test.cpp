@@ -80,4 +80,35 @@ INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
                                                       "A\uFFFD"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SameTextCase {
+  const char* name;
+  std::string a, b;
+  bool same;
+};
+
+class SameTextIgnoringCaseTest : public testing::TestWithParam<SameTextCase> {};
+
+TEST_P(SameTextIgnoringCaseTest, FoldsAsciiLettersOnly) {
+  const SameTextCase& c = GetParam();
+  EXPECT_EQ(platform::SameTextIgnoringCase(c.a, c.b), c.same);
+  EXPECT_EQ(platform::SameTextIgnoringCase(c.b, c.a), c.same) << "the other way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SameTextIgnoringCaseTest,
+    testing::Values(SameTextCase{"SameLetters", "clWindow", "clWindow", true},
+                    SameTextCase{"OtherCase", "clWindow", "CLWINDOW", true},
+                    SameTextCase{"DigitsAndSigns", "Color-1_[a]", "COLOR-1_[A]", true},
+                    SameTextCase{"OtherLetter", "ColorA", "ColorB", false},
+                    SameTextCase{"Longer", "Color", "ColorA", false},
+                    SameTextCase{"Empty", "", "", true},
+                    // Not letters: '@' (0x40) and '`' (0x60), '[' (0x5B) and '{' (0x7B).
+                    SameTextCase{"NeighboursOfTheLettersDoNotFold", "@[", "`{", false},
+                    // "Ｍ" is 0x82 0x6C; its trail byte is not the letter 'l'.
+                    SameTextCase{"TrailByteComparedExactly", "\x82\x6C", "\x82\x4C", false},
+                    SameTextCase{"DoubleByteThenLetter", "\x82\x6Cx", "\x82\x6CX", true},
+                    SameTextCase{"SingleByteKatakanaExactly", "\xB1", "\xB1", true},
+                    SameTextCase{"LeadByteAtTheEnd", "a\x82", "A\x82", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
