@@ -3,7 +3,7 @@
 // written at the close query. Keys and defaults stand side by side here.
 
 #include "platform/charsets.h"
-#include "settings/colors.h"
+#include "settings/colortext.h"
 #include "settings/inifile.h"
 #include "ui/charthosmain.h"
 
