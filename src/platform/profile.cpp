@@ -185,8 +185,8 @@ std::optional<std::string> GetProfileString(const std::string& path, const std::
   if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
     value = value.substr(1, value.size() - 2);
   }
-  // Cut at a byte, as a fixed-size buffer would: a double-byte character
-  // straddling the limit leaves its lead byte alone at the end.
+  // The limit counts bytes, as every length in the program does: a
+  // double-byte character straddling it leaves its lead byte alone at the end.
   return std::string(value.substr(0, kProfileValueMax));
 }
 

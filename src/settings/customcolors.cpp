@@ -15,7 +15,9 @@ constexpr char kSection[] = "CustomColors";
 
 std::string SlotName(std::size_t slot) { return "Color" + std::string(1, char('A' + slot)); }
 
-// Index of the first entry "name=…" of `list`, as a string list looks names up.
+// Index of the first entry "name=…" of `list` whose name, the text before its
+// first '=', is `name` in any letter case. A later entry of the same name is
+// never the one read or replaced.
 std::optional<std::size_t> FindEntry(const std::vector<std::string>& list, std::string_view name) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto equals = list[i].find('=');

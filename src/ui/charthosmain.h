@@ -94,8 +94,6 @@ class TCharthosMain : public widgets::TForm {
   void AdjustLayout();
   void LoadExplainTables();
   void GenerateExplainFiles();
-  // The code of a data cell in the layout in force.
-  int CodeAt(int ACol, int ARow) const;
 
  private:
   void CreateComponents();

@@ -48,7 +48,9 @@ class TFont {
   int style_ = 0;
 };
 
-// The line height (ascent + descent) of `ansiText` in `font`, in pixels.
+// The height of a line of text in `font` (ascent + descent), in pixels. It is
+// the same for every text: `ansiText`, the text a caller sizes for ("gW"), is
+// not measured.
 int TextHeight(const TFont& font, const std::string& ansiText);
 // The sum of the advance widths of `ansiText` in `font`, in pixels.
 int TextWidth(const TFont& font, const std::string& ansiText);

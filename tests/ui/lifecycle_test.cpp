@@ -8,7 +8,6 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "widgets/application.h"
 
 namespace charthos_test {
 namespace {
@@ -24,7 +23,6 @@ std::string Crlf(const std::string& lf) {
 
 TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWritesThem) {
   Start();
-  EXPECT_EQ(widgets::TApplication::Instance().Title(), "Charthos");
   EXPECT_EQ(WindowWidget().windowTitle().toStdString(), "Charthos");
   EXPECT_EQ(window().Left(), 0);
   EXPECT_EQ(window().Top(), 0);

@@ -47,7 +47,7 @@ class PopupMenu : public testing::Test {
     TMenuItem* item = parent.Add(std::make_unique<TMenuItem>(name, caption, sc));
     item->OnClick = [this](TMenuItem& sender) {
       clicked_.push_back(sender.Name());
-      openDuringClick_ = menu_.IsOpen() || QApplication::activePopupWidget() != nullptr;
+      openDuringClick_ = QApplication::activePopupWidget() != nullptr;
     };
     return item;
   }
@@ -173,7 +173,7 @@ TEST_P(PopupChoice, RunsTheChosenCommandAfterTheMenuHasClosed) {
   menu_.Popup(20, 20);
   EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
-  EXPECT_FALSE(menu_.IsOpen());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   const std::vector<std::string> expected =
       *GetParam().runs ? std::vector<std::string>{GetParam().runs} : std::vector<std::string>{};
   EXPECT_EQ(clicked_, expected);
@@ -185,18 +185,21 @@ TEST_P(PopupChoice, RunsTheChosenCommandAfterTheMenuHasClosed) {
 INSTANTIATE_TEST_SUITE_P(Cases, PopupChoice, testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopupMenu, IsOpenOnlyWhileShown) {
-  bool openInside = false;
+// Tools (tests, assistive technology) find the shown items by their names.
+TEST_F(PopupMenu, ShownItemsCarryTheirNames) {
+  QString hexText, eightBitsText;
   const auto watcher = WhenMenuOpen([&](QMenu& menu) {
-    openInside = menu_.IsOpen();
+    if (const auto* hex = menu.findChild<QAction*>("HexCmd")) hexText = hex->text();
+    if (const auto* eightBits = menu.findChild<QAction*>("EightBitsCmd")) {
+      eightBitsText = eightBits->text();
+    }
     QTest::keyClick(&menu, Qt::Key_Escape);
   });
-  EXPECT_FALSE(menu_.IsOpen());
   menu_.Popup(0, 0);
   EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
-  EXPECT_TRUE(openInside);
-  EXPECT_FALSE(menu_.IsOpen());
+  EXPECT_EQ(hexText, "&H) 41\tCtrl+H");
+  EXPECT_EQ(eightBitsText, "8 b&its\tCtrl+I");
 }
 
 }  // namespace

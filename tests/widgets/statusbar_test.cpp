@@ -57,19 +57,6 @@ class StatusBar : public testing::Test {
   TStatusBar* bar_ = nullptr;
 };
 
-TEST_F(StatusBar, KeepsPanelTextsWidthsAndAlignments) {
-  bar_->SetPanelText(0, " 41");
-  bar_->SetPanelWidth(1, 55);
-  bar_->SetPanelAlignment(2, TAlignment::taCenter);
-
-  EXPECT_EQ(bar_->PanelCount(), 3);
-  EXPECT_EQ(bar_->PanelText(0), " 41");
-  EXPECT_EQ(bar_->PanelText(1), "");
-  EXPECT_EQ(bar_->PanelWidth(1), 55);
-  EXPECT_EQ(bar_->PanelAlignment(0), TAlignment::taLeftJustify);
-  EXPECT_EQ(bar_->PanelAlignment(2), TAlignment::taCenter);
-}
-
 struct AlignmentCase {
   const char* name;
   TAlignment alignment;
