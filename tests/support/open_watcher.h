@@ -3,6 +3,9 @@
 // a popup menu. The watcher is set up before the action that opens the
 // window and answers it from inside the modal loop that shows it.
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -54,6 +57,18 @@ std::unique_ptr<OpenWatcher> WhenPopupOpens(
   return std::make_unique<OpenWatcher>(
       OpenWatcher::Kind::Popup, [](QWidget& w) { return qobject_cast<Popup*>(&w) != nullptr; },
       [answer](QWidget& w) { answer(static_cast<Popup&>(w)); });
+}
+
+// Runs `action`, which opens a modal window of type `Window`, and answers
+// that window with `answer`, which must close it; the test fails when no such
+// window opened.
+template <typename Window>
+void WithModal(const std::function<void()>& action,
+               std::type_identity_t<std::function<void(Window&)>> answer) {
+  const auto watcher = WhenModalOpens<Window>(std::move(answer));
+  action();
+  QApplication::processEvents();
+  EXPECT_TRUE(watcher->Seen()) << "no " << Window::staticMetaObject.className() << " opened";
 }
 
 // What the default error box showed.

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@ namespace charthos_test {
 
 using Cell = std::pair<int, int>;
 using testing_support::Ansi;
+using testing_support::WithModal;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -75,16 +75,6 @@ class MainWindowTest : public ::testing::Test {
   // which is then closed with Esc unless `inspect` chose an item.
   void WithPopup(const std::function<void()>& action, const std::function<void(QMenu&)>& inspect);
 
-  // Runs `action`, which opens a modal dialog of type `Dialog`; `answer`
-  // sees it and must accept or reject it.
-  template <typename Dialog>
-  void WithModal(const std::function<void()>& action,
-                 std::type_identity_t<std::function<void(Dialog&)>> answer) {
-    const auto watcher = testing_support::WhenModalOpens<Dialog>(std::move(answer));
-    action();
-    QApplication::processEvents();
-    EXPECT_TRUE(watcher->Seen()) << "no " << Dialog::staticMetaObject.className() << " opened";
-  }
 
   testing_support::TempDir dir_;
 

@@ -51,9 +51,9 @@ Slots SomeSlots() {
 class ColorDialog : public testing::Test {
  protected:
   bool Run(std::function<void(QColorDialog&)> work) {
-    const auto watcher = testing_support::WhenModalOpens<QColorDialog>(std::move(work));
-    const bool ok = dialog_.Execute(nullptr);
-    EXPECT_TRUE(watcher->Seen()) << "no colour dialog opened";
+    bool ok = false;
+    testing_support::WithModal<QColorDialog>([&] { ok = dialog_.Execute(nullptr); },
+                                             std::move(work));
     return ok;
   }
 

@@ -91,9 +91,9 @@ class FontDialog : public testing::Test {
   // result.
   bool Run(const TFont& font, std::function<void(QFontDialog&)> work) {
     dialog_.SetFont(font);
-    const auto watcher = testing_support::WhenModalOpens<QFontDialog>(std::move(work));
-    const bool ok = dialog_.Execute(nullptr);
-    EXPECT_TRUE(watcher->Seen()) << "no font dialog opened";
+    bool ok = false;
+    testing_support::WithModal<QFontDialog>([&] { ok = dialog_.Execute(nullptr); },
+                                            std::move(work));
     return ok;
   }
 
