@@ -2,7 +2,7 @@
 #
 # One GoogleTest executable per test file, registered with CTest under its own
 # name. QT marks a test that needs the application object: its main()
-# (charthos_qt_test_main, tests/widgets) creates it, and the test runs on the
+# (charthos_qt_test_support, tests/support) creates it, and the test runs on the
 # offscreen platform with a fixed locale, so it needs no display and sees the
 # same environment on every machine.
 find_package(GTest REQUIRED)
@@ -11,7 +11,7 @@ function(charthos_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} charthos_qt_test_main GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} charthos_qt_test_support GTest::gtest)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   endif()

@@ -16,6 +16,7 @@
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
+#include "platform/charsets.h"
 #include "platform/error.h"
 #include "settings/inifile.h"
 #include "settings/storedview.h"

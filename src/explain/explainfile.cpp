@@ -56,8 +56,14 @@ void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
   } catch (...) {
     // Any failure selects the defaults, silently.
   }
-  // Built whole, then swapped in, so that `dest` is never half replaced.
-  core::ExplainTable table = fromFile ? std::move(*fromFile) : defaults;
+  // Built whole, then swapped in, so that `dest` is never half replaced. The
+  // names read are moved, not copied.
+  core::ExplainTable table;
+  if (fromFile) {
+    table = std::move(*fromFile);
+  } else {
+    table = defaults;
+  }
   dest.swap(table);
 }
 

@@ -73,6 +73,20 @@ std::size_t SkipOneUtf8Character(std::string_view rest) {
 
 }  // namespace
 
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (IsDbcsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (lower(a[i]) != lower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
@@ -130,46 +144,6 @@ std::array<char32_t, 256> ByteCharactersOf(int codePage) {
   }
   iconv_close(cd);
   return characters;
-}
-
-int CodePageOfCharset(int charset) {
-  switch (charset) {
-    case 0:  // ANSI_CHARSET
-    case 2:  // SYMBOL_CHARSET
-      return 1252;
-    case 77:  // MAC_CHARSET
-      return 10000;
-    case 128:  // SHIFTJIS_CHARSET
-      return 932;
-    case 129:  // HANGEUL_CHARSET
-      return 949;
-    case 130:  // JOHAB_CHARSET
-      return 1361;
-    case 134:  // GB2312_CHARSET
-      return 936;
-    case 136:  // CHINESEBIG5_CHARSET
-      return 950;
-    case 161:  // GREEK_CHARSET
-      return 1253;
-    case 162:  // TURKISH_CHARSET
-      return 1254;
-    case 163:  // VIETNAMESE_CHARSET
-      return 1258;
-    case 177:  // HEBREW_CHARSET
-      return 1255;
-    case 178:  // ARABIC_CHARSET
-      return 1256;
-    case 186:  // BALTIC_CHARSET
-      return 1257;
-    case 204:  // RUSSIAN_CHARSET
-      return 1251;
-    case 222:  // THAI_CHARSET
-      return 874;
-    case 238:  // EASTEUROPE_CHARSET
-      return 1250;
-    default:  // DEFAULT_CHARSET (1), OEM_CHARSET (255) and unknown sets: the system's
-      return kAnsiCodePage;
-  }
 }
 
 }  // namespace platform

@@ -19,6 +19,12 @@ constexpr bool IsDbcsLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// True when `a` and `b` are the same text apart from the case of ASCII
+// letters, as names in the settings file and its values match. The trail byte
+// of a double-byte character is compared exactly: it is no letter of its own
+// even where it has a letter's value, so 0x82 0x6C is not 0x82 0x4C.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
 // ANSI (code page 932) bytes to UTF-8.
 std::string AnsiToUtf8(std::string_view ansi);
 
@@ -39,9 +45,5 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
 // character of its own there (a lead byte, an unassigned byte). A code page
 // this system cannot convert keeps 0x00–0x7F as themselves and marks the rest.
 std::array<char32_t, 256> ByteCharactersOf(int codePage);
-
-// The Windows code page of a font character set (128 -> 932, 0 -> 1252,
-// 1 (default) -> the ANSI code page, 2 (symbol) -> 1252, …).
-int CodePageOfCharset(int charset);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // either an explicit colour 0x00BBGGRR (red in the low byte) or, with the top
 // bit set, 0x80000000 + n for the desktop's system colour number n.
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -62,5 +63,11 @@ constexpr TColor cl3DLight = SystemColor(22);
 constexpr TColor clInfoText = SystemColor(23);
 constexpr TColor clInfoBk = SystemColor(24);
 constexpr TColor clNone = 0x1FFFFFFF;
+
+// The 16 custom-colour slots of the colour dialog, each an explicit colour
+// 0x00BBGGRR or kUnsetCustomColor for a slot that holds none (the dialog
+// shows it white).
+constexpr std::uint32_t kUnsetCustomColor = 0xFFFFFFFF;
+using CustomColorSlots = std::array<std::uint32_t, 16>;
 
 }  // namespace platform

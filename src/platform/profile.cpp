@@ -28,23 +28,6 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-// Names match without regard to ASCII letter case. The trail byte of a
-// double-byte character is compared exactly: 0x82 0x6C is not 0x82 0x4C.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (IsDbcsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Position of the first ']' that is a character of its own, not the trail
 // byte of a double-byte character (0x83 0x5D is one katakana letter).
 std::size_t FindClosingBracket(std::string_view s) {
@@ -146,7 +129,7 @@ Location Locate(std::string_view file, std::string_view section, std::string_vie
     const Entry entry = ParseLine(file, line);
     if (entry.kind == Entry::kSection) {
       if (inside) break;
-      inside = SameName(entry.name, section);
+      inside = SameTextIgnoringCase(entry.name, section);
       if (inside) found.lastLineOfSection = line;
       continue;
     }
@@ -154,7 +137,8 @@ Location Locate(std::string_view file, std::string_view section, std::string_vie
     if (!Trim(file.substr(line.begin, line.end - line.begin)).empty()) {
       found.lastLineOfSection = line;
     }
-    if (entry.kind == Entry::kKey && !found.key && SameName(entry.name, key)) found.key = entry;
+    if (entry.kind == Entry::kKey && !found.key && SameTextIgnoringCase(entry.name, key))
+      found.key = entry;
   }
   return found;
 }

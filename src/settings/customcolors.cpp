@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ansi.h"
 #include "settings/integertext.h"
-#include "settings/names.h"
 
 namespace settings {
 
@@ -15,12 +15,14 @@ constexpr char kSection[] = "CustomColors";
 
 std::string SlotName(std::size_t slot) { return "Color" + std::string(1, char('A' + slot)); }
 
-// Index of the first entry "name=…" of `list`, as a string list looks names up.
+// Index of the first entry "name=…" of `list` whose name, the text before its
+// first '=', is `name` in any letter case. A later entry of the same name is
+// never the one read or replaced.
 std::optional<std::size_t> FindEntry(const std::vector<std::string>& list, std::string_view name) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto equals = list[i].find('=');
     if (equals != std::string::npos &&
-        SameNameIgnoringCase(std::string_view(list[i]).substr(0, equals), name)) {
+        platform::SameTextIgnoringCase(std::string_view(list[i]).substr(0, equals), name)) {
       return i;
     }
   }
@@ -45,13 +47,13 @@ void SaveCustomColors(IniFile& ini, const std::vector<std::string>& list) {
   }
 }
 
-std::array<std::uint32_t, 16> CustomColorsFromList(const std::vector<std::string>& list) {
-  std::array<std::uint32_t, 16> slots{};
+platform::CustomColorSlots CustomColorsFromList(const std::vector<std::string>& list) {
+  platform::CustomColorSlots slots{};
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     const auto entry = FindEntry(list, SlotName(slot));
     const std::string value = entry ? list[*entry].substr(list[*entry].find('=') + 1) : "";
     if (value.empty()) {
-      slots[slot] = kUnsetCustomColor;
+      slots[slot] = platform::kUnsetCustomColor;
       continue;
     }
     const std::string text = "$" + value;
@@ -62,8 +64,7 @@ std::array<std::uint32_t, 16> CustomColorsFromList(const std::vector<std::string
   return slots;
 }
 
-void CustomColorsToList(const std::array<std::uint32_t, 16>& slots,
-                        std::vector<std::string>& list) {
+void CustomColorsToList(const platform::CustomColorSlots& slots, std::vector<std::string>& list) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     char digits[9];
     std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(slots[slot]));

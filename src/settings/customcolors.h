@@ -2,18 +2,16 @@
 // The 16 custom colours of the colour dialog, kept in the CustomColors section
 // as ColorA … ColorP: hex digits of 0x00BBGGRR without a prefix ("FFFFFF" is
 // white, "0000FF" red). The dialog holds them as a list of "ColorX=value"
-// texts, and as 16 slot values where an empty text means unset (0xFFFFFFFF).
+// texts, and as 16 slots (platform::CustomColorSlots) where an empty text is
+// an unset slot.
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/color.h"
 #include "settings/inifile.h"
 
 namespace settings {
-
-constexpr std::uint32_t kUnsetCustomColor = 0xFFFFFFFF;
 
 // Replaces `list` by the 16 entries "ColorA=…" … "ColorP=…" read from the file
 // ("FFFFFF" for a missing key). Other keys of the section are not read.
@@ -28,10 +26,10 @@ void SaveCustomColors(IniFile& ini, const std::vector<std::string>& list);
 // case, the first entry of a name): an empty or missing value is unset, any
 // other is read as "$" + value. Throws platform::Error
 // "'$<value>' は整数ではありません" for a value that is not hex digits.
-std::array<std::uint32_t, 16> CustomColorsFromList(const std::vector<std::string>& list);
+platform::CustomColorSlots CustomColorsFromList(const std::vector<std::string>& list);
 
 // Sets the value of each slot's entry in `list` to at least six upper-case hex
 // digits ("0080FF", "FFFFFFFF" for unset), appending the entry when missing.
-void CustomColorsToList(const std::array<std::uint32_t, 16>& slots, std::vector<std::string>& list);
+void CustomColorsToList(const platform::CustomColorSlots& slots, std::vector<std::string>& list);
 
 }  // namespace settings

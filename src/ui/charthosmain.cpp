@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/charsets.h"
 #include "platform/color.h"
 #include "ui/version.h"
 #include "widgets/application.h"
@@ -47,7 +48,7 @@ void TCharthosMain::CreateComponents() {
   SetTop(109);
   widgets::TFont font;
   font.SetName(kDesignFontName);
-  font.SetCharset(widgets::SHIFTJIS_CHARSET);
+  font.SetCharset(platform::SHIFTJIS_CHARSET);
   font.SetColor(platform::clWindowText);
   font.SetHeight(-12);
   SetFont(font);

@@ -9,6 +9,7 @@
 
 #include "core/literalforms.h"
 #include "platform/ansi.h"
+#include "platform/charsets.h"
 #include "ui/charthosmain.h"
 #include "widgets/clipboard.h"
 

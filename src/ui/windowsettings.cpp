@@ -3,7 +3,8 @@
 // written at the close query. Keys and defaults stand side by side here.
 // Each moment reads the file once (a snapshot) and the close writes it once.
 
-#include "settings/colors.h"
+#include "platform/charsets.h"
+#include "settings/colortext.h"
 #include "settings/inifile.h"
 #include "ui/charthosmain.h"
 
@@ -34,7 +35,7 @@ void TCharthosMain::ApplyStoredWindowSettings() {
   SetLeft(ini.ReadInteger(kMainWindow, "Left", 0));
   SetTop(ini.ReadInteger(kMainWindow, "Top", 0));
   editFont([&](widgets::TFont& f) { f.SetName(ini.ReadString(kFont, "Name", kDesignFontName)); });
-  const int charset = ini.ReadInteger(kFont, "Charset", 128) & 0xFF;
+  const int charset = ini.ReadInteger(kFont, "Charset", platform::SHIFTJIS_CHARSET) & 0xFF;
   const platform::TColor fontColor =
       settings::StringToColor(ini.ReadString(kFont, "Color", "clWindowText"));
   editFont([&](widgets::TFont& f) { f.SetColor(fontColor); });

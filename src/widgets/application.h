@@ -27,7 +27,6 @@ class TApplication {
   static TApplication& Instance();
 
   // The title (ANSI bytes): the default error box's caption.
-  const std::string& Title() const { return title_; }
   void SetTitle(const std::string& ansiTitle);
 
   // The application's and its windows' icon, from a resource folder (":/…")

@@ -16,6 +16,8 @@ class TCanvas {
  public:
   explicit TCanvas(QPainter& painter) : painter_(painter) {}
 
+  // The brush and font the grid chose for the cell; a handler reads them to
+  // draw in the grid's colours.
   platform::TColor BrushColor() const { return brushColor_; }
   void SetBrushColor(platform::TColor color) { brushColor_ = color; }
   const TFont& Font() const { return font_; }

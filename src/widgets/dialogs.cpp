@@ -65,18 +65,18 @@ struct ScriptCharset {
   int charset;
 };
 constexpr ScriptCharset kScriptCharsets[] = {
-    {QFontDatabase::Latin, ANSI_CHARSET},
-    {QFontDatabase::Symbol, 2},
-    {QFontDatabase::Japanese, SHIFTJIS_CHARSET},
-    {QFontDatabase::Korean, 129},
-    {QFontDatabase::SimplifiedChinese, 134},
-    {QFontDatabase::TraditionalChinese, 136},
-    {QFontDatabase::Greek, 161},
-    {QFontDatabase::Vietnamese, 163},
-    {QFontDatabase::Hebrew, 177},
-    {QFontDatabase::Arabic, 178},
-    {QFontDatabase::Cyrillic, 204},
-    {QFontDatabase::Thai, 222},
+    {QFontDatabase::Latin, platform::ANSI_CHARSET},
+    {QFontDatabase::Symbol, platform::SYMBOL_CHARSET},
+    {QFontDatabase::Japanese, platform::SHIFTJIS_CHARSET},
+    {QFontDatabase::Korean, platform::HANGEUL_CHARSET},
+    {QFontDatabase::SimplifiedChinese, platform::GB2312_CHARSET},
+    {QFontDatabase::TraditionalChinese, platform::CHINESEBIG5_CHARSET},
+    {QFontDatabase::Greek, platform::GREEK_CHARSET},
+    {QFontDatabase::Vietnamese, platform::VIETNAMESE_CHARSET},
+    {QFontDatabase::Hebrew, platform::HEBREW_CHARSET},
+    {QFontDatabase::Arabic, platform::ARABIC_CHARSET},
+    {QFontDatabase::Cyrillic, platform::RUSSIAN_CHARSET},
+    {QFontDatabase::Thai, platform::THAI_CHARSET},
 };
 
 std::optional<int> CharsetOfScript(QFontDatabase::WritingSystem script) {
@@ -240,8 +240,6 @@ TFont ChosenFont(const TFont& given, const FontChoice& choice) {
 }
 
 // ---- Colour dialog ------------------------------------------------------
-
-using CustomSlots = std::array<std::uint32_t, 16>;
 
 // The colour a slot shows: its low 24 bits, so an unset slot shows white.
 QColor SlotColor(std::uint32_t slot) {

@@ -2,9 +2,6 @@
 // The font and colour dialogs: modal, centred horizontally with a third of
 // the free screen height above them.
 
-#include <array>
-#include <cstdint>
-
 #include "platform/color.h"
 #include "widgets/font.h"
 
@@ -44,15 +41,12 @@ class TFontDialog {
   TFont font_;
 };
 
-// A colour dialog with 16 custom-colour slots (0x00BBGGRR; 0xFFFFFFFF is an
-// unset slot).
+// A colour dialog with 16 custom-colour slots (platform::CustomColorSlots).
 class TColorDialog {
  public:
-  static constexpr std::uint32_t kUnsetSlot = 0xFFFFFFFF;
-
   platform::TColor Color() const { return color_; }
   void SetColor(platform::TColor color) { color_ = color; }
-  std::array<std::uint32_t, 16>& CustomColors() { return custom_; }
+  platform::CustomColorSlots& CustomColors() { return custom_; }
 
   // Shows the dialog with Color() preselected (a system colour as the
   // explicit colour it stands for now); true for OK. On OK, Color() is the
@@ -63,7 +57,7 @@ class TColorDialog {
 
  private:
   platform::TColor color_ = platform::clBlack;
-  std::array<std::uint32_t, 16> custom_{};
+  platform::CustomColorSlots custom_{};
 };
 
 }  // namespace widgets

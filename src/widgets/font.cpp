@@ -15,8 +15,9 @@ constexpr std::size_t kMaxFaceNameBytes = 31;
 
 void TFont::SetName(const std::string& ansiName) {
   if (ansiName.empty()) return;
-  // The longest face name a font can carry; a longer one is cut byte-wise,
-  // as the stored value has always been.
+  // The longest face name a font carries. The cut counts bytes, as every
+  // length in the program does, so the name written to the settings file is
+  // the one read back.
   name_ = ansiName.substr(0, kMaxFaceNameBytes);
 }
 

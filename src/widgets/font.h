@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/charsets.h"
 #include "platform/color.h"
 
 namespace widgets {
@@ -15,9 +16,10 @@ constexpr int fsItalic = 2;
 constexpr int fsUnderline = 4;
 constexpr int fsStrikeOut = 8;
 
-constexpr int SHIFTJIS_CHARSET = 128;
-constexpr int ANSI_CHARSET = 0;
-constexpr int DEFAULT_CHARSET = 1;
+// The character sets a font names most often (all are in platform/charsets.h).
+using platform::ANSI_CHARSET;
+using platform::DEFAULT_CHARSET;
+using platform::SHIFTJIS_CHARSET;
 
 class TFont {
  public:
@@ -46,7 +48,9 @@ class TFont {
   int style_ = 0;
 };
 
-// The line height (ascent + descent) of `ansiText` in `font`, in pixels.
+// The height of a line of text in `font` (ascent + descent), in pixels. It is
+// the same for every text: `ansiText`, the text a caller sizes for ("gW"), is
+// not measured.
 int TextHeight(const TFont& font, const std::string& ansiText);
 // The sum of the advance widths of `ansiText` in `font`, in pixels.
 int TextWidth(const TFont& font, const std::string& ansiText);

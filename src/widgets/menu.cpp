@@ -53,6 +53,7 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
       action = menu.addAction(ActionText(item));
       items[action] = &item;
     }
+    action->setObjectName(QString::fromStdString(item.Name()));
     // Only a checked item is checkable, so that the others look like plain
     // commands rather than empty check boxes.
     action->setCheckable(item.Checked());

@@ -19,6 +19,8 @@ class TMenuItem {
   TMenuItem(const TMenuItem&) = delete;
   TMenuItem& operator=(const TMenuItem&) = delete;
 
+  // The item's name in the window's description ("HexCmd"), also the object
+  // name of its action while the menu shows, by which tools find it.
   const std::string& Name() const { return name_; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& ansiCaption) { caption_ = ansiCaption; }
@@ -59,9 +61,6 @@ class TPopupMenu {
   // Opens the menu, modal, with its top-left corner at a screen point. The
   // chosen item's OnClick runs after the menu has closed (through Dispatch).
   void Popup(int screenX, int screenY);
-
-  // Whether the menu is open now.
-  bool IsOpen() const { return open_; }
 
   // Looks for the first item, depth first in menu order, whose shortcut is
   // exactly `key` with the modifiers of `shift`. A match consumes the key:

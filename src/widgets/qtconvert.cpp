@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/ansi.h"
+#include "platform/charsets.h"
 
 namespace widgets::detail {
 

@@ -94,16 +94,12 @@ void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   detail::AnnouncePanelText(&Widget(), index);
 }
 
-int TStatusBar::PanelWidth(int index) const { return panels_.at(index).width; }
-
 void TStatusBar::SetPanelWidth(int index, int width) {
   Panel& panel = panels_.at(index);
   if (panel.width == width) return;
   panel.width = width;
   Widget().update();
 }
-
-TAlignment TStatusBar::PanelAlignment(int index) const { return panels_.at(index).alignment; }
 
 void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
   Panel& panel = panels_.at(index);

@@ -22,11 +22,10 @@ class TStatusBar : public TControl {
   ~TStatusBar() override;
 
   int PanelCount() const { return static_cast<int>(panels_.size()); }
+  // The text a panel shows (ANSI bytes).
   const std::string& PanelText(int index) const;
   void SetPanelText(int index, const std::string& ansiText);
-  int PanelWidth(int index) const;
   void SetPanelWidth(int index, int width);
-  TAlignment PanelAlignment(int index) const;
   void SetPanelAlignment(int index, TAlignment alignment);
 
   int Height() const;

@@ -60,8 +60,6 @@ class TStringGrid : public TControl {
   int GridLineWidth() const { return 1; }
 
   // First data column and row shown after the fixed ones.
-  int LeftCol() const { return leftCol_; }
-  int TopRow() const { return topRow_; }
   void SetLeftCol(int col);
   void SetTopRow(int row);
 

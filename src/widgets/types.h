@@ -28,7 +28,6 @@ constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
 constexpr Word VK_APPS = 0x5D;  // the menu key
 constexpr Word VK_F1 = 0x70;
-constexpr Word VK_F2 = 0x71;
 constexpr Word VK_F10 = 0x79;
 
 // Modifier and button state of a key or mouse event.

@@ -45,11 +45,6 @@ TEST(ChartTest, CodeAtCases) {
   EXPECT_EQ(CellOfCode(0x72, true), (Cell{8, 3}));
 }
 
-TEST(ChartTest, LineCount) {
-  EXPECT_EQ(LineCount(false), 8);
-  EXPECT_EQ(LineCount(true), 16);
-}
-
 TEST(ChartTest, HeadersNameOneUpperCaseDigitWithAnAsterisk) {
   const char digits[] = "0123456789ABCDEF";
   for (int d = 0; d < 16; ++d) {

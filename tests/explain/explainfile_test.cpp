@@ -8,16 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/explaintables.h"
-#include "platform/deadline.h"  // tests/platform
+#include "support/deadline.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "support/temp_dir.h"
 
 namespace explain {
 namespace {
@@ -49,9 +48,7 @@ ExplainTable TableOf(const std::vector<std::string>& lines) {
 class ExplainFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "charthos-explain-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     platform::SetExecutablePathForTesting(dir_ + "/charthos");
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = old;
     setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
@@ -68,22 +65,16 @@ class ExplainFileTest : public ::testing::Test {
       unsetenv("XDG_CONFIG_HOME");
     }
     platform::SetExecutablePathForTesting("");
-    std::error_code ignored;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
 
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good());
+    testing_support::WriteBytes(PathOf(name), bytes);
   }
 
   std::string ReadFile(const std::string& name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing_support::ReadBytes(PathOf(name));
   }
 
   // Reads `name` into a table that starts filled with a marker, so that an
@@ -95,7 +86,8 @@ class ExplainFileTest : public ::testing::Test {
     return dest;
   }
 
-  std::string dir_;
+  testing_support::TempDir folder_;
+  const std::string dir_ = folder_.path();
 
  private:
   std::optional<std::string> savedConfigHome_;

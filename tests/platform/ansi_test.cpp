@@ -101,14 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"UnknownCodePage", "A\xC0", 99999, "A<?>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CodePageOfCharsetTest, MapsFontCharacterSets) {
-  EXPECT_EQ(platform::CodePageOfCharset(128), 932);
-  EXPECT_EQ(platform::CodePageOfCharset(0), 1252);
-  EXPECT_EQ(platform::CodePageOfCharset(1), platform::kAnsiCodePage);
-  EXPECT_EQ(platform::CodePageOfCharset(204), 1251);
-  EXPECT_EQ(platform::CodePageOfCharset(238), 1250);
-}
-
 // The code page table the lookup and the literal forms are given: what each
 // byte stands for on its own, as the window draws it.
 TEST(ByteCharactersOf, CodePage932HasAsciiAndHalfWidthKatakanaOnly) {
@@ -135,5 +127,35 @@ TEST(ByteCharactersOf, KeepsAsciiOfACodePageTheSystemCannotConvert) {
   EXPECT_EQ(characters[0x41], U'A');
   EXPECT_EQ(characters[0xB1], 0xFFFFFFFF);
 }
+struct SameTextCase {
+  const char* name;
+  std::string a, b;
+  bool same;
+};
+
+class SameTextIgnoringCaseTest : public testing::TestWithParam<SameTextCase> {};
+
+TEST_P(SameTextIgnoringCaseTest, FoldsAsciiLettersOnly) {
+  const SameTextCase& c = GetParam();
+  EXPECT_EQ(platform::SameTextIgnoringCase(c.a, c.b), c.same);
+  EXPECT_EQ(platform::SameTextIgnoringCase(c.b, c.a), c.same) << "the other way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SameTextIgnoringCaseTest,
+    testing::Values(SameTextCase{"SameLetters", "clWindow", "clWindow", true},
+                    SameTextCase{"OtherCase", "clWindow", "CLWINDOW", true},
+                    SameTextCase{"DigitsAndSigns", "Color-1_[a]", "COLOR-1_[A]", true},
+                    SameTextCase{"OtherLetter", "ColorA", "ColorB", false},
+                    SameTextCase{"Longer", "Color", "ColorA", false},
+                    SameTextCase{"Empty", "", "", true},
+                    // Not letters: '@' (0x40) and '`' (0x60), '[' (0x5B) and '{' (0x7B).
+                    SameTextCase{"NeighboursOfTheLettersDoNotFold", "@[", "`{", false},
+                    // "Ｍ" is 0x82 0x6C; its trail byte is not the letter 'l'.
+                    SameTextCase{"TrailByteComparedExactly", "\x82\x6C", "\x82\x4C", false},
+                    SameTextCase{"DoubleByteThenLetter", "\x82\x6Cx", "\x82\x6CX", true},
+                    SameTextCase{"SingleByteKatakanaExactly", "\xB1", "\xB1", true},
+                    SameTextCase{"LeadByteAtTheEnd", "a\x82", "A\x82", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "deadline.h"
+#include "support/deadline.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "deadline.h"
+#include "support/deadline.h"
 #include "platform/files.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

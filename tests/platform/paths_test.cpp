@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include "platform/deadline.h"  // tests/platform
-#include "platform/temp_dir.h"  // tests/platform
+#include "support/deadline.h"
+#include "support/temp_dir.h"
 #include "settings/inifile.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/error.h"
-#include "platform/temp_dir.h"  // tests/platform
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ TEST_F(CustomColorsTest, DialogRoundTripRewritesTheSixteenKeysOnly) {
   std::vector<std::string> list;
   settings::LoadCustomColors(ini, list);
 
-  std::array<std::uint32_t, 16> slots = settings::CustomColorsFromList(list);
+  platform::CustomColorSlots slots = settings::CustomColorsFromList(list);
   EXPECT_EQ(slots[0], 0x00FFFFFFu);
-  EXPECT_EQ(slots[15], settings::kUnsetCustomColor);
+  EXPECT_EQ(slots[15], platform::kUnsetCustomColor);
   slots[1] = 0x000080FF;  // orange chosen in the dialog
   settings::CustomColorsToList(slots, list);
   settings::SaveCustomColors(ini, list);
@@ -76,7 +76,7 @@ struct SlotCase {
 class CustomColorTextTest : public testing::TestWithParam<SlotCase> {};
 
 TEST_P(CustomColorTextTest, SlotIsWrittenWithAtLeastSixDigits) {
-  std::array<std::uint32_t, 16> slots;
+  platform::CustomColorSlots slots;
   slots.fill(0);
   slots[4] = GetParam().slot;
   std::vector<std::string> list = AllWhiteExcept(4, "ColorE=old");

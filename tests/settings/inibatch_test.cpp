@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/temp_dir.h"  // tests/platform
+#include "support/temp_dir.h"
 #include "settings/inifile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/paths.h"
-#include "platform/temp_dir.h"  // tests/platform
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The chart's contents in every combination of the view options, the moves
 // a rebuild makes when the grid shrinks, and the window fitted to the font.
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -9,8 +8,9 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "support/pixels.h"
+#include "widgets/canvas.h"
 #include "widgets/font.h"
-#include "widgets/qtconvert_p.h"
 
 namespace charthos_test {
 namespace {
@@ -69,29 +69,67 @@ INSTANTIATE_TEST_SUITE_P(
     AllOptionCombinations, ChartLayoutTest,
     ::testing::Values(
         LayoutCase{"Horizontal7Bit",
-                   false, false, false, 17, 9,
-                   {{1, 1, "NUL"}, {16, 2, "US "}, {1, 3, "SP "}, {2, 3, "!"}, {2, 5, "A"},
-                    {16, 8, "DEL"}, {10, 1, "HT "}, {7, 3, "&"}}},
+                   false,
+                   false,
+                   false,
+                   17,
+                   9,
+                   {{1, 1, "NUL"},
+                    {16, 2, "US "},
+                    {1, 3, "SP "},
+                    {2, 3, "!"},
+                    {2, 5, "A"},
+                    {16, 8, "DEL"},
+                    {10, 1, "HT "},
+                    {7, 3, "&"}}},
         LayoutCase{"Horizontal7BitRaw",
-                   false, false, true, 17, 9,
+                   false,
+                   false,
+                   true,
+                   17,
+                   9,
                    {{1, 1, " \0 "s}, {11, 1, " \n "}, {1, 3, " "}, {16, 8, "\x7F"}, {2, 5, "A"}}},
         LayoutCase{"Horizontal8Bit",
-                   false, true, false, 17, 17,
+                   false,
+                   true,
+                   false,
+                   17,
+                   17,
                    {{1, 9, " \x80 "}, {16, 16, " \xFF "}, {16, 8, "DEL"}, {1, 1, "NUL"}}},
         LayoutCase{"Horizontal8BitRaw",
-                   false, true, true, 17, 17,
+                   false,
+                   true,
+                   true,
+                   17,
+                   17,
                    {{1, 9, " \x80 "}, {16, 16, " \xFF "}, {16, 8, "\x7F"}, {2, 2, " \x11 "}}},
         LayoutCase{"Vertical7Bit",
-                   true, false, false, 9, 17,
+                   true,
+                   false,
+                   false,
+                   9,
+                   17,
                    {{3, 1, "SP "}, {5, 2, "A"}, {8, 16, "DEL"}, {1, 1, "NUL"}, {2, 16, "US "}}},
         LayoutCase{"Vertical7BitRaw",
-                   true, false, true, 9, 17,
+                   true,
+                   false,
+                   true,
+                   9,
+                   17,
                    {{3, 1, " "}, {8, 16, "\x7F"}, {1, 10, " \t "}, {5, 2, "A"}}},
         LayoutCase{"Vertical8Bit",
-                   true, true, false, 17, 17,
+                   true,
+                   true,
+                   false,
+                   17,
+                   17,
                    {{9, 1, " \x80 "}, {16, 16, " \xFF "}, {5, 2, "A"}, {8, 16, "DEL"}}},
         LayoutCase{"Vertical8BitRaw",
-                   true, true, true, 17, 17,
+                   true,
+                   true,
+                   true,
+                   17,
+                   17,
                    {{9, 1, " \x80 "}, {1, 1, " \0 "s}, {3, 1, " "}, {8, 16, "\x7F"}}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
@@ -199,59 +237,42 @@ TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
   EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
 }
 
-// The columns and rows of a cell's image that hold ink, that is pixels other
-// than the cell's background.
-struct Ink {
-  int left = -1, right = -1, top = -1;
-};
-
-Ink InkOf(const QImage& cell, QRgb background) {
-  Ink ink;
-  for (int y = 0; y < cell.height(); ++y) {
-    for (int x = 0; x < cell.width(); ++x) {
-      if (cell.pixel(x, y) == background) continue;
-      if (ink.top < 0) ink.top = y;
-      if (ink.left < 0 || x < ink.left) ink.left = x;
-      if (x > ink.right) ink.right = x;
-    }
-  }
-  return ink;
+// `text` drawn in `font` by the component layer, black on white, its line's
+// top at the top of a picture of `size`.
+QImage DrawnAtTop(const std::string& text, const widgets::TFont& font, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  widgets::TCanvas canvas(painter);
+  widgets::TFont black = font;
+  black.SetColor(platform::clBlack);
+  canvas.SetFont(black);
+  canvas.DrawText(text, widgets::TRect{0, 0, size.width(), size.height()}, widgets::DT_LEFT);
+  return image;
 }
 
 // What the user sees in a cell: its text alone (the grid's left-aligned
-// default text covered), centred across the cell by its advance width, the
-// top of its line 2 pixels below the cell's top.
+// default text covered), centred across the cell, the top of its line 2
+// pixels below the cell's top.
 TEST_F(ChartRebuildTest, CellTextIsCentredTwoPixelsBelowTheCellTop) {
   Start();
   const QImage shown = GridWidget().grab().toImage();
   const int frame = grid().FrameWidth();
-  const QFont font = widgets::detail::ToQFont(window().Font());
-  const QFontMetrics metrics(font);
 
   for (Cell at : {Cell{2, 1}, Cell{2, 3}, Cell{16, 8}}) {  // "SOH", "!", "DEL"
+    const std::string text = grid().Cells(at.first, at.second);
     const widgets::TRect rect = grid().CellRect(at.first, at.second);
     const QImage cell =
         shown.copy(rect.Left + frame, rect.Top + frame, rect.Width(), rect.Height());
-    const QRgb background = cell.pixel(0, cell.height() - 1);
-    const QString text = QString::fromStdString(grid().Cells(at.first, at.second));
+    const QRect ink = testing_support::InkBounds(cell, cell.rect(), cell.pixelColor(0, 0));
+    ASSERT_FALSE(ink.isEmpty()) << "the cell shows no text";
 
-    // The same text drawn by hand where it belongs.
-    QImage reference(cell.size(), QImage::Format_RGB32);
-    reference.fill(background);
-    {
-      QPainter painter(&reference);
-      painter.setFont(font);
-      painter.setPen(Qt::black);
-      const int x = (rect.Width() - metrics.horizontalAdvance(text)) / 2;
-      painter.drawText(QPoint(x, 2 + metrics.ascent()), text);
-    }
-
-    const Ink ink = InkOf(cell, background);
-    const Ink expected = InkOf(reference, background);
-    ASSERT_GE(ink.left, 0) << "the cell shows no text";
-    EXPECT_EQ(ink.left, expected.left) << text.toStdString();
-    EXPECT_EQ(ink.right, expected.right) << text.toStdString();
-    EXPECT_EQ(ink.top, expected.top) << text.toStdString();
+    const int spaceLeft = ink.left();
+    const int spaceRight = cell.width() - 1 - ink.right();
+    EXPECT_NEAR(spaceLeft, spaceRight, 2) << text << ": centred";
+    const QImage atTop = DrawnAtTop(text, window().Font(), cell.size());
+    EXPECT_EQ(ink.top(), testing_support::InkBounds(atTop, atTop.rect(), Qt::white).top() + 2)
+        << text << ": the line's top 2 pixels below the cell's";
   }
 }
 

@@ -8,11 +8,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/explaintables.h"
 #include "main_window_fixture.h"
-#include "ui/version.h"
 
 namespace charthos_test {
 namespace {
@@ -55,16 +56,14 @@ const std::string kLetterAJ = "\"英大文字Ａ\"";
 INSTANTIATE_TEST_SUITE_P(
     Forms, CopyTest,
     ::testing::Values(
-        CopyCase{"Hex", {2, 5}, Qt::Key_H, "41"},
-        CopyCase{"Dec", {2, 5}, Qt::Key_D, "65"},
-        CopyCase{"Oct", {2, 5}, Qt::Key_O, "101"},
-        CopyCase{"Bin", {2, 5}, Qt::Key_B, "01000001"},
+        CopyCase{"Hex", {2, 5}, Qt::Key_H, "41"}, CopyCase{"Dec", {2, 5}, Qt::Key_D, "65"},
+        CopyCase{"Oct", {2, 5}, Qt::Key_O, "101"}, CopyCase{"Bin", {2, 5}, Qt::Key_B, "01000001"},
         CopyCase{"Str", {2, 5}, Qt::Key_S, "A"},
         CopyCase{"EnglishName", {2, 5}, Qt::Key_E, kLetterA},
         CopyCase{"JapaneseName", {2, 5}, Qt::Key_J, kLetterAJ},
         CopyCase{"CaretNotCopySelection", {2, 5}, Qt::Key_C, "A"},
-        CopyCase{"Mix", {2, 5}, Qt::Key_M,
-                 "41 65 101 01000001 A " + kLetterA + " " + kLetterAJ + " A"},
+        CopyCase{
+            "Mix", {2, 5}, Qt::Key_M, "41 65 101 01000001 A " + kLetterA + " " + kLetterAJ + " A"},
         CopyCase{"NulCaret", {1, 1}, Qt::Key_C, "^@"},
         CopyCase{"NulJapanese", {1, 1}, Qt::Key_J, "\"ヌル文字\""},
         CopyCase{"TabMnemonicKeepsItsBlank", {10, 1}, Qt::Key_S, "HT "},
@@ -110,42 +109,63 @@ TEST_F(CommandsTest, VersionAndCopyrightItemsCopyTheirWholeCaption) {
   window().VersionCmd->Click();
   EXPECT_EQ(Clipboard(), "Charthos v1.20");
   window().CopyrightCmd->Click();
-  EXPECT_EQ(Clipboard(), ui::kCopyrightCaption);
-  EXPECT_NE(ui::kCopyrightCaption[0], '&');
+  EXPECT_EQ(Clipboard(), window().CopyrightCmd->Caption());
 }
 
 struct ToggleCase {
   const char* name;
   Qt::Key key;
   widgets::TMenuItem* ui::TCharthosMain::*item;
+  // The chart once the option is on: its counts, and a cell that shows it.
+  int colCount, rowCount;
+  Cell cell;
+  std::string text;
 };
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+
+// Every cell text of the chart as shown, row by row.
+std::vector<std::string> ShownCells(const widgets::TStringGrid& grid) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cells(col, row));
+  }
+  return cells;
+}
 
 class ToggleTest : public MainWindowTest, public ::testing::WithParamInterface<ToggleCase> {};
 
-// Toggling twice gives back the same chart and window.
+// Each toggle rebuilds the chart and fits the window to it; toggling back
+// gives back the chart and window of the start.
 TEST_P(ToggleTest, ShortcutFlipsTheCheckMarkAndRebuilds) {
   const ToggleCase& c = GetParam();
   Start();
   widgets::TMenuItem* item = window().*c.item;
   const int width = window().ClientWidth();
   const int height = window().ClientHeight();
-  const std::string nul = grid().Cells(1, 1);
+  const std::vector<std::string> chart = ShownCells(grid());
+  ASSERT_NE(grid().Cells(c.cell.first, c.cell.second), c.text);
 
   Key(c.key, Qt::ControlModifier);
   EXPECT_TRUE(item->Checked());
+  EXPECT_EQ(grid().ColCount(), c.colCount);
+  EXPECT_EQ(grid().RowCount(), c.rowCount);
+  EXPECT_EQ(grid().Cells(c.cell.first, c.cell.second), c.text);
+
   Key(c.key, Qt::ControlModifier);
   EXPECT_FALSE(item->Checked());
-
+  EXPECT_EQ(ShownCells(grid()), chart);
   EXPECT_EQ(window().ClientWidth(), width);
   EXPECT_EQ(window().ClientHeight(), height);
-  EXPECT_EQ(grid().Cells(1, 1), nul);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ViewOptions, ToggleTest,
-    ::testing::Values(ToggleCase{"Vertical", Qt::Key_V, &ui::TCharthosMain::VerticalCmd},
-                      ToggleCase{"EightBits", Qt::Key_I, &ui::TCharthosMain::EightBitsCmd},
-                      ToggleCase{"RawCode", Qt::Key_A, &ui::TCharthosMain::RawCodeCmd}),
+    ::testing::Values(
+        // Code 0x20 stands in column 3 of row 1 when the codes run down.
+        ToggleCase{"Vertical", Qt::Key_V, &ui::TCharthosMain::VerticalCmd, 9, 17, {3, 1}, "SP "},
+        ToggleCase{
+            "EightBits", Qt::Key_I, &ui::TCharthosMain::EightBitsCmd, 17, 17, {1, 9}, " \x80 "},
+        ToggleCase{"RawCode", Qt::Key_A, &ui::TCharthosMain::RawCodeCmd, 17, 9, {1, 1}, " \0 "s}),
     [](const ::testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, ViewOptionsWorkFromTheSubmenuToo) {

@@ -17,24 +17,12 @@ namespace {
 
 using DialogCommandsTest = MainWindowTest;
 
-QFontDialog& AsFontDialog(QWidget& widget) {
-  auto* dialog = qobject_cast<QFontDialog*>(&widget);
-  EXPECT_NE(dialog, nullptr) << "the open dialog is not the font dialog";
-  return *dialog;
-}
-
-QColorDialog& AsColorDialog(QWidget& widget) {
-  auto* dialog = qobject_cast<QColorDialog*>(&widget);
-  EXPECT_NE(dialog, nullptr) << "the open dialog is not the colour dialog";
-  return *dialog;
-}
-
 TEST_F(DialogCommandsTest, ACancelledFontDialogLeavesFontAndSizes) {
   Start();
   const widgets::TFont before = window().Font();
   const int width = window().ClientWidth();
-  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QWidget& dialog) { AsFontDialog(dialog).reject(); });
+  WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(window().Font(), before);
   EXPECT_EQ(window().ClientWidth(), width);
 }
@@ -46,8 +34,8 @@ TEST_F(DialogCommandsTest, ACancelledFontDialogStillRefitsTheWindow) {
   const int width = window().ClientWidth();
   grid().SetDefaultColWidth(5);
   window().SetClientWidth(100);
-  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QWidget& dialog) { AsFontDialog(dialog).reject(); });
+  WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(grid().DefaultColWidth(), colWidth);
   EXPECT_EQ(window().ClientWidth(), width);
 }
@@ -61,9 +49,8 @@ TEST_F(DialogCommandsTest, ALargerFontGrowsTheChartButNotTheStatusBar) {
   const int cellHeight = grid().DefaultRowHeight();
   const int width = window().ClientWidth();
 
-  WithModal([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QWidget& widget) {
-              QFontDialog& dialog = AsFontDialog(widget);
+  WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
+            [](QFontDialog& dialog) {
               QFont font = dialog.currentFont();
               font.setPixelSize(24);
               dialog.setCurrentFont(font);
@@ -84,9 +71,8 @@ TEST_F(DialogCommandsTest, ALargerFontGrowsTheChartButNotTheStatusBar) {
 TEST_F(DialogCommandsTest, AcceptingTheColourDialogSetsTheGridColourAndStoresCustomColours) {
   Start();
   QColor preselected;
-  WithModal([&] { Key(Qt::Key_R, Qt::ControlModifier); },
-            [&](QWidget& widget) {
-              QColorDialog& dialog = AsColorDialog(widget);
+  WithModal<QColorDialog>([&] { Key(Qt::Key_R, Qt::ControlModifier); },
+            [&](QColorDialog& dialog) {
               preselected = dialog.currentColor();
               dialog.accept();
             });
@@ -103,9 +89,8 @@ TEST_F(DialogCommandsTest, AcceptingTheColourDialogSetsTheGridColourAndStoresCus
 
 TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
   Start();
-  WithModal([&] { Key(Qt::Key_L, Qt::ControlModifier); },
-            [](QWidget& widget) {
-              QColorDialog& dialog = AsColorDialog(widget);
+  WithModal<QColorDialog>([&] { Key(Qt::Key_L, Qt::ControlModifier); },
+            [](QColorDialog& dialog) {
               dialog.setCurrentColor(QColor(255, 128, 128));
               dialog.accept();
             });
@@ -118,9 +103,8 @@ TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
 
 TEST_F(DialogCommandsTest, ACancelledColourDialogChangesNothing) {
   Start();
-  WithModal([&] { Key(Qt::Key_R, Qt::ControlModifier); },
-            [](QWidget& widget) {
-              QColorDialog& dialog = AsColorDialog(widget);
+  WithModal<QColorDialog>([&] { Key(Qt::Key_R, Qt::ControlModifier); },
+            [](QColorDialog& dialog) {
               dialog.setCurrentColor(Qt::red);
               QColorDialog::setCustomColor(0, Qt::green);
               dialog.reject();
@@ -136,11 +120,11 @@ TEST_F(DialogCommandsTest, CustomColoursComeFromTheSettingsFile) {
   Start();
   QColor slotA;
   QColor slotB;
-  WithModal([&] { Key(Qt::Key_L, Qt::ControlModifier); },
-            [&](QWidget& widget) {
+  WithModal<QColorDialog>([&] { Key(Qt::Key_L, Qt::ControlModifier); },
+            [&](QColorDialog& dialog) {
               slotA = QColorDialog::customColor(0);
               slotB = QColorDialog::customColor(1);
-              AsColorDialog(widget).accept();
+              dialog.accept();
             });
   EXPECT_EQ(slotA, QColor(255, 0, 0));
   EXPECT_EQ(slotB, QColor(0, 0, 255));
@@ -164,12 +148,11 @@ TEST_F(DialogCommandsTest, AReadOnlySettingsFileIsReportedAfterTheColourTookEffe
   chmod(SettingsPath().c_str(), 0444);
   Start();
   ErrorBox box;
-  WithModal(
+  WithModal<QColorDialog>(
       [&] {
         box = ErrorBoxOf([&] { Key(Qt::Key_R, Qt::ControlModifier); });
       },
-      [](QWidget& widget) {
-        QColorDialog& dialog = AsColorDialog(widget);
+      [](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(0, 0, 255));
         dialog.accept();
       });

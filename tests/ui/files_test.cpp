@@ -10,7 +10,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "platform/deadline.h"
+#include "support/deadline.h"
 #include "platform/paths.h"
 
 namespace charthos_test {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "widgets/application.h"
 
 namespace charthos_test {
 namespace {
@@ -24,7 +23,6 @@ std::string Crlf(const std::string& lf) {
 
 TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWritesThem) {
   Start();
-  EXPECT_EQ(widgets::TApplication::Instance().Title(), "Charthos");
   EXPECT_EQ(WindowWidget().windowTitle().toStdString(), "Charthos");
   EXPECT_EQ(window().Left(), 0);
   EXPECT_EQ(window().Top(), 0);
@@ -47,7 +45,7 @@ TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWrite
                                  "Color=clWindowText\n"
                                  "Height=-12\n"
                                  "Name=" +
-                                 Ansi("ＭＳ Ｐゴシック") +
+                                 testing_support::kDefaultFace +
                                  "\n"
                                  "Pitch=0\n"
                                  "Style=0\n"));

@@ -1,46 +1,14 @@
 #include "main_window_fixture.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <cstdlib>
 
 #include "core/explaintables.h"
-#include "platform/ansi.h"
 #include "platform/paths.h"
 
 namespace charthos_test {
-
-namespace {
-
-// Polls for a modal widget or popup and hands it to `handler` once. The
-// timer runs inside the nested event loop that the modal widget starts.
-void WhenOpen(const std::function<QWidget*()>& find, const std::function<void(QWidget&)>& handler,
-              bool* seen) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, find, handler, seen] {
-    if (QWidget* widget = find()) {
-      timer->stop();
-      timer->deleteLater();
-      *seen = true;
-      handler(*widget);
-    }
-  });
-  timer->start();
-  // Never leave a test hanging: give up after five seconds.
-  QTimer::singleShot(5000, timer, [timer] {
-    timer->stop();
-    timer->deleteLater();
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  });
-}
-
-}  // namespace
 
 void MainWindowTest::SetUp() {
   ASSERT_FALSE(dir_.path().empty());
@@ -105,51 +73,22 @@ void MainWindowTest::RecordSelectCells() {
 }
 
 MainWindowTest::ErrorBox MainWindowTest::ErrorBoxOf(const std::function<void()>& action) {
-  ErrorBox result;
-  WhenOpen([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-           [&result](QWidget& widget) {
-             auto& box = static_cast<QMessageBox&>(widget);
-             result.text = box.text().toStdString();
-             result.caption = box.windowTitle().toStdString();
-             box.accept();
-           },
-           &result.shown);
+  testing_support::ErrorBoxSeen seen;
+  const auto watcher = testing_support::AnswerErrorBox(seen);
   action();
   QApplication::processEvents();
-  return result;
+  return {watcher->Seen(), seen.text.toStdString(), seen.title.toStdString()};
 }
 
 void MainWindowTest::WithPopup(const std::function<void()>& action,
                                const std::function<void(QMenu&)>& inspect) {
-  bool seen = false;
-  WhenOpen([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-           [&inspect](QWidget& widget) {
-             auto& menu = static_cast<QMenu&>(widget);
-             inspect(menu);
-             if (menu.isVisible()) menu.close();
-           },
-           &seen);
+  const auto watcher = testing_support::WhenPopupOpens<QMenu>([&inspect](QMenu& menu) {
+    inspect(menu);
+    if (menu.isVisible()) menu.close();
+  });
   action();
   QApplication::processEvents();
-  EXPECT_TRUE(seen) << "the popup menu did not open";
-}
-
-void MainWindowTest::WithModal(const std::function<void()>& action,
-                               const std::function<void(QWidget&)>& answer) {
-  bool seen = false;
-  WhenOpen([] { return QApplication::activeModalWidget(); }, answer, &seen);
-  action();
-  QApplication::processEvents();
-  EXPECT_TRUE(seen) << "no dialog opened";
-}
-
-std::string Ansi(const char* utf8) { return platform::Utf8ToAnsi(utf8); }
-
-QAction* FindAction(QMenu& menu, const QString& prefix) {
-  for (QAction* action : menu.actions()) {
-    if (action->text().startsWith(prefix)) return action;
-  }
-  return nullptr;
+  EXPECT_TRUE(watcher->Seen()) << "the popup menu did not open";
 }
 
 }  // namespace charthos_test

@@ -18,13 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/temp_dir.h"
+#include "support/ansi_text.h"
+#include "support/open_watcher.h"
+#include "support/temp_dir.h"
 #include "ui/charthosmain.h"
 #include "widgets/control_p.h"
 
 namespace charthos_test {
 
 using Cell = std::pair<int, int>;
+using testing_support::Ansi;
+using testing_support::WithModal;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -71,9 +75,6 @@ class MainWindowTest : public ::testing::Test {
   // which is then closed with Esc unless `inspect` chose an item.
   void WithPopup(const std::function<void()>& action, const std::function<void(QMenu&)>& inspect);
 
-  // Runs `action`, which opens a modal dialog; `answer` sees it and must
-  // accept or reject it.
-  void WithModal(const std::function<void()>& action, const std::function<void(QWidget&)>& answer);
 
   testing_support::TempDir dir_;
 
@@ -81,11 +82,5 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<ui::TCharthosMain> window_;
   std::string savedConfigHome_;
 };
-
-// The code-page 932 bytes of a UTF-8 text, for names and messages.
-std::string Ansi(const char* utf8);
-
-// The text of the action whose (ANSI) caption starts with `prefix`.
-QAction* FindAction(QMenu& menu, const QString& prefix);
 
 }  // namespace charthos_test

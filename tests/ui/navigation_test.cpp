@@ -3,7 +3,6 @@
 // selects before the menu opens, and the keys that open the menu.
 
 #include <QMenu>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -172,19 +171,13 @@ TEST_F(NavigationTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheGridOrigin) {
 
 TEST_F(NavigationTest, F10AloneOrWithCtrlShiftOpensNothing) {
   Start();
-  bool opened = false;
   for (auto modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
                          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
-    QTimer::singleShot(50, [&opened] {
-      if (QWidget* popup = QApplication::activePopupWidget()) {
-        opened = true;
-        popup->close();
-      }
-    });
+    const auto watcher = testing_support::WhenPopupOpens([](QWidget& popup) { popup.close(); });
     Key(Qt::Key_F10, modifiers);
     QTest::qWait(80);
+    EXPECT_FALSE(watcher->Seen()) << modifiers.toInt();
   }
-  EXPECT_FALSE(opened);
 }
 
 }  // namespace

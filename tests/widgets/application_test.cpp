@@ -9,9 +9,10 @@
 #include <stdexcept>
 
 #include "platform/error.h"
-#include "test_window_support.h"
+#include "support/open_watcher.h"
 #include "widgets/application.h"
 #include "widgets/control_p.h"
+#include "widgets/form.h"
 
 namespace widgets {
 namespace {

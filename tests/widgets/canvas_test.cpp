@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "support/pixels.h"
 #include "widgets/canvas.h"
 #include "widgets/qtconvert_p.h"
 
@@ -42,15 +43,8 @@ QImage DrawText(const std::string& text, const TRect& rect, unsigned format) {
   return Draw([&](TCanvas& canvas) { canvas.DrawText(text, rect, format); });
 }
 
-QRect Ink(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != kPaper) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
+// Where anything was drawn on the paper.
+QRect Ink(const QImage& image) { return testing_support::InkBounds(image, image.rect(), kPaper); }
 
 const TRect kWide{0, 0, 120, 40};
 
@@ -76,14 +70,17 @@ TEST(Canvas, AnAmpersandIsDrawnAsItself) {
             Ink(DrawText("A", kWide, DT_LEFT)).width());
 }
 
+// The ink of a centred text leaves the same space on both sides of the
+// cell, up to the pixel the halving rounds away and the glyphs' own bearings.
 TEST(Canvas, CentredTextHasEqualSpaceOnBothSides) {
-  // "NUL" is narrower than the 60-pixel cell; its advance decides the margins.
-  const TRect cell{30, 0, 90, 40};
-  const QFont font = detail::ToQFont(BlackFont());
-  const int advance = QFontMetrics(font).horizontalAdvance("NUL");
-  const QImage centred = DrawText("NUL", cell, DT_CENTER);
-  const QImage leftAligned = DrawText("NUL", TRect{30 + (60 - advance) / 2, 0, 120, 40}, DT_LEFT);
-  EXPECT_EQ(centred, leftAligned);
+  for (const char* text : {"NUL", "W", "SOH", "!"}) {
+    const TRect cell{30, 0, 90, 40};
+    const QRect ink = Ink(DrawText(text, cell, DT_CENTER));
+    ASSERT_FALSE(ink.isEmpty()) << text;
+    const int left = ink.left() - cell.Left;
+    const int right = cell.Right - 1 - ink.right();
+    EXPECT_NEAR(left, right, 2) << text << ": " << left << " left, " << right << " right";
+  }
 }
 
 TEST(Canvas, TheLineTopIsTheRectanglesTop) {
@@ -113,18 +110,21 @@ TEST(Canvas, BytesAreReadInTheCodePageOfTheFontsCharacterSet) {
       canvas.DrawText(bytes, kWide, DT_LEFT);
     });
   };
+  // The characters drawn by Qt itself, anywhere on the paper.
   auto drawUnicode = [&](const QString& text) {
     QImage image(120, 40, QImage::Format_RGB32);
     image.fill(kPaper);
     QPainter painter(&image);
-    const QFont font = detail::ToQFont(BlackFont());
-    painter.setFont(font);
+    painter.setFont(detail::ToQFont(BlackFont()));
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
+    painter.drawText(QPoint(20, 30), text);
     return image;
   };
-  EXPECT_EQ(drawIn(SHIFTJIS_CHARSET), drawUnicode(QString::fromUtf8("\u3042")));
-  EXPECT_EQ(drawIn(ANSI_CHARSET), drawUnicode(QString::fromUtf8("\u201A\u00A0")));
+  // The same glyphs, wherever each drawing put them.
+  auto glyphs = [](const QImage& image) { return image.copy(Ink(image)); };
+  EXPECT_EQ(glyphs(drawIn(SHIFTJIS_CHARSET)), glyphs(drawUnicode(QString::fromUtf8("\u3042"))));
+  EXPECT_EQ(glyphs(drawIn(ANSI_CHARSET)), glyphs(drawUnicode(QString::fromUtf8("\u201A\u00A0"))));
+  EXPECT_NE(glyphs(drawIn(SHIFTJIS_CHARSET)), glyphs(drawIn(ANSI_CHARSET)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "support/ansi_text.h"
 #include "widgets/clipboard.h"
 
 namespace widgets {
@@ -20,8 +21,7 @@ void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
 
 const ClipboardCase kCases[] = {
     {"Ascii", "41", "41"},
-    {"QuotedJapaneseName", "\"\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\"",
-     "\"ＭＳ Ｐゴシック\""},
+    {"QuotedJapaneseName", "\"" + testing_support::kDefaultFace + "\"", "\"ＭＳ Ｐゴシック\""},
     {"BackslashAndTildeStayAscii", "^\\ ~", "^\\ ~"},
     {"LoneAmpersand", "&", "&"},
 };

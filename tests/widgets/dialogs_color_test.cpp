@@ -8,43 +8,17 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
+#include "support/open_watcher.h"
 #include "widgets/dialogs.h"
 
 namespace widgets {
 namespace {
 
 using platform::TColor;
-using Slots = std::array<std::uint32_t, 16>;
-constexpr std::uint32_t kUnset = TColorDialog::kUnsetSlot;
-
-// Qt keeps its colour dialog's custom colours in the user's configuration
-// too; the tests keep that in a directory of their own.
-class PrivateConfigHome : public testing::Environment {
- public:
-  void SetUp() override {
-    savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
-  }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfig_); }
-  QByteArray savedConfig_;
-
- private:
-  QTemporaryDir dir_;
-};
-[[maybe_unused]] const auto* const kConfigHome =
-    testing::AddGlobalTestEnvironment(new PrivateConfigHome);
-
-void WhenDialogOpen(std::function<void(QColorDialog&)> work) {
-  QTimer::singleShot(0, [work] {
-    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr) << "no colour dialog open";
-    work(*dialog);
-  });
-}
+using Slots = platform::CustomColorSlots;
+constexpr std::uint32_t kUnset = platform::kUnsetCustomColor;
 
 // Makes `color` the dialog's current colour and adds it to the custom
 // colours with the dialog's own button.
@@ -77,8 +51,10 @@ Slots SomeSlots() {
 class ColorDialog : public testing::Test {
  protected:
   bool Run(std::function<void(QColorDialog&)> work) {
-    WhenDialogOpen(std::move(work));
-    return dialog_.Execute(nullptr);
+    bool ok = false;
+    testing_support::WithModal<QColorDialog>([&] { ok = dialog_.Execute(nullptr); },
+                                             std::move(work));
+    return ok;
   }
 
   TColorDialog dialog_;

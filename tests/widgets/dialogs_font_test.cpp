@@ -14,24 +14,15 @@
 #include <QScreen>
 #include <QStringListModel>
 #include <QTest>
-#include <QTimer>
 
+#include "support/ansi_text.h"
+#include "support/open_watcher.h"
 #include "widgets/dialogs.h"
 
 namespace widgets {
 namespace {
 
-// The face name "ＭＳ Ｐゴシック" in Shift-JIS, as the program stores it.
-const std::string kDefaultFace = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
-
-// Runs `work` on the open font dialog from inside its modal loop.
-void WhenDialogOpen(std::function<void(QFontDialog&)> work) {
-  QTimer::singleShot(0, [work] {
-    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr) << "no font dialog open";
-    work(*dialog);
-  });
-}
+using testing_support::kDefaultFace;
 
 QComboBox& ColorList(QFontDialog& dialog) { return *dialog.findChild<QComboBox*>("fontColorList"); }
 
@@ -117,8 +108,10 @@ class FontDialog : public testing::Test {
   // result.
   bool Run(const TFont& font, std::function<void(QFontDialog&)> work) {
     dialog_.SetFont(font);
-    WhenDialogOpen(std::move(work));
-    return dialog_.Execute(nullptr);
+    bool ok = false;
+    testing_support::WithModal<QFontDialog>([&] { ok = dialog_.Execute(nullptr); },
+                                            std::move(work));
+    return ok;
   }
 
   TFontDialog dialog_;

@@ -10,14 +10,14 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include "support/ansi_text.h"
 #include "widgets/font.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
 namespace {
 
-// "ＭＳ Ｐゴシック" in Shift-JIS, the window's design font.
-const std::string kDefaultFace = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+using testing_support::kDefaultFace;
 
 TFont FontNamed(const std::string& face, int height = -12) {
   TFont font;

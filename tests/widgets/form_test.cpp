@@ -9,7 +9,8 @@
 
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
+#include "support/open_watcher.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {

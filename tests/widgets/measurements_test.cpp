@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "widgets/application.h"
 #include "widgets/form.h"
 #include "widgets/measurements_p.h"

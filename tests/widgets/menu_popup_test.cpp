@@ -10,27 +10,18 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
-
+#include "support/menus.h"
+#include "support/open_watcher.h"
 #include "widgets/menu.h"
 
 namespace widgets {
 namespace {
 
-// Runs `work` on the open popup menu from inside its modal loop.
-void WhenMenuOpen(std::function<void(QMenu&)> work) {
-  QTimer::singleShot(0, [work] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no popup menu open";
-    work(*menu);
-  });
-}
+using testing_support::FindAction;
 
-QAction* ActionNamed(QMenu& menu, const QString& textStart) {
-  for (QAction* action : menu.actions()) {
-    if (action->text().startsWith(textStart)) return action;
-  }
-  return nullptr;
+// Answers the popup menu, once it is open, with `work`.
+std::unique_ptr<testing_support::OpenWatcher> WhenMenuOpen(std::function<void(QMenu&)> work) {
+  return testing_support::WhenPopupOpens<QMenu>(std::move(work));
 }
 
 // "&J) " and the Shift-JIS bytes of "ゼロ".
@@ -56,7 +47,7 @@ class PopupMenu : public testing::Test {
     TMenuItem* item = parent.Add(std::make_unique<TMenuItem>(name, caption, sc));
     item->OnClick = [this](TMenuItem& sender) {
       clicked_.push_back(sender.Name());
-      openDuringClick_ = menu_.IsOpen() || QApplication::activePopupWidget() != nullptr;
+      openDuringClick_ = QApplication::activePopupWidget() != nullptr;
     };
     return item;
   }
@@ -73,13 +64,13 @@ TEST_F(PopupMenu, ShowsCaptionsShortcutsChecksAndStates) {
   };
   std::vector<Seen> top, sub;
   QPoint openedAt;
-  WhenMenuOpen([&](QMenu& menu) {
+  const auto watcher = WhenMenuOpen([&](QMenu& menu) {
     openedAt = menu.pos();
     for (QAction* a : menu.actions()) {
       top.push_back(
           {a->text(), a->isSeparator(), a->isEnabled(), a->isCheckable(), a->isChecked()});
     }
-    QMenu* submenu = ActionNamed(menu, "&Preference")->menu();
+    QMenu* submenu = FindAction(menu, "&Preference")->menu();
     ASSERT_NE(submenu, nullptr);
     for (QAction* a : submenu->actions()) {
       sub.push_back(
@@ -88,6 +79,7 @@ TEST_F(PopupMenu, ShowsCaptionsShortcutsChecksAndStates) {
     QTest::keyClick(&menu, Qt::Key_Escape);
   });
   menu_.Popup(40, 30);
+  EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
   EXPECT_EQ(openedAt, QPoint(40, 30));
   ASSERT_EQ(top.size(), 7u);
@@ -113,12 +105,13 @@ TEST_F(PopupMenu, ShowsTheItemsAsTheyAreAtEachOpening) {
   bool checked = true;
   menu_.Items().Items(0)->SetCaption("&H) 7F");
   menu_.Items().Items(5)->Items(0)->SetChecked(false);
-  WhenMenuOpen([&](QMenu& menu) {
+  const auto watcher = WhenMenuOpen([&](QMenu& menu) {
     caption = menu.actions().at(0)->text();
-    checked = ActionNamed(menu, "&Preference")->menu()->actions().at(0)->isChecked();
+    checked = FindAction(menu, "&Preference")->menu()->actions().at(0)->isChecked();
     QTest::keyClick(&menu, Qt::Key_Escape);
   });
   menu_.Popup(0, 0);
+  EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
   EXPECT_EQ(caption, "&H) 7F\tCtrl+H");
   EXPECT_FALSE(checked);
@@ -133,7 +126,7 @@ struct ChoiceCase {
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 void Click(QMenu& menu, const QString& textStart, Qt::MouseButton button) {
-  QAction* action = ActionNamed(menu, textStart);
+  QAction* action = FindAction(menu, textStart);
   ASSERT_NE(action, nullptr);
   QTest::mouseClick(&menu, button, {}, menu.actionGeometry(action).center());
 }
@@ -141,7 +134,7 @@ void Click(QMenu& menu, const QString& textStart, Qt::MouseButton button) {
 const ChoiceCase kChoiceCases[] = {
     {"EnterOnTheActiveItem",
      [](QMenu& m) {
-       m.setActiveAction(ActionNamed(m, "&H)"));
+       m.setActiveAction(FindAction(m, "&H)"));
        QTest::keyClick(&m, Qt::Key_Return);
      },
      "HexCmd"},
@@ -176,10 +169,11 @@ const ChoiceCase kChoiceCases[] = {
 class PopupChoice : public PopupMenu, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(PopupChoice, RunsTheChosenCommandAfterTheMenuHasClosed) {
-  WhenMenuOpen(GetParam().choose);
+  const auto watcher = WhenMenuOpen(GetParam().choose);
   menu_.Popup(20, 20);
+  EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
-  EXPECT_FALSE(menu_.IsOpen());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   const std::vector<std::string> expected =
       *GetParam().runs ? std::vector<std::string>{GetParam().runs} : std::vector<std::string>{};
   EXPECT_EQ(clicked_, expected);
@@ -191,17 +185,21 @@ TEST_P(PopupChoice, RunsTheChosenCommandAfterTheMenuHasClosed) {
 INSTANTIATE_TEST_SUITE_P(Cases, PopupChoice, testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopupMenu, IsOpenOnlyWhileShown) {
-  bool openInside = false;
-  WhenMenuOpen([&](QMenu& menu) {
-    openInside = menu_.IsOpen();
+// Tools (tests, assistive technology) find the shown items by their names.
+TEST_F(PopupMenu, ShownItemsCarryTheirNames) {
+  QString hexText, eightBitsText;
+  const auto watcher = WhenMenuOpen([&](QMenu& menu) {
+    if (const auto* hex = menu.findChild<QAction*>("HexCmd")) hexText = hex->text();
+    if (const auto* eightBits = menu.findChild<QAction*>("EightBitsCmd")) {
+      eightBitsText = eightBits->text();
+    }
     QTest::keyClick(&menu, Qt::Key_Escape);
   });
-  EXPECT_FALSE(menu_.IsOpen());
   menu_.Popup(0, 0);
+  EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
 
-  EXPECT_TRUE(openInside);
-  EXPECT_FALSE(menu_.IsOpen());
+  EXPECT_EQ(hexText, "&H) 41\tCtrl+H");
+  EXPECT_EQ(eightBitsText, "8 b&its\tCtrl+I");
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMenu>
-#include <QMessageBox>
-#include <QTimer>
+#include <QWidget>
 
 #include "platform/error.h"
+#include "support/open_watcher.h"
 #include "widgets/application.h"
 #include "widgets/menu.h"
 
@@ -145,18 +143,12 @@ TEST_F(ShortCutSearch, ErrorOfTheCommandIsShownAndTheKeyStaysConsumed) {
   Add(menu_.Items(), "Failing", "&Failing", scCtrl | 'F')->OnClick = [](TMenuItem&) {
     throw platform::Error("cannot do it");
   };
-  QString boxText, boxTitle;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    boxText = box->text();
-    boxTitle = box->windowTitle();
-    box->accept();
-  });
+  testing_support::ErrorBoxSeen box;
+  const auto watcher = testing_support::AnswerErrorBox(box);
 
   EXPECT_TRUE(menu_.IsShortCut('F', ssCtrl));
-  EXPECT_EQ(boxText, "cannot do it.");
-  EXPECT_EQ(boxTitle, "Charthos");
+  EXPECT_EQ(box.text, "cannot do it.");
+  EXPECT_EQ(box.title, "Charthos");
   // The program carries on: the next shortcut works.
   EXPECT_TRUE(menu_.IsShortCut('H', ssCtrl));
   EXPECT_EQ(clicked_, std::vector<std::string>{"Hex"});
@@ -164,12 +156,13 @@ TEST_F(ShortCutSearch, ErrorOfTheCommandIsShownAndTheKeyStaysConsumed) {
 
 TEST_F(ShortCutSearch, NoShortcutActsWhileTheMenuIsOpen) {
   bool consumedWhileOpen = true;
-  QTimer::singleShot(0, [&] {
+  const auto watcher = testing_support::WhenPopupOpens([&](QWidget& popup) {
     consumedWhileOpen = menu_.IsShortCut('H', ssCtrl);
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    popup.close();
   });
   menu_.Popup(10, 10);
 
+  EXPECT_TRUE(watcher->Seen());
   EXPECT_FALSE(consumedWhileOpen);
   EXPECT_TRUE(clicked_.empty());
 }

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
+#include "support/ansi_text.h"
+#include "support/open_watcher.h"
+#include "support/pixels.h"
 #include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
@@ -20,8 +20,9 @@
 namespace widgets {
 namespace {
 
-// The face name "ＭＳ Ｐゴシック" in Shift-JIS.
-const std::string kDefaultFace = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+using testing_support::InkOfColor;
+using testing_support::kDefaultFace;
+using testing_support::WhenPopupOpens;
 
 TFont MakeFont(platform::TColor color, int height = -12) {
   TFont font;
@@ -32,32 +33,6 @@ TFont MakeFont(platform::TColor color, int height = -12) {
   return font;
 }
 
-// The columns and rows of `image` inside `area` whose pixels are near
-// `color`: where text of that colour was drawn.
-struct Ink {
-  int left = -1, right = -1, top = -1, bottom = -1;
-  bool found() const { return left >= 0; }
-};
-
-bool Near(QRgb pixel, const QColor& color) {
-  return std::abs(qRed(pixel) - color.red()) < 60 && std::abs(qGreen(pixel) - color.green()) < 60 &&
-         std::abs(qBlue(pixel) - color.blue()) < 60;
-}
-
-Ink InkOf(const QImage& image, const QRect& area, const QColor& color) {
-  Ink ink;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (!Near(image.pixel(x, y), color)) continue;
-      if (!ink.found() || x < ink.left) ink.left = x;
-      if (x > ink.right) ink.right = x;
-      if (ink.top < 0) ink.top = y;
-      ink.bottom = y;
-    }
-  }
-  return ink;
-}
-
 class StatusBar : public testing::Test {
  protected:
   void SetUp() override {
@@ -65,33 +40,22 @@ class StatusBar : public testing::Test {
     bar_ = new TStatusBar(&form_, 3);
     for (int i = 0; i < 3; ++i) bar_->SetPanelWidth(i, 90);
     bar_->SetHeight(24);
-    detail::QtWidget(*bar_).resize(400, 24);
+    BarWidget().resize(400, 24);
   }
 
-  QImage Grab() const { return detail::QtWidget(*bar_).grab().toImage(); }
+  QWidget& BarWidget() const { return detail::QtWidget(*bar_); }
+
+  QImage Grab() const { return BarWidget().grab().toImage(); }
 
   // Text pixels well inside panel `index`, which spans [left, right).
-  Ink PanelInk(int left, int right, const QColor& color) const {
-    return InkOf(Grab(), QRect(left + 3, 4, right - left - 6, detail::QtWidget(*bar_).height() - 6),
-                 color);
+  QRect PanelInk(int left, int right, const QColor& color) const {
+    return InkOfColor(Grab(), QRect(left + 3, 4, right - left - 6, BarWidget().height() - 6),
+                      color);
   }
 
   TForm form_;
   TStatusBar* bar_ = nullptr;
 };
-
-TEST_F(StatusBar, KeepsPanelTextsWidthsAndAlignments) {
-  bar_->SetPanelText(0, " 41");
-  bar_->SetPanelWidth(1, 55);
-  bar_->SetPanelAlignment(2, TAlignment::taCenter);
-
-  EXPECT_EQ(bar_->PanelCount(), 3);
-  EXPECT_EQ(bar_->PanelText(0), " 41");
-  EXPECT_EQ(bar_->PanelText(1), "");
-  EXPECT_EQ(bar_->PanelWidth(1), 55);
-  EXPECT_EQ(bar_->PanelAlignment(0), TAlignment::taLeftJustify);
-  EXPECT_EQ(bar_->PanelAlignment(2), TAlignment::taCenter);
-}
 
 struct AlignmentCase {
   const char* name;
@@ -118,9 +82,9 @@ TEST_P(StatusBarAlignment, DrawsTheTextWhereItsAlignmentPutsIt) {
   // The last panel reaches the bar's right end whatever its width.
   const int right = c.panel == 2 ? 400 : left + 90;
 
-  const Ink ink = PanelInk(left, right, Qt::red);
-  ASSERT_TRUE(ink.found());
-  const int before = ink.left - left, after = right - 1 - ink.right;
+  const QRect ink = PanelInk(left, right, Qt::red);
+  ASSERT_FALSE(ink.isEmpty());
+  const int before = ink.left() - left, after = right - 1 - ink.right();
   switch (c.alignment) {
     case TAlignment::taLeftJustify:
       EXPECT_LT(before, 10);
@@ -141,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusBarAlignment, testing::ValuesIn(kAlignment
 
 TEST_F(StatusBar, ClipsATextLongerThanItsPanel) {
   bar_->SetPanelText(0, "WWWWWWWWWWWWWWWWWWWW");
-  EXPECT_FALSE(InkOf(Grab(), QRect(90, 0, 90, detail::QtWidget(*bar_).height()), Qt::red).found());
-  EXPECT_TRUE(PanelInk(0, 90, Qt::red).found());
+  EXPECT_TRUE(InkOfColor(Grab(), QRect(90, 0, 90, BarWidget().height()), Qt::red).isEmpty());
+  EXPECT_FALSE(PanelInk(0, 90, Qt::red).isEmpty());
 }
 
 TEST_F(StatusBar, FollowsTheFormFontUntilItHasItsOwn) {
@@ -151,26 +115,26 @@ TEST_F(StatusBar, FollowsTheFormFontUntilItHasItsOwn) {
 
   form_.SetFont(MakeFont(platform::clBlue, -16));
   EXPECT_EQ(bar_->Font(), form_.Font());
-  EXPECT_TRUE(PanelInk(0, 90, Qt::blue).found());
+  EXPECT_FALSE(PanelInk(0, 90, Qt::blue).isEmpty());
 
   const TFont own = MakeFont(platform::clGreen, -12);
   bar_->SetFont(own);
   form_.SetFont(MakeFont(platform::clRed, -20));
   EXPECT_EQ(bar_->Font(), own);
-  EXPECT_TRUE(PanelInk(0, 90, QColor(0, 128, 0)).found());
-  EXPECT_FALSE(PanelInk(0, 90, Qt::red).found());
+  EXPECT_FALSE(PanelInk(0, 90, QColor(0, 128, 0)).isEmpty());
+  EXPECT_TRUE(PanelInk(0, 90, Qt::red).isEmpty());
 }
 
 TEST_F(StatusBar, DrawsTheTextInItsFontsHeight) {
   bar_->SetHeight(40);
   bar_->SetPanelText(0, "WW");
   bar_->SetFont(MakeFont(platform::clRed, -12));
-  const Ink small = PanelInk(0, 90, Qt::red);
+  const QRect small = PanelInk(0, 90, Qt::red);
   bar_->SetFont(MakeFont(platform::clRed, -24));
-  const Ink large = PanelInk(0, 90, Qt::red);
+  const QRect large = PanelInk(0, 90, Qt::red);
 
-  ASSERT_TRUE(small.found() && large.found());
-  EXPECT_GT(large.bottom - large.top, 3 * (small.bottom - small.top) / 2);
+  ASSERT_FALSE(small.isEmpty() || large.isEmpty());
+  EXPECT_GT(large.height(), 3 * small.height() / 2);
 }
 
 TEST_F(StatusBar, SitsAtTheBottomOfTheFormAtItsHeight) {
@@ -179,12 +143,12 @@ TEST_F(StatusBar, SitsAtTheBottomOfTheFormAtItsHeight) {
   form_.SetClientControls(nullptr, bar_);
   form_.Show();
   EXPECT_EQ(bar_->Height(), 24);
-  EXPECT_EQ(detail::QtWidget(*bar_).geometry(), QRect(0, 176, 300, 24));
+  EXPECT_EQ(BarWidget().geometry(), QRect(0, 176, 300, 24));
 
   bar_->SetHeight(30);
   QCoreApplication::sendPostedEvents(&detail::QtWidget(form_), QEvent::LayoutRequest);
   EXPECT_EQ(bar_->Height(), 30);
-  EXPECT_EQ(detail::QtWidget(*bar_).geometry(), QRect(0, 170, 300, 30));
+  EXPECT_EQ(BarWidget().geometry(), QRect(0, 170, 300, 30));
   detail::QtWidget(form_).hide();
 }
 
@@ -199,27 +163,22 @@ TEST_F(StatusBar, OpensItsPopupMenuOnTheRightButtonsRelease) {
   const QPoint at(50, 10);
 
   // Nothing opens on the press, whatever the platform reports for it.
-  bool openOnPress = false;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      openOnPress = true;
-      popup->close();
-    }
-  });
-  QTest::mousePress(&detail::QtWidget(*bar_), Qt::RightButton, {}, at);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(openOnPress);
+  {
+    const auto onPress = WhenPopupOpens([](QWidget& popup) { popup.close(); });
+    QTest::mousePress(&BarWidget(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(onPress->Seen());
+  }
 
   QPoint openedAt;
-  QTimer::singleShot(0, [&] {
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    openedAt = popup->pos();
-    QTest::keyClick(popup, Qt::Key_Escape);
+  const auto onRelease = WhenPopupOpens<QMenu>([&](QMenu& popup) {
+    openedAt = popup.pos();
+    QTest::keyClick(&popup, Qt::Key_Escape);
   });
-  QTest::mouseRelease(&detail::QtWidget(*bar_), Qt::RightButton, {}, at);
+  QTest::mouseRelease(&BarWidget(), Qt::RightButton, {}, at);
 
-  EXPECT_EQ(openedAt, detail::QtWidget(*bar_).mapToGlobal(at));
+  EXPECT_TRUE(onRelease->Seen());
+  EXPECT_EQ(openedAt, BarWidget().mapToGlobal(at));
   detail::QtWidget(form_).hide();
 }
 
@@ -230,16 +189,10 @@ TEST_F(StatusBar, LeftButtonOpensNoMenu) {
   form_.SetClientControls(nullptr, bar_);
   form_.Show();
 
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-      opened = true;
-      popup->close();
-    }
-  });
-  QTest::mouseClick(&detail::QtWidget(*bar_), Qt::LeftButton, {}, QPoint(10, 10));
+  const auto watcher = WhenPopupOpens([](QWidget& popup) { popup.close(); });
+  QTest::mouseClick(&BarWidget(), Qt::LeftButton, {}, QPoint(10, 10));
   QCoreApplication::processEvents();
-  EXPECT_FALSE(opened);
+  EXPECT_FALSE(watcher->Seen());
   detail::QtWidget(form_).hide();
 }
 

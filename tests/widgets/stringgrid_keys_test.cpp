@@ -11,7 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
+#include "support/open_watcher.h"
 #include "widgets/menu.h"
 
 namespace widgets {
@@ -19,7 +20,6 @@ namespace {
 
 using testing_support::Cell;
 using testing_support::GridWindow;
-using testing_support::OpenWatcher;
 
 struct OwnKeyCase {
   const char* name;
@@ -201,7 +201,7 @@ class GridMenuKey : public testing::Test {
   // Presses the key; returns where a popup opened, or nothing.
   std::optional<QPoint> PressAndSeePopup(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     std::optional<QPoint> openedAt;
-    OpenWatcher watcher(OpenWatcher::Kind::Popup, [&](QWidget& popup) {
+    const auto watcher = testing_support::WhenPopupOpens([&](QWidget& popup) {
       openedAt = popup.pos();
       popup.close();
     });

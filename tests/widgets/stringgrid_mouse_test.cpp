@@ -9,7 +9,8 @@
 
 #include <optional>
 
-#include "test_window_support.h"
+#include "grid_window.h"
+#include "support/open_watcher.h"
 #include "widgets/menu.h"
 
 namespace widgets {
@@ -17,7 +18,6 @@ namespace {
 
 using testing_support::Cell;
 using testing_support::GridWindow;
-using testing_support::OpenWatcher;
 
 struct MouseDown {
   TMouseButton button;
@@ -147,7 +147,7 @@ TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
 
   std::optional<QPoint> openedAt;
   std::optional<Cell> currentWhenOpen;
-  OpenWatcher watcher(OpenWatcher::Kind::Popup, [&](QWidget& popup) {
+  const auto watcher = testing_support::WhenPopupOpens([&](QWidget& popup) {
     openedAt = popup.pos();
     currentWhenOpen = window_.Current();
     popup.close();

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 
 namespace widgets {
 namespace {

@@ -11,7 +11,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "grid_window.h"
+#include "support/open_watcher.h"
+#include "support/pixels.h"
 #include "widgets/font.h"
 
 namespace widgets {
@@ -202,17 +204,6 @@ TEST_F(GridPaint, DrawCellHearsEveryCellWithTheCanvasTheGridPrepared) {
   }
 }
 
-// The bounding box of the pixels that differ from `background` in a cell.
-QRect InkIn(const QImage& image, const QRect& area, const QColor& background) {
-  QRect ink;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
-
 TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
   window_.grid->SetCells(3, 3, "Wg");
   const TRect rect = window_.grid->CellRect(3, 3);
@@ -225,8 +216,8 @@ TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
     canvas.DrawText(window_.grid->Cells(col, row), r, DT_LEFT);
   };
   const QImage atCorner = Snapshot(window_.gridWidget);
-  const QRect defaultInk = InkIn(byGrid, area, QColor(0, 255, 255));
-  const QRect cornerInk = InkIn(atCorner, area, QColor(0, 255, 255));
+  const QRect defaultInk = testing_support::InkBounds(byGrid, area, QColor(0, 255, 255));
+  const QRect cornerInk = testing_support::InkBounds(atCorner, area, QColor(0, 255, 255));
   ASSERT_FALSE(cornerInk.isEmpty());
   EXPECT_EQ(defaultInk.topLeft(), cornerInk.topLeft() + QPoint(2, 2));
 }

@@ -1,4 +1,4 @@
-#include "settings/colors.h"
+#include "settings/colortext.h"
 
 #include <gtest/gtest.h>
 

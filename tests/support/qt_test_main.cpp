@@ -7,33 +7,16 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
+#include "support/temp_dir.h"
 #include "widgets/application.h"
 
-namespace {
-
-std::string configFolder;
-
-// Qt writes its own colour-dialog settings under $XDG_CONFIG_HOME when the
-// process ends, after main() returns: give it a folder of this run, removed
-// after that write (handlers registered first run last).
-void UseOwnConfigFolder() {
-  char pattern[] = "/tmp/charthos-test-config-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return;
-  configFolder = pattern;
-  setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(configFolder, ignored);
-  });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  UseOwnConfigFolder();
+  // Qt writes its own colour-dialog settings under $XDG_CONFIG_HOME when the
+  // process ends, after main() returns: give it a folder of this run. Made
+  // before Qt's own statics, the folder is removed after that write.
+  static const testing_support::TempDir configFolder;
+  setenv("XDG_CONFIG_HOME", configFolder.path().c_str(), 1);
   // CTest sets these; the same when the test binary is run by hand.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("LC_ALL", "C.UTF-8", 1);

@@ -1,12 +1,12 @@
-#include "settings/colors.h"
+#include "settings/colortext.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
+#include "platform/ansi.h"
 #include "settings/integertext.h"
-#include "settings/names.h"
 
 namespace settings {
 
@@ -75,7 +75,7 @@ std::string ColorToString(platform::TColor color) {
 
 platform::TColor StringToColor(const std::string& text) {
   for (const NamedColor& named : kNamedColors) {
-    if (SameNameIgnoringCase(named.name, text)) return named.value;
+    if (platform::SameTextIgnoringCase(named.name, text)) return named.value;
   }
   if (const auto value = ParseInteger(text)) return *value;
   throw NotAnIntegerError(text);
