@@ -12,6 +12,10 @@ namespace {
 constexpr int kHeaderLine = 17;  // a full axis: the header plus 16 digits
 }
 
+int TCharthosMain::CodeAt(int ACol, int ARow) const {
+  return core::CodeAt(ACol, ARow, VerticalCmd->Checked());
+}
+
 void TCharthosMain::LoadExplainTables() { explain::LoadExplainTables(); }
 
 void TCharthosMain::GenerateExplainFiles() { explain::GenerateExplainFiles(); }

@@ -115,8 +115,8 @@ void TCharthosMain::ShowLiterals(int Code) {
 void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
   for (const LiteralItem& literal : kLiteralItems) {
     if (this->*literal.item != &Sender) continue;
-    const std::string text =
-        core::LiteralText(literal.form, static_cast<std::uint8_t>(CurrentCode()), ChartCharacters());
+    const std::string text = core::LiteralText(
+        literal.form, static_cast<std::uint8_t>(CurrentCode()), ChartCharacters());
     if (!text.empty()) widgets::SetClipboardUtf8Text(text);
   }
 }

@@ -94,6 +94,8 @@ void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   detail::AnnouncePanelText(&Widget(), index);
 }
 
+int TStatusBar::PanelWidth(int index) const { return panels_.at(index).width; }
+
 void TStatusBar::SetPanelWidth(int index, int width) {
   Panel& panel = panels_.at(index);
   if (panel.width == width) return;

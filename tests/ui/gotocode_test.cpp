@@ -34,7 +34,7 @@ class GoToTest : public MainWindowTest {
  protected:
   // Ctrl+T, then `answer` works the box; it must close it.
   void Box(const std::function<void(QWidget&)>& answer) {
-    WithModal([&] { Key(Qt::Key_T, Qt::ControlModifier); },
+    WithModal<QWidget>([&] { Key(Qt::Key_T, Qt::ControlModifier); },
               [&](QWidget& box) {
                 ASSERT_NE(qobject_cast<QDialog*>(&box), nullptr);
                 answer(box);
@@ -176,7 +176,7 @@ TEST_F(GoToTest, TheBoxKeepsItsLastTextButNotInTheSettings) {
 
 TEST_F(GoToTest, TheMenuItemOpensTheBoxToo) {
   Start();
-  WithModal([&] { window().GoToCmd->Click(); },
+  WithModal<QWidget>([&] { window().GoToCmd->Click(); },
             [](QWidget& box) {
               Line(box).setText("DEL");
               QTest::keyClick(&Line(box), Qt::Key_Return);

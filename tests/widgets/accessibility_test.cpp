@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "test_window_support.h"
+#include "grid_window.h"
 #include "widgets/accessiblemenu_p.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "test_window_support.h"
+#include "support/open_watcher.h"
 #include "widgets/control_p.h"
 #include "widgets/form.h"
 #include "widgets/terminationsignals.h"
@@ -55,7 +55,9 @@ TEST_P(SignalledForm, EndsAnOpenDialogFirst) {
   TTerminationSignals handler(form_);
   QDialog dialog(&detail::QtWidget(form_));
   int dialogResult = -1;
-  OpenWatcher watcher(OpenWatcher::Kind::Modal, [&](QWidget&) { std::raise(GetParam()); });
+  OpenWatcher watcher(
+      OpenWatcher::Kind::Modal, [](QWidget&) { return true; },
+      [&](QWidget&) { std::raise(GetParam()); });
   dialogResult = dialog.exec();
   EXPECT_EQ(dialogResult, QDialog::Rejected);
   ASSERT_TRUE(WaitUntilClosed());
@@ -66,7 +68,9 @@ TEST_P(SignalledForm, EndsAnOpenPopupMenuFirst) {
   TTerminationSignals handler(form_);
   QMenu menu(&detail::QtWidget(form_));
   menu.addAction("Item");
-  OpenWatcher watcher(OpenWatcher::Kind::Popup, [&](QWidget&) { std::raise(GetParam()); });
+  OpenWatcher watcher(
+      OpenWatcher::Kind::Popup, [](QWidget&) { return true; },
+      [&](QWidget&) { std::raise(GetParam()); });
   EXPECT_EQ(menu.exec(detail::QtWidget(form_).mapToGlobal(QPoint(5, 5))), nullptr);
   ASSERT_TRUE(WaitUntilClosed());
   EXPECT_EQ(closeQueries_, 1);
@@ -94,7 +98,9 @@ TEST(TerminationSignals, ASecondSignalEndsTheErrorBoxOfAFailedCloseWithoutAsking
   form.Show();
   TTerminationSignals handler(form);
   // The first signal's close shows the error box; the second one ends it.
-  OpenWatcher watcher(OpenWatcher::Kind::Modal, [](QWidget&) { std::raise(SIGTERM); });
+  OpenWatcher watcher(
+      OpenWatcher::Kind::Modal, [](QWidget&) { return true; },
+      [](QWidget&) { std::raise(SIGTERM); });
   std::raise(SIGTERM);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000));
   EXPECT_TRUE(watcher.Seen());
