@@ -51,7 +51,7 @@ bool HasDisplay() {
 // The code page the window draws its cells in: that of the stored font's
 // character set. Only reads the settings file.
 core::ByteCharacters ChartCharacters() {
-  const int charset = settings::ReadFontCharset(settings::ProgramSettings());
+  const int charset = settings::ReadFontCharset(settings::IniSnapshot(settings::ProgramSettings()));
   return platform::ByteCharactersOf(platform::CodePageOfCharset(charset));
 }
 
@@ -77,8 +77,8 @@ int Lookup(const CommandLine& command) {
 }
 
 int Table(const CommandLine& command) {
-  const settings::ViewOptions view =
-      command.view.value_or(settings::ReadViewOptions(settings::ProgramSettings()));
+  const settings::ViewOptions view = command.view.value_or(
+      settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
   Print(ChartText(view, ChartCharacters()));
   return 0;
 }

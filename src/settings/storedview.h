@@ -1,8 +1,9 @@
 #pragma once
-// What the window stores about its chart, read for those who show the chart
-// without the window (the terminal front end): the three view options and
-// the character set of the window font, whose code page the cells are drawn
-// in. Reading never creates or changes a file.
+// What the window stores about its chart: the three view options and the
+// character set of the window font, whose code page the cells are drawn in.
+// The window reads them at its start, the terminal front end to show the
+// chart as the window would; keys and defaults are here only. Reading never
+// creates or changes a file.
 
 #include "settings/inifile.h"
 
@@ -17,10 +18,10 @@ struct ViewOptions {
 };
 
 // The stored view options; each one off when missing or not an integer.
-ViewOptions ReadViewOptions(const IniFile& ini);
+ViewOptions ReadViewOptions(const IniSnapshot& ini);
 
 // The stored character set of the window font (Font/Charset, 0–255), 128
 // (Shift-JIS) when missing, as the window applies it at its first show.
-int ReadFontCharset(const IniFile& ini);
+int ReadFontCharset(const IniSnapshot& ini);
 
 }  // namespace settings

@@ -1,11 +1,13 @@
 // The settings file at the window's three moments: view options read at
 // creation, position, font and colours read at the first show, everything
-// written at the close query. Keys and defaults stand side by side here.
+// written at the close query. Keys and defaults stand side by side here,
+// but for the view options and the font's character set, which the terminal
+// front end reads too (settings/storedview.h).
 // Each moment reads the file once (a snapshot) and the close writes it once.
 
-#include "platform/charsets.h"
 #include "settings/colortext.h"
 #include "settings/inifile.h"
+#include "settings/storedview.h"
 #include "ui/charthosmain.h"
 
 namespace ui {
@@ -16,10 +18,11 @@ constexpr const char* kFont = "Font";
 }  // namespace
 
 void TCharthosMain::ReadViewOptions() {
-  const settings::IniSnapshot ini(settings::ProgramSettings());
-  VerticalCmd->SetChecked(ini.ReadBool(kMainWindow, "Vertical", false));
-  EightBitsCmd->SetChecked(ini.ReadBool(kMainWindow, "8bits", false));
-  RawCodeCmd->SetChecked(ini.ReadBool(kMainWindow, "RawCode", false));
+  const settings::ViewOptions options =
+      settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings()));
+  VerticalCmd->SetChecked(options.vertical);
+  EightBitsCmd->SetChecked(options.eightBits);
+  RawCodeCmd->SetChecked(options.rawCode);
 }
 
 // Each value takes effect as soon as it is read, so that a malformed colour
@@ -35,7 +38,7 @@ void TCharthosMain::ApplyStoredWindowSettings() {
   SetLeft(ini.ReadInteger(kMainWindow, "Left", 0));
   SetTop(ini.ReadInteger(kMainWindow, "Top", 0));
   editFont([&](widgets::TFont& f) { f.SetName(ini.ReadString(kFont, "Name", kDesignFontName)); });
-  const int charset = ini.ReadInteger(kFont, "Charset", platform::SHIFTJIS_CHARSET) & 0xFF;
+  const int charset = settings::ReadFontCharset(ini);
   const platform::TColor fontColor =
       settings::StringToColor(ini.ReadString(kFont, "Color", "clWindowText"));
   editFont([&](widgets::TFont& f) { f.SetColor(fontColor); });
