@@ -5,7 +5,7 @@
 
 #include "widgets/accessible_p.h"
 #include "widgets/qtconvert_p.h"
-#include "widgets/statusbar.h"
+#include "widgets/statusbar_p.h"
 
 namespace widgets::detail {
 
@@ -67,15 +67,12 @@ QString StatusPanelAccessible::text(QAccessible::Text type) const {
   return AnsiToQString(bar_->PanelText(index_)).trimmed();
 }
 
-// Panels stand side by side from the left, each as wide as set; the last one
-// reaches the right end.
+// The panel's whole span, from the top of the bar to its bottom.
 QRect StatusPanelAccessible::rect() const {
   if (!isValid()) return {};
-  int left = 0;
-  for (int i = 0; i < index_; ++i) left += bar_->PanelWidth(i);
-  const bool last = index_ == bar_->PanelCount() - 1;
-  const int width = last ? widget_->width() - left : bar_->PanelWidth(index_);
-  return QRect(widget_->mapToGlobal(QPoint(left, 0)), QSize(std::max(width, 0), widget_->height()));
+  const StatusBarWidget::Span span = StatusBarWidget::Of(*bar_).PanelSpan(index_);
+  return QRect(widget_->mapToGlobal(QPoint(span.left, 0)),
+               QSize(std::max(span.right - span.left, 0), widget_->height()));
 }
 
 QAccessible::State StatusPanelAccessible::state() const {

@@ -44,12 +44,18 @@ StatusBarWidget::StatusBarWidget(TStatusBar& bar, QWidget* parent)
   setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-QRect StatusBarWidget::PanelRect(int index) const {
+StatusBarWidget::Span StatusBarWidget::PanelSpan(int index) const {
   int left = 0;
   for (int i = 0; i < index; ++i) left += bar_.panels_[i].width;
   const bool last = index == bar_.PanelCount() - 1;
-  const int right = last ? width() : left + bar_.panels_[index].width - kPanelGap;
-  return QRect(QPoint(left, kTopMargin), QPoint(right - 1, height() - 1));
+  return {left, last ? width() : left + bar_.panels_[index].width};
+}
+
+QRect StatusBarWidget::PanelRect(int index) const {
+  const Span span = PanelSpan(index);
+  const bool last = index == bar_.PanelCount() - 1;
+  const int right = last ? span.right : span.right - kPanelGap;
+  return QRect(QPoint(span.left, kTopMargin), QPoint(right - 1, height() - 1));
 }
 
 void StatusBarWidget::paintEvent(QPaintEvent* /*event*/) {
@@ -80,9 +86,7 @@ TStatusBar::TStatusBar(TForm* owner, int panelCount)
 
 TStatusBar::~TStatusBar() = default;
 
-detail::StatusBarWidget& TStatusBar::Widget() const {
-  return static_cast<detail::StatusBarWidget&>(detail::ControlWidget::Of(*this));
-}
+detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
 
 const std::string& TStatusBar::PanelText(int index) const { return panels_.at(index).text; }
 
@@ -93,8 +97,6 @@ void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   Widget().update(Widget().PanelRect(index));
   detail::AnnouncePanelText(&Widget(), index);
 }
-
-int TStatusBar::PanelWidth(int index) const { return panels_.at(index).width; }
 
 void TStatusBar::SetPanelWidth(int index, int width) {
   Panel& panel = panels_.at(index);

@@ -25,7 +25,6 @@ class TStatusBar : public TControl {
   // The text a panel shows (ANSI bytes).
   const std::string& PanelText(int index) const;
   void SetPanelText(int index, const std::string& ansiText);
-  int PanelWidth(int index) const;
   void SetPanelWidth(int index, int width);
   void SetPanelAlignment(int index, TAlignment alignment);
 

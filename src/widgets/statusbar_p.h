@@ -15,7 +15,22 @@ class StatusBarWidget : public ControlWidget {
 
   TStatusBar& Bar() const { return bar_; }
 
-  // The bevel of a panel; the last one reaches the right end.
+  // The widget of `bar`.
+  static StatusBarWidget& Of(const TStatusBar& bar) {
+    return static_cast<StatusBarWidget&>(ControlWidget::Of(bar));
+  }
+
+  // The columns [left, right) that panel `index` takes: it starts where the
+  // panels before it end and is as wide as set; the last one reaches the
+  // right end whatever its width.
+  struct Span {
+    int left;
+    int right;
+  };
+  Span PanelSpan(int index) const;
+
+  // The bevel of a panel: its span less the gap that follows it (none after
+  // the last), below the blank rows at the top.
   QRect PanelRect(int index) const;
 
  protected:
