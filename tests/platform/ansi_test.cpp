@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "support/ansi_text.h"
+
 namespace {
 
 struct ConversionCase {
@@ -25,8 +27,7 @@ TEST_P(AnsiConversionTest, EncodesBackToTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, AnsiConversionTest,
     testing::Values(ConversionCase{"Empty", "", ""},
-                    ConversionCase{"DefaultFontName",
-                                   "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E",
+                    ConversionCase{"DefaultFontName", testing_support::kDefaultFace,
                                    "ＭＳ Ｐゴシック"},
                     ConversionCase{"HalfWidthKatakana", "\xCC\xA7\xB2\xD9", "ﾌｧｲﾙ"},
                     ConversionCase{"BackslashAndTildeStayAscii", "C:\\~", "C:\\~"},

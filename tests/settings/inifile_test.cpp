@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "support/ansi_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(IniFileTest, FirstCloseWritesTheSettingsInTheirSections) {
   ini.WriteInteger("Font", "Charset", 128);
   ini.WriteString("Font", "Color", "clWindowText");
   ini.WriteInteger("Font", "Height", -12);
-  ini.WriteString("Font", "Name", "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E");
+  ini.WriteString("Font", "Name", testing_support::kDefaultFace);
   ini.WriteInteger("Font", "Pitch", 0);
   ini.WriteInteger("Font", "Style", 0);
   ini.WriteBool("MainWindow", "Vertical", false);
@@ -124,8 +125,7 @@ TEST_F(IniFileTest, FirstCloseWritesTheSettingsInTheirSections) {
             "[MainWindow]\r\nLeft=0\r\nTop=0\r\nVertical=0\r\n8bits=1\r\nColor=clWindow\r\n"
             "FixedColor=clBtnFace\r\nRawCode=0\r\n"
             "[Font]\r\nCharset=128\r\nColor=clWindowText\r\nHeight=-12\r\n"
-            "Name=\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\r\n"
-            "Pitch=0\r\nStyle=0\r\n");
+            "Name=" + testing_support::kDefaultFace + "\r\nPitch=0\r\nStyle=0\r\n");
 }
 
 struct WriteFailureCase {

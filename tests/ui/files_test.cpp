@@ -80,24 +80,7 @@ TEST_F(FilesTest, ALinkedSettingsFileIsWrittenThroughToItsTarget) {
   WindowWidget().close();
 
   EXPECT_TRUE(std::filesystem::is_symlink(SettingsPath()));
-  EXPECT_EQ(testing_support::ReadBytes(target),
-            "[MainWindow]\n"
-            "Left=40\n"
-            "Top=0\n"
-            "Vertical=0\n"
-            "8bits=0\n"
-            "Color=clWindow\n"
-            "FixedColor=clBtnFace\n"
-            "RawCode=0\n"
-            "[Font]\n"
-            "Charset=128\n"
-            "Color=clWindowText\n"
-            "Height=-12\n"
-            "Name=" +
-                Ansi("ＭＳ Ｐゴシック") +
-                "\n"
-                "Pitch=0\n"
-                "Style=0\n");
+  EXPECT_EQ(testing_support::ReadBytes(target), DesignSettingsWritten(40));
   EXPECT_EQ(testing_support::ModeOf(target), 0600u);
 }
 

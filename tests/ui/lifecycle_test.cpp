@@ -32,23 +32,7 @@ TEST_F(LifecycleTest, WithoutASettingsFileTheDesignDefaultsApplyAndTheCloseWrite
 
   WindowWidget().close();
 
-  EXPECT_EQ(ReadSettings(), Crlf("[MainWindow]\n"
-                                 "Left=0\n"
-                                 "Top=0\n"
-                                 "Vertical=0\n"
-                                 "8bits=0\n"
-                                 "Color=clWindow\n"
-                                 "FixedColor=clBtnFace\n"
-                                 "RawCode=0\n"
-                                 "[Font]\n"
-                                 "Charset=128\n"
-                                 "Color=clWindowText\n"
-                                 "Height=-12\n"
-                                 "Name=" +
-                                 testing_support::kDefaultFace +
-                                 "\n"
-                                 "Pitch=0\n"
-                                 "Style=0\n"));
+  EXPECT_EQ(ReadSettings(), Crlf(DesignSettingsWritten()));
 }
 
 // Values are read by the settings file's rules and written back in their

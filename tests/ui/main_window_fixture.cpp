@@ -72,6 +72,24 @@ void MainWindowTest::RecordSelectCells() {
   };
 }
 
+std::string DesignSettingsWritten(int left) {
+  return "[MainWindow]\n"
+         "Left=" + std::to_string(left) + "\n"
+         "Top=0\n"
+         "Vertical=0\n"
+         "8bits=0\n"
+         "Color=clWindow\n"
+         "FixedColor=clBtnFace\n"
+         "RawCode=0\n"
+         "[Font]\n"
+         "Charset=128\n"
+         "Color=clWindowText\n"
+         "Height=-12\n"
+         "Name=" + testing_support::kDefaultFace + "\n"
+         "Pitch=0\n"
+         "Style=0\n";
+}
+
 MainWindowTest::ErrorBox MainWindowTest::ErrorBoxOf(const std::function<void()>& action) {
   testing_support::ErrorBoxSeen seen;
   const auto watcher = testing_support::AnswerErrorBox(seen);

@@ -30,6 +30,10 @@ using Cell = std::pair<int, int>;
 using testing_support::Ansi;
 using testing_support::WithModal;
 
+// The settings file the window writes at its close when it had the design's
+// values and `left` as its position's Left; LF line ends.
+std::string DesignSettingsWritten(int left = 0);
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override;

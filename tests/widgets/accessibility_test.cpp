@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <string>
 #include <vector>
 
 #include "grid_window.h"
+#include "support/open_watcher.h"
 #include "widgets/accessiblemenu_p.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"
@@ -247,16 +247,15 @@ class AccessibleMenu : public testing::Test {
 
   // Opens the menu and hands its interface to `work`, which must close it.
   void WithOpenMenu(const std::function<void(QMenu&, QAccessibleInterface&)>& work) {
-    QTimer::singleShot(0, [work] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      QAccessibleInterface* iface = Of(menu);
+    const auto watcher = testing_support::WhenPopupOpens<QMenu>([work](QMenu& menu) {
+      QAccessibleInterface* iface = Of(&menu);
       ASSERT_NE(iface, nullptr);
-      work(*menu, *iface);
-      if (menu->isVisible()) menu->close();
+      work(menu, *iface);
+      if (menu.isVisible()) menu.close();
     });
     menu_.Popup(100, 100);
     QApplication::processEvents();
+    EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
   }
 
   TPopupMenu menu_;

@@ -13,12 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "support/open_watcher.h"
 #include "widgets/lookupdialog.h"
 
 namespace widgets {
@@ -54,14 +54,14 @@ class LookupBox : public testing::Test {
 
   // Opens the box; `work` runs inside its modal loop and must close it.
   bool Run(const std::function<void(QDialog&)>& work) {
-    QTimer::singleShot(0, [work] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr) << "the box did not open";
-      EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-      work(*box);
-      if (box->isVisible()) box->reject();
-    });
-    return dialog_.Execute(nullptr);
+    bool ok = false;
+    testing_support::WithModal<QDialog>([&] { ok = dialog_.Execute(nullptr); },
+                                        [&work](QDialog& box) {
+                                          EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+                                          work(box);
+                                          if (box.isVisible()) box.reject();
+                                        });
+    return ok;
   }
 
   static QLineEdit& Line(QDialog& box) { return *box.findChild<QLineEdit*>("LookupText"); }
