@@ -137,8 +137,9 @@ Location Locate(std::string_view file, std::string_view section, std::string_vie
     if (!Trim(file.substr(line.begin, line.end - line.begin)).empty()) {
       found.lastLineOfSection = line;
     }
-    if (entry.kind == Entry::kKey && !found.key && SameTextIgnoringCase(entry.name, key))
+    if (entry.kind == Entry::kKey && !found.key && SameTextIgnoringCase(entry.name, key)) {
       found.key = entry;
+    }
   }
   return found;
 }
@@ -251,8 +252,8 @@ std::optional<std::string> ProfileSnapshot::Get(const std::string& section,
   if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
     value = value.substr(1, value.size() - 2);
   }
-  // Cut at a byte, as a fixed-size buffer would: a double-byte character
-  // straddling the limit leaves its lead byte alone at the end.
+  // The limit counts bytes, as every length in the program does: a
+  // double-byte character straddling it leaves its lead byte alone at the end.
   return std::string(value.substr(0, kProfileValueMax));
 }
 

@@ -34,11 +34,8 @@ class GoToTest : public MainWindowTest {
  protected:
   // Ctrl+T, then `answer` works the box; it must close it.
   void Box(const std::function<void(QWidget&)>& answer) {
-    WithModal<QWidget>([&] { Key(Qt::Key_T, Qt::ControlModifier); },
-              [&](QWidget& box) {
-                ASSERT_NE(qobject_cast<QDialog*>(&box), nullptr);
-                answer(box);
-              });
+    WithModal<QDialog>([&] { Key(Qt::Key_T, Qt::ControlModifier); },
+                       [&](QDialog& box) { answer(box); });
   }
   // Opens the box, puts `text` (UTF-8) in the line and presses Enter.
   void Enter(const std::string& text) {
@@ -176,11 +173,11 @@ TEST_F(GoToTest, TheBoxKeepsItsLastTextButNotInTheSettings) {
 
 TEST_F(GoToTest, TheMenuItemOpensTheBoxToo) {
   Start();
-  WithModal<QWidget>([&] { window().GoToCmd->Click(); },
-            [](QWidget& box) {
-              Line(box).setText("DEL");
-              QTest::keyClick(&Line(box), Qt::Key_Return);
-            });
+  WithModal<QDialog>([&] { window().GoToCmd->Click(); },
+                     [](QDialog& box) {
+                       Line(box).setText("DEL");
+                       QTest::keyClick(&Line(box), Qt::Key_Return);
+                     });
   EXPECT_EQ(Current(), Cell(16, 8));
   EXPECT_EQ(window().GoToCmd->Caption(), Ansi("&Go to code…"));
 }
