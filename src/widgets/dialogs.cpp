@@ -15,9 +15,9 @@
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
-#include <QWindow>
 
 #include "widgets/control_p.h"
+#include "widgets/dialogplacement_p.h"
 #include "widgets/qtconvert_p.h"
 
 namespace widgets {
@@ -25,22 +25,6 @@ namespace widgets {
 namespace {
 
 using platform::TColor;
-
-// Centres `dialog` horizontally on the owner's screen, with a third of the
-// free height above it and two thirds below.
-void PlaceDialog(QDialog& dialog, QWidget* owner) {
-  dialog.ensurePolished();
-  if (QLayout* layout = dialog.layout()) layout->activate();
-  dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen->availableGeometry();
-  // The frame counts as far as the platform knows it before the dialog shows.
-  dialog.winId();
-  const QMargins frame = dialog.windowHandle()->frameMargins();
-  const QSize size = dialog.size().grownBy(frame);
-  dialog.move(area.left() + (area.width() - size.width()) / 2,
-              area.top() + (area.height() - size.height()) / 3);
-}
 
 // ---- Font dialog --------------------------------------------------------
 
@@ -285,7 +269,7 @@ bool TFontDialog::Execute(TForm* owner) {
   QComboBox* colorList = AddColorList(dialog, font_.Color());
   const int openedColorIndex = colorList->currentIndex();
 
-  PlaceDialog(dialog, parent);
+  detail::PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
 
   FontChoice choice{
@@ -314,7 +298,7 @@ bool TColorDialog::Execute(TForm* owner) {
   QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(detail::ToQColor(ColorToRGB(color_)));
-  PlaceDialog(dialog, parent);
+  detail::PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) {
     SetProcessCustomColors(before);
     return false;

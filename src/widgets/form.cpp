@@ -25,7 +25,27 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  clientSize_ = size();
+  setFixedSize(clientSize_);
+}
+
+void FormWindow::SetClientSize(QSize size) {
+  clientSize_ = size;
+  if (!isVisible()) {
+    ApplyClientSize();
+  } else if (!applyQueued_) {
+    // Queued at normal priority, so it runs before the low-priority repaint
+    // that the new arrangement asked for.
+    applyQueued_ = true;
+    QMetaObject::invokeMethod(this, &FormWindow::ApplyClientSize, Qt::QueuedConnection);
+  }
+}
+
+void FormWindow::ApplyClientSize() {
+  applyQueued_ = false;
+  if (minimumSize() != clientSize_ || maximumSize() != clientSize_ || size() != clientSize_) {
+    setFixedSize(clientSize_);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -93,18 +113,19 @@ int TForm::Top() const { return window_->pos().y(); }
 void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
 void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
 
-int TForm::ClientWidth() const { return window_->width(); }
-int TForm::ClientHeight() const { return window_->height(); }
+int TForm::ClientWidth() const { return window_->ClientSize().width(); }
+int TForm::ClientHeight() const { return window_->ClientSize().height(); }
 
 // The widget is the client area; a fixed size is what keeps the user (and the
-// window manager) from resizing it.
+// window manager) from resizing it. The controls are arranged for the new
+// size at once, while a visible window takes it when the layout is done.
 void TForm::SetClientWidth(int width) {
-  window_->setFixedSize(width, window_->height());
+  window_->SetClientSize(QSize(width, ClientHeight()));
   ArrangeControls();
 }
 
 void TForm::SetClientHeight(int height) {
-  window_->setFixedSize(window_->width(), height);
+  window_->SetClientSize(QSize(ClientWidth(), height));
   ArrangeControls();
 }
 
@@ -126,6 +147,7 @@ void TForm::Show() {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
+  window_->ApplyClientSize();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();
@@ -160,8 +182,8 @@ bool TForm::AskCloseQueryForSessionEnd() {
 }
 
 void TForm::ArrangeControls() {
-  const int width = window_->width();
-  const int height = window_->height();
+  const int width = ClientWidth();
+  const int height = ClientHeight();
   const int bottomHeight = bottom_ ? bottom_->Height() : 0;
   if (bottom_)
     detail::QtWidget(*bottom_).setGeometry(0, height - bottomHeight, width, bottomHeight);

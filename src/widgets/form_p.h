@@ -23,6 +23,18 @@ class FormWindow : public QWidget {
   // painted for the first time.
   void CheckMeasurementsAfterFirstPaint();
 
+  // The client size last set, whether or not the window has taken it yet.
+  QSize ClientSize() const { return clientSize_; }
+
+  // Sets the fixed client size. A hidden window takes it at once; a visible
+  // one once control returns to the event loop, so that a width and a height
+  // set one after the other reach the window system as one change instead
+  // of showing an in-between size.
+  void SetClientSize(QSize size);
+
+  // Gives the window the client size last set, if it does not have it yet.
+  void ApplyClientSize();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -30,6 +42,8 @@ class FormWindow : public QWidget {
 
  private:
   TForm& form_;
+  QSize clientSize_;
+  bool applyQueued_ = false;
 };
 
 }  // namespace widgets::detail

@@ -10,10 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace widgets::detail {
 
@@ -52,6 +56,19 @@ xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
   const xcb_window_t owner = reply->owner;
   std::free(reply);
   return owner;
+}
+
+// The items of a property of 32-bit items and of type `type`; none when the
+// window has no such property.
+std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || reply->type != type) return {};
+  const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
 // Ends `loop` when the answer to a conversion of `selection` reaches
@@ -93,6 +110,44 @@ void OfferNoResizeOrMaximize(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
                       static_cast<std::uint32_t>(hints.size()), hints.data());
   xcb_flush(connection);
+}
+
+std::optional<QMargins> AnnouncedFrame(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_atom_t request = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const std::vector<std::uint32_t> supported =
+      Property32(connection, root, InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  if (request == XCB_ATOM_NONE ||
+      std::find(supported.begin(), supported.end(), request) == supported.end()) {
+    return std::nullopt;
+  }
+
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+
+  // The answer is a property change that Qt's event reader sees, so look at
+  // the property itself until it is there.
+  const xcb_atom_t extents = InternAtom(connection, "_NET_FRAME_EXTENTS");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  do {
+    const std::vector<std::uint32_t> frame = Property32(connection, id, extents, XCB_ATOM_CARDINAL);
+    if (frame.size() == 4) {  // left, right, top, bottom
+      return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                      static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return std::nullopt;
 }
 
 void HandClipboardToManager(std::chrono::milliseconds timeout) {

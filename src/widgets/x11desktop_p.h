@@ -1,10 +1,13 @@
 #pragma once
 // Internal to the component layer: where the program deals with the X11
-// desktop beyond what Qt does for it — window-manager hints and the hand-over
-// of the clipboard at exit. Nothing happens on other platforms (offscreen,
-// Wayland).
+// desktop beyond what Qt does for it — window-manager hints, the frame a
+// window will get, and the hand-over of the clipboard at exit. Nothing
+// happens on other platforms (offscreen, Wayland).
+
+#include <QMargins>
 
 #include <chrono>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +20,14 @@ namespace widgets::detail {
 // follow over the fixed size. Creates the native window if it does not exist
 // yet; call before the window is first shown.
 void OfferNoResizeOrMaximize(QWidget& window);
+
+// The frame the window manager will put around `window`, a top-level window
+// not shown yet, as the window manager announces it before mapping
+// (_NET_REQUEST_FRAME_EXTENTS answered in _NET_FRAME_EXTENTS). Nothing
+// without a window manager that takes the request, or when it does not
+// answer within a moment. Creates the native window if it does not exist
+// yet, with the properties it will be shown with.
+std::optional<QMargins> AnnouncedFrame(QWidget& window);
 
 // At exit, while the application object still exists: when this program owns
 // the clipboard and a clipboard manager runs (the owner of the

@@ -9,6 +9,7 @@
 
 #include "main_window_fixture.h"
 #include "support/pixels.h"
+#include "support/resize_recorder.h"
 #include "widgets/canvas.h"
 #include "widgets/font.h"
 
@@ -16,6 +17,7 @@ namespace charthos_test {
 namespace {
 
 using namespace std::string_literals;
+using testing_support::ResizeRecorder;
 
 struct CellText {
   int col;
@@ -273,6 +275,34 @@ TEST_F(ChartRebuildTest, CellTextIsCentredTwoPixelsBelowTheCellTop) {
     const QImage atTop = DrawnAtTop(text, window().Font(), cell.size());
     EXPECT_EQ(ink.top(), testing_support::InkBounds(atTop, atTop.rect(), Qt::white).top() + 2)
         << text << ": the line's top 2 pixels below the cell's";
+  }
+}
+
+// Each layout change resizes the shown window once, straight to its new
+// size: horizontal to vertical changes both width and height, and the window
+// never shows the new width with the old height.
+TEST_F(ChartRebuildTest, ALayoutChangeResizesTheWindowOnceToItsNewSize) {
+  Start();
+  ResizeRecorder resizes(WindowWidget());
+  const struct {
+    const char* what;
+    Qt::Key key;
+  } changes[] = {{"vertical on", Qt::Key_V},
+                 {"8 bits on", Qt::Key_I},
+                 {"8 bits off", Qt::Key_I},
+                 {"vertical off", Qt::Key_V}};
+  for (const auto& change : changes) {
+    const std::string before =
+        std::to_string(window().ClientWidth()) + "x" + std::to_string(window().ClientHeight());
+    resizes.sizes.clear();
+    Key(change.key, Qt::ControlModifier);
+    QApplication::processEvents();
+    const std::string after =
+        std::to_string(window().ClientWidth()) + "x" + std::to_string(window().ClientHeight());
+    EXPECT_NE(after, before) << change.what;
+    EXPECT_EQ(resizes.sizes, std::vector<std::string>{after}) << change.what;
+    EXPECT_EQ(WindowWidget().size(), QSize(window().ClientWidth(), window().ClientHeight()))
+        << change.what;
   }
 }
 

@@ -1,6 +1,7 @@
 // The form: a fixed-size window without maximise box, its show handler run
 // once before the window is visible, the close query asked by every way of
-// closing, and its two controls arranged grid above status bar.
+// closing, its two controls arranged grid above status bar, and a new client
+// size reaching a shown window as one resize.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,12 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "grid_window.h"
 #include "support/open_watcher.h"
+#include "support/resize_recorder.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {
@@ -19,6 +23,7 @@ namespace {
 using testing_support::AnswerErrorBox;
 using testing_support::ErrorBoxSeen;
 using testing_support::GridWindow;
+using testing_support::ResizeRecorder;
 
 TEST(Form, TheShowHandlerRunsOnceWhileTheWindowIsStillHidden) {
   TForm form;
@@ -174,6 +179,52 @@ TEST(Form, TheStatusBarSitsAtTheBottomAndTheGridFillsTheRest) {
   QApplication::processEvents();
   EXPECT_EQ(detail::QtWidget(*status).geometry(), QRect(0, 170, 300, 30));
   EXPECT_EQ(detail::QtWidget(*grid).geometry(), QRect(0, 0, 300, 170));
+}
+
+// A window shown with a grid and a status bar, 650x187.
+class ShownForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    status_->SetHeight(21);
+    form_.SetClientControls(grid_, status_);
+    form_.SetClientWidth(650);
+    form_.SetClientHeight(187);
+    form_.Show();
+    QApplication::processEvents();
+  }
+
+  TForm form_;
+  TStringGrid* grid_ = new TStringGrid(&form_);
+  TStatusBar* status_ = new TStatusBar(&form_, 5);
+  QWidget& window_ = detail::QtWidget(form_);
+};
+
+// A width and then a height set one after the other, as a new layout sets
+// them, reach the shown window together: it never takes the new width with
+// the old height. The form reads back and arranges for the new size at once.
+TEST_F(ShownForm, ANewWidthAndHeightReachTheWindowAsOneResize) {
+  ResizeRecorder resizes(window_);
+  form_.SetClientWidth(346);
+  form_.SetClientHeight(331);
+  EXPECT_EQ(form_.ClientWidth(), 346);
+  EXPECT_EQ(form_.ClientHeight(), 331);
+  EXPECT_EQ(detail::QtWidget(*status_).geometry(), QRect(0, 310, 346, 21));
+  EXPECT_EQ(detail::QtWidget(*grid_).geometry(), QRect(0, 0, 346, 310));
+
+  QApplication::processEvents();
+  EXPECT_EQ(resizes.sizes, std::vector<std::string>{"346x331"});
+  EXPECT_EQ(window_.size(), QSize(346, 331));
+  EXPECT_EQ(window_.minimumSize(), QSize(346, 331));
+  EXPECT_EQ(window_.maximumSize(), QSize(346, 331));
+}
+
+TEST_F(ShownForm, ASizeSetAndSetBackLeavesTheWindowAlone) {
+  ResizeRecorder resizes(window_);
+  form_.SetClientWidth(346);
+  form_.SetClientWidth(650);
+  QApplication::processEvents();
+  EXPECT_TRUE(resizes.sizes.empty());
+  EXPECT_EQ(window_.size(), QSize(650, 187));
 }
 
 }  // namespace

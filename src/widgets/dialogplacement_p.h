@@ -1,0 +1,16 @@
+#pragma once
+// Internal to the component layer: where the font and colour dialogs open.
+
+class QDialog;
+class QWidget;
+
+namespace widgets::detail {
+
+// Sizes `dialog` to its layout and places its outer frame centred
+// horizontally on the owner's screen (the primary one without an owner),
+// with a third of the free height of the screen's available area above it
+// and two thirds below. The frame is the one the window manager will draw
+// around the dialog; there is none without a window manager.
+void PlaceDialog(QDialog& dialog, QWidget* owner);
+
+}  // namespace widgets::detail
