@@ -26,7 +26,7 @@
 #include "platform/paths.h"
 #include "ui/charthosmain.h"
 #include "widgets/application.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 
 namespace {
 

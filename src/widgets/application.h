@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
-class QApplication;
-
 namespace widgets {
+
+namespace detail {
+struct ApplicationBackend;  // the toolkit's application, private to the backend
+}
 
 class TForm;
 
@@ -56,7 +58,7 @@ class TApplication {
   void ShowException(const std::exception& error);
 
  private:
-  std::unique_ptr<QApplication> qapp_;
+  std::unique_ptr<detail::ApplicationBackend> backend_;
   std::string title_;
   int terminatingSignal_ = 0;
 };

@@ -8,13 +8,15 @@
 #include "widgets/font.h"
 #include "widgets/types.h"
 
-class QPainter;
-
 namespace widgets {
+
+namespace detail {
+class PaintTarget;  // the backend's drawing surface for one paint
+}
 
 class TCanvas {
  public:
-  explicit TCanvas(QPainter& painter) : painter_(painter) {}
+  explicit TCanvas(detail::PaintTarget& target) : target_(target) {}
 
   // The brush and font the grid chose for the cell; a handler reads them to
   // draw in the grid's colours.
@@ -36,7 +38,7 @@ class TCanvas {
   void DrawText(const std::string& ansiText, const TRect& rect, unsigned format);
 
  private:
-  QPainter& painter_;
+  detail::PaintTarget& target_;
   platform::TColor brushColor_ = platform::clWindow;
   TFont font_;
 };

@@ -11,6 +11,7 @@
 #include "support/pixels.h"
 #include "support/resize_recorder.h"
 #include "widgets/canvas.h"
+#include "widgets/qt/painttarget_p.h"
 #include "widgets/font.h"
 
 namespace charthos_test {
@@ -245,7 +246,8 @@ QImage DrawnAtTop(const std::string& text, const widgets::TFont& font, const QSi
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  widgets::TCanvas canvas(painter);
+  widgets::detail::PaintTarget target(painter);
+  widgets::TCanvas canvas(target);
   widgets::TFont black = font;
   black.SetColor(platform::clBlack);
   canvas.SetFont(black);

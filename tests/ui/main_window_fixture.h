@@ -22,7 +22,7 @@
 #include "support/open_watcher.h"
 #include "support/temp_dir.h"
 #include "ui/charthosmain.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 
 namespace charthos_test {
 

@@ -18,7 +18,7 @@
 
 #include "grid_window.h"
 #include "support/open_watcher.h"
-#include "widgets/accessiblemenu_p.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"
 

@@ -11,7 +11,7 @@
 #include "platform/error.h"
 #include "support/open_watcher.h"
 #include "widgets/application.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 
 namespace widgets {

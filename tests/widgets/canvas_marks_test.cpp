@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "widgets/canvas.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/painttarget_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 namespace {
@@ -38,7 +39,8 @@ QImage DrawCell(const std::string& text) {
   QImage image(kCell.Width(), kCell.Height(), QImage::Format_RGB32);
   image.fill(kPaper);
   QPainter painter(&image);
-  TCanvas canvas(painter);
+  detail::PaintTarget target(painter);
+  TCanvas canvas(target);
   canvas.SetFont(CellFont());
   canvas.DrawText(text, kCell, DT_CENTER);
   return image;

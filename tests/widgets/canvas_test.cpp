@@ -13,7 +13,8 @@
 
 #include "support/pixels.h"
 #include "widgets/canvas.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/painttarget_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 namespace {
@@ -33,7 +34,8 @@ QImage Draw(const std::function<void(TCanvas&)>& draw) {
   QImage image(120, 40, QImage::Format_RGB32);
   image.fill(kPaper);
   QPainter painter(&image);
-  TCanvas canvas(painter);
+  detail::PaintTarget target(painter);
+  TCanvas canvas(target);
   canvas.SetFont(BlackFont());
   draw(canvas);
   return image;

@@ -12,7 +12,7 @@
 
 #include "support/ansi_text.h"
 #include "widgets/font.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 namespace {

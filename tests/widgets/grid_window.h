@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 #include "widgets/stringgrid.h"
 

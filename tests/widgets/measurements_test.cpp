@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "widgets/application.h"
 #include "widgets/form.h"
-#include "widgets/measurements_p.h"
+#include "widgets/qt/desktop/measurements_p.h"
 
 namespace widgets {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/ansi_text.h"
 #include "support/open_watcher.h"
 #include "support/pixels.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
 #include "widgets/statusbar.h"

@@ -14,9 +14,9 @@
 #include <stdexcept>
 
 #include "support/open_watcher.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
-#include "widgets/terminationsignals.h"
+#include "widgets/qt/desktop/terminationsignals_p.h"
 
 namespace widgets {
 namespace {

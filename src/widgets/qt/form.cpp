@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "widgets/application.h"
-#include "widgets/control_p.h"
-#include "widgets/form_p.h"
-#include "widgets/measurements_p.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/control_p.h"
+#include "widgets/qt/form_p.h"
+#include "widgets/qt/desktop/measurements_p.h"
+#include "widgets/qt/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
-#include "widgets/x11desktop_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
 
 namespace widgets {
 

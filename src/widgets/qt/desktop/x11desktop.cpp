@@ -1,4 +1,4 @@
-#include "widgets/x11desktop_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
 
 #include <xcb/xcb.h>
 

@@ -5,12 +5,13 @@
 #include <QTimer>
 
 #include "platform/error.h"
-#include "widgets/accessible_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 #include "widgets/form.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/stringgrid_p.h"
+#include "widgets/qt/painttarget_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/stringgrid_p.h"
 
 namespace widgets::detail {
 
@@ -52,7 +53,8 @@ void GridFrame::paintEvent(QPaintEvent* event) {
   // The area beyond the last column and row shows the grid's colour.
   painter.fillRect(QRect(QPoint(0, 0), client.size()), ToQColor(grid_.color_));
 
-  TCanvas canvas(painter);
+  detail::PaintTarget target(painter);
+  TCanvas canvas(target);
   grid_.canvas_ = &canvas;
   for (int row = 0; row < grid_.rowCount_; ++row) {
     if (!grid_.IsShownRow(row)) continue;

@@ -16,9 +16,9 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "widgets/control_p.h"
-#include "widgets/dialogplacement_p.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/control_p.h"
+#include "widgets/qt/desktop/dialogplacement_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 

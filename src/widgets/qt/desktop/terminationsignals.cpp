@@ -1,4 +1,4 @@
-#include "widgets/terminationsignals.h"
+#include "widgets/qt/desktop/terminationsignals_p.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 
 namespace widgets {

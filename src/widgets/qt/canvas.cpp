@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/painttarget_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 
@@ -79,7 +80,7 @@ void DrawMark(QPainter& painter, Mark mark, int x, int baseline, const QFontMetr
 }  // namespace
 
 void TCanvas::FillRect(const TRect& rect) {
-  painter_.fillRect(detail::ToQRect(rect), detail::ToQColor(brushColor_));
+  target_.Painter().fillRect(detail::ToQRect(rect), detail::ToQColor(brushColor_));
 }
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
@@ -96,21 +97,22 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   }
   const int baseline = rect.Top + metrics.ascent();
   const QColor color = detail::ToQColor(font_.Color());
-  painter_.save();
-  painter_.setClipRect(detail::ToQRect(rect), Qt::IntersectClip);
-  painter_.setFont(font);
+  QPainter& painter = target_.Painter();
+  painter.save();
+  painter.setClipRect(detail::ToQRect(rect), Qt::IntersectClip);
+  painter.setFont(font);
   for (const Piece& piece : pieces) {
     if (piece.mark == Mark::None) {
-      painter_.setPen(color);
+      painter.setPen(color);
       // Drawn at a point, not into a rectangle: no mnemonic "&", no line
       // breaks, every character of the run on the one line.
-      painter_.drawText(QPoint(x, baseline), piece.text);
+      painter.drawText(QPoint(x, baseline), piece.text);
     } else {
-      DrawMark(painter_, piece.mark, x, baseline, metrics, color);
+      DrawMark(painter, piece.mark, x, baseline, metrics, color);
     }
     x += Advance(piece, metrics);
   }
-  painter_.restore();
+  painter.restore();
 }
 
 }  // namespace widgets

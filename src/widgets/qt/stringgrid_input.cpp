@@ -7,8 +7,8 @@
 
 #include "widgets/application.h"
 #include "widgets/menu.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/stringgrid_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/stringgrid_p.h"
 
 namespace widgets {
 

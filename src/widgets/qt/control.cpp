@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "widgets/application.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 

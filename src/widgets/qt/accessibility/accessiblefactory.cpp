@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "widgets/accessible_p.h"
-#include "widgets/accessiblegrid_p.h"
-#include "widgets/accessiblemenu_p.h"
-#include "widgets/accessiblestatusbar_p.h"
-#include "widgets/form_p.h"
-#include "widgets/statusbar_p.h"
-#include "widgets/stringgrid_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/accessibility/accessiblegrid_p.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
+#include "widgets/qt/accessibility/accessiblestatusbar_p.h"
+#include "widgets/qt/form_p.h"
+#include "widgets/qt/statusbar_p.h"
+#include "widgets/qt/stringgrid_p.h"
 
 namespace widgets::detail {
 

@@ -1,4 +1,4 @@
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "widgets/measurements_p.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/desktop/measurements_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 

@@ -1,10 +1,10 @@
-#include "widgets/accessiblegrid_p.h"
+#include "widgets/qt/accessibility/accessiblegrid_p.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "widgets/accessible_p.h"
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/qtconvert_p.h"
 #include "widgets/stringgrid.h"
 
 namespace widgets::detail {

@@ -1,4 +1,4 @@
-#include "widgets/measurements_p.h"
+#include "widgets/qt/desktop/measurements_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -9,7 +9,7 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
-#include "widgets/accessible_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 
 class QAction;
 class QMenu;

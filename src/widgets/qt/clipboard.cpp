@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "widgets/qtconvert_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 

@@ -1,4 +1,4 @@
-#include "widgets/dialogplacement_p.h"
+#include "widgets/qt/desktop/dialogplacement_p.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "widgets/x11desktop_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
 
 namespace widgets::detail {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "widgets/accessible_p.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/stringgrid_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/stringgrid_p.h"
 
 namespace widgets {
 

@@ -1,11 +1,11 @@
-#include "widgets/accessiblestatusbar_p.h"
+#include "widgets/qt/accessibility/accessiblestatusbar_p.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "widgets/accessible_p.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/statusbar_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/statusbar_p.h"
 
 namespace widgets::detail {
 

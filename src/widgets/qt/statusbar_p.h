@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/statusbar.h"
 
 namespace widgets::detail {

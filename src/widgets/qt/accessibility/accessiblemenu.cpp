@@ -1,4 +1,4 @@
-#include "widgets/accessiblemenu_p.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
 
 #include <QAction>
 #include <QCoreApplication>

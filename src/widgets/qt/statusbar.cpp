@@ -3,10 +3,10 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
-#include "widgets/accessible_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/form.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/statusbar_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/statusbar_p.h"
 
 namespace widgets {
 

@@ -12,13 +12,13 @@
 #include <csignal>
 
 #include "platform/error.h"
-#include "widgets/accessible_p.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
-#include "widgets/measurements_p.h"
-#include "widgets/qtconvert_p.h"
-#include "widgets/terminationsignals.h"
-#include "widgets/x11desktop_p.h"
+#include "widgets/qt/desktop/measurements_p.h"
+#include "widgets/qt/qtconvert_p.h"
+#include "widgets/qt/desktop/terminationsignals_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
 
 namespace widgets {
 
@@ -46,8 +46,15 @@ void SubstituteJapaneseFaces() {
 
 }  // namespace
 
+namespace detail {
+struct ApplicationBackend {
+  ApplicationBackend(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+};
+}  // namespace detail
+
 TApplication::TApplication(int& argc, char** argv)
-    : qapp_(std::make_unique<QApplication>(argc, argv)) {
+    : backend_(std::make_unique<detail::ApplicationBackend>(argc, argv)) {
   instance = this;
   SubstituteJapaneseFaces();
   detail::InstallAccessibleInterfaces();
@@ -55,7 +62,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
   instance = nullptr;
-  qapp_.reset();
+  backend_.reset();
   // The program closed because of a signal: now that everything is written
   // and released, end by that signal's own default action.
   if (terminatingSignal_ != 0) {
@@ -77,7 +84,7 @@ void TApplication::SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; 
 void TApplication::SetIcon(const std::string& resourceFolder) {
   const QString path = QString::fromStdString(resourceFolder);
   QMetaObject::invokeMethod(
-      qapp_.get(),
+      &backend_->app,
       [path] {
         // Listed without a name filter and read as PNG by name: a wildcard
         // would load a regular-expression engine, and reading by content
@@ -104,7 +111,7 @@ int TApplication::Run(TForm& mainForm) {
   // form gets the same close query as any other close request (its settings
   // get written, once). A refusal asks the session manager to cancel the
   // log-off.
-  QObject::connect(qapp_.get(), &QGuiApplication::commitDataRequest, &detail::QtWidget(mainForm),
+  QObject::connect(&backend_->app, &QGuiApplication::commitDataRequest, &detail::QtWidget(mainForm),
                    [&mainForm](QSessionManager& manager) {
                      if (!mainForm.AskCloseQueryForSessionEnd()) manager.cancel();
                    });

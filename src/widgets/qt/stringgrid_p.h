@@ -9,7 +9,7 @@
 #include <string>
 
 #include "widgets/canvas.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/stringgrid.h"
 
 class QPainter;

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/accessible_p.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/application.h"
-#include "widgets/control_p.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 
