@@ -19,7 +19,7 @@ setup:
 	./scripts/setup-debian.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCHARTHOS_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The UI-free modules again, built with clang under AddressSanitizer and
@@ -27,7 +27,7 @@ build: setup
 # fuzzer-no-link instruments the libraries for coverage, so that the fuzzers
 # are guided through the code they test; only the fuzzers link libFuzzer.
 check-build: setup
-	CXX=clang++ cmake -S . -B $(CHECKBUILD) -DCMAKE_BUILD_TYPE=Debug \
+	CXX=clang++ cmake -S . -B $(CHECKBUILD) -DCMAKE_BUILD_TYPE=Debug -DCHARTHOS_WERROR=ON \
 	  -DCHARTHOS_WITH_QT=OFF -DCHARTHOS_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(CHECKBUILD) -j$(JOBS)

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # The format check of the test suite (tests/guards/format.sh).
+  clang-format
   fonts-ipafont-gothic
   python3
   # Faces the font dialog tests open: DejaVu's upright style is "Book", and
