@@ -116,14 +116,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(before.data(), static_cast<std::streamsize>(before.size()));
   }
 
-  const bool written = platform::WriteProfileString(TempPath(), TempPath(), section, key, value);
+  platform::ProfileUpdate update(TempPath(), TempPath());
+  const bool written = update.Set(section, key, value) && update.Commit();
   const std::string after = ReadAll(TempPath());
   if (!written) {
     Check(raw);              // a tamed write must be accepted
     Check(after == before);  // a refused write changes nothing
     return 0;
   }
-  Check(platform::GetProfileString(TempPath(), section, key) == value);
+  Check(platform::ProfileSnapshot(TempPath()).Get(section, key) == value);
   // Every other line is kept: what changed lies inside one line of the old
   // file (the key's value) or nowhere (lines were only added), and at most a
   // line end, a section line and the key line were added.

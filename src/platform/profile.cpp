@@ -257,11 +257,6 @@ std::optional<std::string> ProfileSnapshot::Get(const std::string& section,
   return std::string(value.substr(0, kProfileValueMax));
 }
 
-std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
-                                            const std::string& key) {
-  return ProfileSnapshot(path).Get(section, key);
-}
-
 ProfileUpdate::ProfileUpdate(std::string readPath, std::string writePath)
     : readPath_(std::move(readPath)), writePath_(std::move(writePath)) {}
 
@@ -291,13 +286,6 @@ bool ProfileUpdate::Commit() {
   text_.reset();
   lock_.reset();
   return written;
-}
-
-bool WriteProfileString(const std::string& readPath, const std::string& writePath,
-                        const std::string& section, const std::string& key,
-                        const std::string& value) {
-  ProfileUpdate update(readPath, writePath);
-  return update.Set(section, key, value) && update.Commit();
 }
 
 }  // namespace platform

@@ -5,11 +5,9 @@
 // duplicate sections or keys wins; a value in matching outer quotes ('…' or
 // "…") is read without them; at most 1023 bytes of a value are returned.
 //
-// One call of GetProfileString or WriteProfileString reads or writes one
-// value of one file, nothing is cached. A group of reads or writes made
-// together (a window's settings at start-up or at its close) reads the file
-// once through ProfileSnapshot or ProfileUpdate, which answer exactly as the
-// single calls would.
+// A reading of the file is a ProfileSnapshot, a group of writes made as one
+// change a ProfileUpdate; nothing is cached between them. A window's settings
+// at start-up or at its close read the file once each way.
 
 #include <optional>
 #include <string>
@@ -33,10 +31,6 @@ class ProfileSnapshot {
   std::optional<std::string> text_;
 };
 
-// The value of `key` in `section` of `path`, as ProfileSnapshot(path).Get.
-std::optional<std::string> GetProfileString(const std::string& path, const std::string& section,
-                                            const std::string& key);
-
 // A group of writes to one profile file, made as one change. The first Set
 // takes the file's WriteLock, so that the writes of other copies of the
 // program wait until Commit or destruction, and reads the file once; each Set
@@ -44,12 +38,20 @@ std::optional<std::string> GetProfileString(const std::string& path, const std::
 // committed are dropped.
 class ProfileUpdate {
  public:
-  // Reads from `readPath` and writes to `writePath`, as WriteProfileString.
+  // Reads from `readPath` and writes to `writePath` (the same file, or its
+  // per-user copy); when `writePath` does not exist yet, the contents come
+  // from `readPath`.
   ProfileUpdate(std::string readPath, std::string writePath);
 
-  // Sets `key` in `section` by the rules of WriteProfileString. Returns false,
-  // changing nothing, when the value cannot be stored or (checked at the first
-  // Set) the file cannot be read, locked or replaced.
+  // Sets `key` in `section`. Only the key's own line changes (or the key is
+  // added at the end of its section, or the section at the end of the file);
+  // every other byte stays. Added lines take the line end of the file's first
+  // line (CR LF in a new file). A value with blanks around it, or in a pair of
+  // outer quotes, is written inside double quotes so that it reads back
+  // unchanged. Returns false, changing nothing, when a name or value could
+  // not be read back (a line break anywhere, a ']' in the section, or a key
+  // that holds '=' or starts with ';' or '[') or (checked at the first Set)
+  // the file cannot be read, locked or replaced.
   bool Set(const std::string& section, const std::string& key, const std::string& value);
 
   // Writes the changed text to the file (nothing when no Set changed it) and
@@ -66,21 +68,5 @@ class ProfileUpdate {
   bool changed_ = false;
   bool failed_ = false;
 };
-
-// Sets `key` in `section` of the file at `readPath`, writing the result to
-// `writePath` (the same file, or its per-user copy). Only the key's own line
-// changes (or the key is added at the end of its section, or the section at
-// the end of the file); every other byte stays. Added lines take the line
-// end of the file's first line (CR LF in a new file). A value with blanks
-// around it, or in a pair of outer quotes, is written inside double quotes so
-// that it reads back unchanged. When `writePath` does not exist yet, the
-// contents come from `readPath`. Returns false, changing nothing, when the
-// file cannot be read or written, or when a name or value could not be read
-// back: a line break anywhere, a ']' in the section, or a key that holds '='
-// or starts with ';' or '['. Concurrent writes of copies of the program are
-// serialised (WriteLock), so that none undoes another's.
-bool WriteProfileString(const std::string& readPath, const std::string& writePath,
-                        const std::string& section, const std::string& key,
-                        const std::string& value);
 
 }  // namespace platform

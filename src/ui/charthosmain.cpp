@@ -4,7 +4,7 @@
 
 #include "platform/charsets.h"
 #include "platform/color.h"
-#include "ui/version.h"
+#include "core/version.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 
@@ -110,8 +110,8 @@ void TCharthosMain::CreateMenu() {
   UseExplainECmd = AddItem(*PreferenceCmd, "UseExplainECmd", "Use Explain&E.txt");
   UseExplainJCmd = AddItem(*PreferenceCmd, "UseExplainJCmd", "Use Explain&J.txt");
   N4 = AddItem(top, "N4", "-");
-  VersionCmd = AddItem(top, "VersionCmd", kVersionCaption);
-  CopyrightCmd = AddItem(top, "CopyrightCmd", kCopyrightCaption);
+  VersionCmd = AddItem(top, "VersionCmd", core::kVersionCaption);
+  CopyrightCmd = AddItem(top, "CopyrightCmd", core::kCopyrightCaption);
   N3 = AddItem(top, "N3", "-");
   ExitCmd = AddItem(top, "ExitCmd", "E&xit", Ctrl('X'));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile.h"
+#include "support/profile_calls.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,7 +25,7 @@ class GetProfileStringTest : public testing::TestWithParam<ReadCase> {
 TEST_P(GetProfileStringTest, FindsTheValue) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, GetParam().file);
-  EXPECT_EQ(platform::GetProfileString(path, GetParam().section, GetParam().key),
+  EXPECT_EQ(testing_support::ReadProfileValue(path, GetParam().section, GetParam().key),
             GetParam().expected);
 }
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GetProfileStringMissingFileTest, GivesNothing) {
   TempDir dir;
-  EXPECT_EQ(platform::GetProfileString(dir / "missing.INI", "S", "K"), std::nullopt);
+  EXPECT_EQ(testing_support::ReadProfileValue(dir / "missing.INI", "S", "K"), std::nullopt);
 }
 
 struct LengthCase {
@@ -91,8 +92,8 @@ class ValueLengthTest : public testing::TestWithParam<LengthCase> {
 TEST_P(ValueLengthTest, ValuesAreCutAt1023Bytes) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, "[S]\r\nK=" + GetParam().value + "\r\nNext=1\r\n");
-  EXPECT_EQ(platform::GetProfileString(path, "S", "K"), GetParam().expected);
-  EXPECT_EQ(platform::GetProfileString(path, "S", "Next"), "1");
+  EXPECT_EQ(testing_support::ReadProfileValue(path, "S", "K"), GetParam().expected);
+  EXPECT_EQ(testing_support::ReadProfileValue(path, "S", "Next"), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +113,7 @@ TEST(GetProfileStringLongLineTest, AOneMegabyteLineDoesNotHideTheRest) {
   TempDir dir;
   const std::string path = dir / "charthos.INI";
   WriteBytes(path, "[S]\r\n" + std::string(1 << 20, 'z') + "\r\nK=after\r\n");
-  EXPECT_EQ(platform::GetProfileString(path, "S", "K"), "after");
+  EXPECT_EQ(testing_support::ReadProfileValue(path, "S", "K"), "after");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/profile.h"
+#include "support/profile_calls.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,10 +47,10 @@ class WriteKeepsTheRestTest : public testing::TestWithParam<EditCase> {
 TEST_P(WriteKeepsTheRestTest, OnlyTheKeysLineChanges) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, kFixture);
-  ASSERT_TRUE(platform::WriteProfileString(path, path, GetParam().section, GetParam().key,
+  ASSERT_TRUE(testing_support::WriteProfileValue(path, path, GetParam().section, GetParam().key,
                                            GetParam().value));
   EXPECT_EQ(ReadBytes(path), GetParam().expected);
-  EXPECT_EQ(platform::GetProfileString(path, GetParam().section, GetParam().key), GetParam().value);
+  EXPECT_EQ(testing_support::ReadProfileValue(path, GetParam().section, GetParam().key), GetParam().value);
 }
 
 std::string Replaced(const std::string& from, const std::string& to) {
@@ -92,7 +93,7 @@ class WriteLineEndsTest : public testing::TestWithParam<FileCase> {
 TEST_P(WriteLineEndsTest, AddedLinesFollowTheFile) {
   const std::string path = dir_ / "charthos.INI";
   if (GetParam().before != "<none>") WriteBytes(path, GetParam().before);
-  ASSERT_TRUE(platform::WriteProfileString(path, path, "S", "K", "v"));
+  ASSERT_TRUE(testing_support::WriteProfileValue(path, path, "S", "K", "v"));
   EXPECT_EQ(ReadBytes(path), GetParam().after);
 }
 
@@ -134,8 +135,8 @@ class WriteReadBackTest : public testing::TestWithParam<RoundTripCase> {
 
 TEST_P(WriteReadBackTest, ReadsBackWhatWasWritten) {
   const std::string path = dir_ / "charthos.INI";
-  ASSERT_TRUE(platform::WriteProfileString(path, path, "S", "K", GetParam().value));
-  EXPECT_EQ(platform::GetProfileString(path, "S", "K"), GetParam().value);
+  ASSERT_TRUE(testing_support::WriteProfileValue(path, path, "S", "K", GetParam().value));
+  EXPECT_EQ(testing_support::ReadProfileValue(path, "S", "K"), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +164,7 @@ class WriteRefusedTest : public testing::TestWithParam<RefusedCase> {
 TEST_P(WriteRefusedTest, NamesAndValuesThatCannotBeReadBackAreRefused) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, kFixture);
-  EXPECT_FALSE(platform::WriteProfileString(path, path, GetParam().section, GetParam().key,
+  EXPECT_FALSE(testing_support::WriteProfileValue(path, path, GetParam().section, GetParam().key,
                                             GetParam().value));
   EXPECT_EQ(ReadBytes(path), kFixture);
 }
@@ -190,19 +191,19 @@ class WriteTargetTest : public testing::Test {
 TEST_F(WriteTargetTest, ReadOnlyFileIsLeftUnchanged) {
   WriteBytes(path_, kFixture);
   chmod(path_.c_str(), 0444);
-  EXPECT_FALSE(platform::WriteProfileString(path_, path_, "MainWindow", "Left", "1"));
+  EXPECT_FALSE(testing_support::WriteProfileValue(path_, path_, "MainWindow", "Left", "1"));
   EXPECT_EQ(ReadBytes(path_), kFixture);
 }
 
 TEST_F(WriteTargetTest, ReadOnlyFolderFails) {
   chmod(dir_.path().c_str(), 0555);
-  EXPECT_FALSE(platform::WriteProfileString(path_, path_, "S", "K", "1"));
+  EXPECT_FALSE(testing_support::WriteProfileValue(path_, path_, "S", "K", "1"));
   EXPECT_FALSE(PathExists(path_));
 }
 
 TEST_F(WriteTargetTest, MissingFolderFailsAndIsNotCreated) {
   const std::string path = dir_ / "missing/charthos.INI";
-  EXPECT_FALSE(platform::WriteProfileString(path, path, "S", "K", "1"));
+  EXPECT_FALSE(testing_support::WriteProfileValue(path, path, "S", "K", "1"));
   EXPECT_FALSE(PathExists(dir_ / "missing"));
 }
 
@@ -210,7 +211,7 @@ TEST_F(WriteTargetTest, FileThatCannotBeReadIsNotReplaced) {
   WriteBytes(path_, kFixture);
   const int writer = open(path_.c_str(), O_RDONLY);
   ASSERT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
-  EXPECT_FALSE(platform::WriteProfileString(path_, path_, "MainWindow", "Left", "1"));
+  EXPECT_FALSE(testing_support::WriteProfileValue(path_, path_, "MainWindow", "Left", "1"));
   close(writer);
   EXPECT_EQ(ReadBytes(path_), kFixture);
 }
@@ -218,19 +219,19 @@ TEST_F(WriteTargetTest, FileThatCannotBeReadIsNotReplaced) {
 TEST_F(WriteTargetTest, PermissionBitsAreKept) {
   WriteBytes(path_, kFixture);
   chmod(path_.c_str(), 0640);
-  ASSERT_TRUE(platform::WriteProfileString(path_, path_, "MainWindow", "Left", "1"));
+  ASSERT_TRUE(testing_support::WriteProfileValue(path_, path_, "MainWindow", "Left", "1"));
   EXPECT_EQ(ModeOf(path_), 0640u);
 }
 
 TEST_F(WriteTargetTest, NewCopyStartsFromTheFileRead) {
   const std::string shipped = dir_ / "shipped.INI";
   WriteBytes(shipped, kFixture);
-  ASSERT_TRUE(platform::WriteProfileString(shipped, path_, "MainWindow", "Left", "20"));
+  ASSERT_TRUE(testing_support::WriteProfileValue(shipped, path_, "MainWindow", "Left", "20"));
   EXPECT_EQ(ReadBytes(path_), Replaced("Left=10", "Left=20"));
   EXPECT_EQ(ReadBytes(shipped), kFixture);
 
   // Once the copy exists it is the one that is changed.
-  ASSERT_TRUE(platform::WriteProfileString(shipped, path_, "MainWindow", "Left", "30"));
+  ASSERT_TRUE(testing_support::WriteProfileValue(shipped, path_, "MainWindow", "Left", "30"));
   EXPECT_EQ(ReadBytes(path_), Replaced("Left=10", "Left=30"));
 }
 
