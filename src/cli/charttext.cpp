@@ -13,7 +13,6 @@ namespace cli {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr int kHeaderLine = 17;  // a full axis: the header plus 16 digits
 
 // What the terminal is given for one byte of a cell.
 char32_t ShownCharacter(unsigned char byte, const core::ByteCharacters& characters) {
@@ -53,23 +52,14 @@ int DisplayWidth(char32_t c) {
 }
 
 std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters) {
-  const int lines = core::LineCount(view.eightBits);
-  const int cols = view.vertical ? lines + 1 : kHeaderLine;
-  const int rows = view.vertical ? kHeaderLine : lines + 1;
+  const core::Chart chart(view.vertical, view.eightBits, view.rawCode);
+  const int cols = chart.ColCount();
+  const int rows = chart.RowCount();
 
-  // The grid as BuildGrid fills it, column by column.
+  // The window's chart, column by column.
   std::vector<std::vector<ShownCell>> grid(cols, std::vector<ShownCell>(rows));
-  for (int digit = 0; digit < 16; ++digit) {
-    const ShownCell header = Show(core::LowDigitHeader(digit), characters);
-    (view.vertical ? grid[0][digit + 1] : grid[digit + 1][0]) = header;
-  }
-  for (int digit = 0; digit < lines; ++digit) {
-    const ShownCell header = Show(core::HighDigitHeader(digit), characters);
-    (view.vertical ? grid[digit + 1][0] : grid[0][digit + 1]) = header;
-  }
-  for (int code = 0; code < lines * 16; ++code) {
-    const core::Cell cell = core::CellOfCode(code, view.vertical);
-    grid[cell.col][cell.row] = Show(core::ChartCellText(code, view.rawCode), characters);
+  for (int col = 0; col < cols; ++col) {
+    for (int row = 0; row < rows; ++row) grid[col][row] = Show(chart.Text(col, row), characters);
   }
 
   int width = 0;

@@ -6,6 +6,7 @@
 // layout, a column in the vertical one.
 
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -37,5 +38,25 @@ std::string HighDigitHeader(int digit);
 // on: blank, byte, blank for 0x00–0x1F; a single blank for 0x20; the byte
 // alone for 0x21–0x7F. Codes 0x80–0xFF show blank, byte, blank either way.
 std::string ChartCellText(int code, bool rawCode);
+
+// The whole chart for one set of view options: the header column and row,
+// each line's header, each code's cell text in its cell, and the empty corner.
+// The window's grid and the terminal's table both show this.
+class Chart {
+ public:
+  Chart(bool vertical, bool eightBits, bool rawCode);
+
+  // Columns and rows, headers included: 17 along the low digit, one more
+  // than the lines along the high digit.
+  int ColCount() const { return colCount_; }
+  int RowCount() const { return rowCount_; }
+  // The text of the cell at (col, row), both within the counts.
+  const std::string& Text(int col, int row) const;
+
+ private:
+  int colCount_;
+  int rowCount_;
+  std::vector<std::string> texts_;  // row by row
+};
 
 }  // namespace core

@@ -8,10 +8,6 @@
 
 namespace ui {
 
-namespace {
-constexpr int kHeaderLine = 17;  // a full axis: the header plus 16 digits
-}
-
 int TCharthosMain::CodeAt(int ACol, int ARow) const {
   return core::CodeAt(ACol, ARow, VerticalCmd->Checked());
 }
@@ -22,35 +18,23 @@ void TCharthosMain::GenerateExplainFiles() { explain::GenerateExplainFiles(); }
 
 void TCharthosMain::BuildGrid(bool firstShow) {
   const bool vertical = VerticalCmd->Checked();
-  const bool eightBits = EightBitsCmd->Checked();
-  const bool rawCode = RawCodeCmd->Checked();
-  const int lines = core::LineCount(eightBits);
+  const core::Chart chart(vertical, EightBitsCmd->Checked(), RawCodeCmd->Checked());
 
   LoadExplainTables();
 
   // The low-digit axis gets its 17 first, so that a clamp of the current
   // cell happens on the high-digit axis and publishes the right code.
   if (vertical) {
-    StringGrid1->SetRowCount(kHeaderLine);
-    StringGrid1->SetColCount(lines + 1);
+    StringGrid1->SetRowCount(chart.RowCount());
+    StringGrid1->SetColCount(chart.ColCount());
   } else {
-    StringGrid1->SetColCount(kHeaderLine);
-    StringGrid1->SetRowCount(lines + 1);
+    StringGrid1->SetColCount(chart.ColCount());
+    StringGrid1->SetRowCount(chart.RowCount());
   }
-
-  for (int digit = 0; digit < 16; ++digit) {
-    const std::string header = core::LowDigitHeader(digit);
-    vertical ? StringGrid1->SetCells(0, digit + 1, header)
-             : StringGrid1->SetCells(digit + 1, 0, header);
-  }
-  for (int digit = 0; digit < lines; ++digit) {
-    const std::string header = core::HighDigitHeader(digit);
-    vertical ? StringGrid1->SetCells(digit + 1, 0, header)
-             : StringGrid1->SetCells(0, digit + 1, header);
-  }
-  for (int code = 0; code < lines * 16; ++code) {
-    const core::Cell cell = core::CellOfCode(code, vertical);
-    StringGrid1->SetCells(cell.col, cell.row, core::ChartCellText(code, rawCode));
+  for (int row = 0; row < chart.RowCount(); ++row) {
+    for (int col = 0; col < chart.ColCount(); ++col) {
+      StringGrid1->SetCells(col, row, chart.Text(col, row));
+    }
   }
 
   if (firstShow) {

@@ -9,11 +9,8 @@ namespace ui {
 using namespace widgets;
 
 void TCharthosMain::StringGrid1SelectCell(int ACol, int ARow, bool& /*CanSelect*/) {
-  if (VerticalCmd->Checked()) {
-    ShowCodeInfo(ARow - 1, ACol - 1);
-  } else {
-    ShowCodeInfo(ACol - 1, ARow - 1);
-  }
+  const int code = CodeAt(ACol, ARow);
+  ShowCodeInfo(code % 16, code / 16);
 }
 
 void TCharthosMain::ShowCodeInfo(int Low, int High) {

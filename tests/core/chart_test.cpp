@@ -95,3 +95,56 @@ TEST(ChartTest, WithoutRawCodeSevenBitCellsShowTheStrForm) {
 
 }  // namespace
 }  // namespace core
+
+struct ChartCase {
+  const char* name;
+  bool vertical, eightBits, rawCode;
+  int cols, rows;
+};
+
+class WholeChartTest : public testing::TestWithParam<ChartCase> {};
+
+// Every cell of the whole chart is the header, the code's text or the empty
+// corner, in the place the layout rules give it.
+TEST_P(WholeChartTest, EveryCellFollowsTheLayoutRules) {
+  const ChartCase& c = GetParam();
+  const core::Chart chart(c.vertical, c.eightBits, c.rawCode);
+  ASSERT_EQ(chart.ColCount(), c.cols);
+  ASSERT_EQ(chart.RowCount(), c.rows);
+  EXPECT_EQ(chart.Text(0, 0), "");
+  for (int col = 0; col < c.cols; ++col) {
+    for (int row = 0; row < c.rows; ++row) {
+      SCOPED_TRACE(testing::Message() << "cell " << col << ", " << row);
+      const int lineIndex = c.vertical ? col : row;
+      const int positionIndex = c.vertical ? row : col;
+      if (col == 0 && row == 0) continue;
+      if (lineIndex == 0) {
+        EXPECT_EQ(chart.Text(col, row), core::LowDigitHeader(positionIndex - 1));
+      } else if (positionIndex == 0) {
+        EXPECT_EQ(chart.Text(col, row), core::HighDigitHeader(lineIndex - 1));
+      } else {
+        const int code = core::CodeAt(col, row, c.vertical);
+        EXPECT_EQ(chart.Text(col, row), core::ChartCellText(code, c.rawCode));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WholeChartTest,
+                         testing::Values(ChartCase{"Horizontal", false, false, false, 17, 9},
+                                         ChartCase{"Vertical", true, false, false, 9, 17},
+                                         ChartCase{"Horizontal8BitRaw", false, true, true, 17, 17},
+                                         ChartCase{"Vertical8Bit", true, true, false, 17, 17}),
+                         [](const testing::TestParamInfo<ChartCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(ChartTest, WholeChartCodesStandWhereTheWindowPutsThem) {
+  const core::Chart horizontal(false, true, false);
+  EXPECT_EQ(horizontal.Text(2, 5), "A");  // 0x41: row 4*, column *1
+  EXPECT_EQ(horizontal.Text(1, 0), "*0");
+  EXPECT_EQ(horizontal.Text(0, 16), "F*");
+  const core::Chart vertical(true, false, false);
+  EXPECT_EQ(vertical.Text(5, 2), "A");
+  EXPECT_EQ(vertical.Text(8, 0), "7*");
+}
