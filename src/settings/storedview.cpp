@@ -1,22 +1,14 @@
 #include "settings/storedview.h"
 
-#include "platform/charsets.h"
+#include "settings/schema.h"
 
 namespace settings {
 
-namespace {
-constexpr const char* kMainWindow = "MainWindow";
-constexpr const char* kFont = "Font";
-}  // namespace
-
 ViewOptions ReadViewOptions(const IniSnapshot& ini) {
-  return {ini.ReadBool(kMainWindow, "Vertical", false), ini.ReadBool(kMainWindow, "8bits", false),
-          ini.ReadBool(kMainWindow, "RawCode", false)};
+  return {Read(ini, schema::kVertical), Read(ini, schema::kEightBits), Read(ini, schema::kRawCode)};
 }
 
 // Masked to a byte as the window's font takes it.
-int ReadFontCharset(const IniSnapshot& ini) {
-  return ini.ReadInteger(kFont, "Charset", platform::SHIFTJIS_CHARSET) & 0xFF;
-}
+int ReadFontCharset(const IniSnapshot& ini) { return Read(ini, schema::kFontCharset) & 0xFF; }
 
 }  // namespace settings

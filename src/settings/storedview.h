@@ -2,8 +2,8 @@
 // What the window stores about its chart: the three view options and the
 // character set of the window font, whose code page the cells are drawn in.
 // The window reads them at its start, the terminal front end to show the
-// chart as the window would; keys and defaults are here only. Reading never
-// creates or changes a file.
+// chart as the window would; their keys and defaults are the schema's
+// (settings/schema.h). Reading never creates or changes a file.
 
 #include "settings/inifile.h"
 
@@ -20,8 +20,8 @@ struct ViewOptions {
 // The stored view options; each one off when missing or not an integer.
 ViewOptions ReadViewOptions(const IniSnapshot& ini);
 
-// The stored character set of the window font (Font/Charset, 0–255), 128
-// (Shift-JIS) when missing, as the window applies it at its first show.
+// The stored character set of the window font (Font/Charset, 0–255), the
+// design's (Shift-JIS) when missing, as the window applies it at its first show.
 int ReadFontCharset(const IniSnapshot& ini);
 
 }  // namespace settings

@@ -158,7 +158,4 @@ class TCharthosMain : public widgets::TForm {
 // The main window, set when the application creates it.
 extern TCharthosMain* CharthosMain;
 
-// The Shift-JIS name of the design font, "ＭＳ Ｐゴシック".
-extern const std::string kDesignFontName;
-
 }  // namespace ui

@@ -1,21 +1,20 @@
 // The settings file at the window's three moments: view options read at
 // creation, position, font and colours read at the first show, everything
-// written at the close query. Keys and defaults stand side by side here,
-// but for the view options and the font's character set, which the terminal
-// front end reads too (settings/storedview.h).
+// written at the close query. Sections, keys and defaults are the settings
+// schema's (settings/schema.h); the order of the reads and writes is the
+// window's own.
 // Each moment reads the file once (a snapshot) and the close writes it once.
 
-#include "settings/colortext.h"
 #include "settings/inifile.h"
+#include "settings/schema.h"
 #include "settings/storedview.h"
 #include "ui/charthosmain.h"
 
 namespace ui {
 
-namespace {
-constexpr const char* kMainWindow = "MainWindow";
-constexpr const char* kFont = "Font";
-}  // namespace
+namespace schema = settings::schema;
+using settings::Read;
+using settings::Write;
 
 void TCharthosMain::ReadViewOptions() {
   const settings::ViewOptions options =
@@ -35,25 +34,23 @@ void TCharthosMain::ApplyStoredWindowSettings() {
     SetFont(font);
   };
 
-  SetLeft(ini.ReadInteger(kMainWindow, "Left", 0));
-  SetTop(ini.ReadInteger(kMainWindow, "Top", 0));
-  editFont([&](widgets::TFont& f) { f.SetName(ini.ReadString(kFont, "Name", kDesignFontName)); });
+  SetLeft(Read(ini, schema::kLeft));
+  SetTop(Read(ini, schema::kTop));
+  editFont([&](widgets::TFont& f) { f.SetName(Read(ini, schema::kFontName)); });
   const int charset = settings::ReadFontCharset(ini);
-  const platform::TColor fontColor =
-      settings::StringToColor(ini.ReadString(kFont, "Color", "clWindowText"));
+  const platform::TColor fontColor = Read(ini, schema::kFontColor);
   editFont([&](widgets::TFont& f) { f.SetColor(fontColor); });
-  const int height = ini.ReadInteger(kFont, "Height", -12);
+  const int height = Read(ini, schema::kFontHeight);
   editFont([&](widgets::TFont& f) { f.SetHeight(height); });
-  const int pitch = ini.ReadInteger(kFont, "Pitch", 0) & 0xFF;
-  const int style = ini.ReadInteger(kFont, "Style", 0) & 0xFF;
+  const int pitch = Read(ini, schema::kFontPitch) & 0xFF;
+  const int style = Read(ini, schema::kFontStyle) & 0xFF;
   editFont([&](widgets::TFont& f) {
     f.SetCharset(charset);
     f.SetPitch(pitch);
     f.SetStyle(style);
   });
-  StringGrid1->SetColor(settings::StringToColor(ini.ReadString(kMainWindow, "Color", "clWindow")));
-  StringGrid1->SetFixedColor(
-      settings::StringToColor(ini.ReadString(kMainWindow, "FixedColor", "clBtnFace")));
+  StringGrid1->SetColor(Read(ini, schema::kGridColor));
+  StringGrid1->SetFixedColor(Read(ini, schema::kFixedColor));
 }
 
 void TCharthosMain::WriteWindowSettings() {
@@ -62,19 +59,19 @@ void TCharthosMain::WriteWindowSettings() {
   const int pitch = font.Pitch();
   const int charset = font.Charset();
   settings::IniUpdate ini(settings::ProgramSettings());
-  ini.WriteInteger(kMainWindow, "Left", Left());
-  ini.WriteInteger(kMainWindow, "Top", Top());
-  ini.WriteInteger(kFont, "Charset", charset);
-  ini.WriteString(kFont, "Color", settings::ColorToString(font.Color()));
-  ini.WriteInteger(kFont, "Height", font.Height());
-  ini.WriteString(kFont, "Name", font.Name());
-  ini.WriteInteger(kFont, "Pitch", pitch);
-  ini.WriteInteger(kFont, "Style", style);
-  ini.WriteBool(kMainWindow, "Vertical", VerticalCmd->Checked());
-  ini.WriteBool(kMainWindow, "8bits", EightBitsCmd->Checked());
-  ini.WriteString(kMainWindow, "Color", settings::ColorToString(StringGrid1->Color()));
-  ini.WriteString(kMainWindow, "FixedColor", settings::ColorToString(StringGrid1->FixedColor()));
-  ini.WriteBool(kMainWindow, "RawCode", RawCodeCmd->Checked());
+  Write(ini, schema::kLeft, Left());
+  Write(ini, schema::kTop, Top());
+  Write(ini, schema::kFontCharset, charset);
+  Write(ini, schema::kFontColor, font.Color());
+  Write(ini, schema::kFontHeight, font.Height());
+  Write(ini, schema::kFontName, font.Name());
+  Write(ini, schema::kFontPitch, pitch);
+  Write(ini, schema::kFontStyle, style);
+  Write(ini, schema::kVertical, VerticalCmd->Checked());
+  Write(ini, schema::kEightBits, EightBitsCmd->Checked());
+  Write(ini, schema::kGridColor, StringGrid1->Color());
+  Write(ini, schema::kFixedColor, StringGrid1->FixedColor());
+  Write(ini, schema::kRawCode, RawCodeCmd->Checked());
   ini.Commit();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/charsets.h"
 #include "platform/color.h"
+#include "platform/design.h"
 
 namespace widgets {
 
@@ -42,8 +43,8 @@ class TFont {
  private:
   std::string name_;
   int charset_ = DEFAULT_CHARSET;
-  platform::TColor color_ = platform::clWindowText;
-  int height_ = -12;
+  platform::TColor color_ = platform::kDesignFontColor;
+  int height_ = platform::kDesignFontHeight;
   int pitch_ = 0;
   int style_ = 0;
 };

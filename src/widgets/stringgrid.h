@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/design.h"
 #include "widgets/canvas.h"
 #include "widgets/control.h"
 #include "widgets/types.h"
@@ -127,8 +128,8 @@ class TStringGrid : public TControl {
   int rowHeight_ = 24;
   int leftCol_ = 1;
   int topRow_ = 1;
-  platform::TColor color_ = platform::clWindow;
-  platform::TColor fixedColor_ = platform::clBtnFace;
+  platform::TColor color_ = platform::kDesignGridColor;
+  platform::TColor fixedColor_ = platform::kDesignFixedColor;
   TCanvas* canvas_ = nullptr;
 };
 
