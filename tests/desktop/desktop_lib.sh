@@ -57,7 +57,27 @@ start_program() {
   xdotool windowfocus --sync "$WID"
 }
 
-key() { xdotool key --window "$WID" --clearmodifiers "$@"; sleep 0.15; }
+# The program takes the keys in the order they are pressed; what a key does
+# is watched for by the check after it (check_clipboard, wait_for).
+key() { xdotool key --window "$WID" --clearmodifiers "$@"; }
+
+# Runs <command> until it succeeds, for up to 5 seconds; fails if it never does.
+wait_for() {  # wait_for <command...>
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts a window manager and waits until it has announced itself on the
+# root window (_NET_SUPPORTING_WM_CHECK), as it does once it manages windows.
+start_wm() {  # start_wm <window manager>
+  "$1" >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_for eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    { echo "the window manager $1 did not start"; return 1; }
+}
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 

@@ -58,10 +58,11 @@ key ctrl+s; sleep 0.5; check_clipboard "Ctrl+S on 0x80 leaves the clipboard" "80
 key ctrl+m; check_clipboard "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 "
 
 # The name files, written beside the program.
+size_of() { stat -c %s "$1" 2>/dev/null; }
 key ctrl+g
-sleep 0.5
-check "Ctrl+G writes ExplainE.txt" "2277" "$(stat -c %s "$WORK/ExplainE.txt" 2>/dev/null)"
-check "Ctrl+G writes ExplainJ.txt" "1570" "$(stat -c %s "$WORK/ExplainJ.txt" 2>/dev/null)"
+wait_for eval '[ "$(size_of "$WORK/ExplainE.txt")" = 2277 ] && [ "$(size_of "$WORK/ExplainJ.txt")" = 1570 ]'
+check "Ctrl+G writes ExplainE.txt" "2277" "$(size_of "$WORK/ExplainE.txt")"
+check "Ctrl+G writes ExplainJ.txt" "1570" "$(size_of "$WORK/ExplainJ.txt")"
 
 # Vertical and raw code on, then Ctrl+X: the settings are written and the
 # program ends.
@@ -79,9 +80,7 @@ check "raw code is stored" "1" "$(grep -c '^RawCode=1' "$ini" 2>/dev/null)"
 # The options survive a restart: in the vertical 8-bit layout Down steps
 # through the codes, and the clipboard still answers. This run has a window
 # manager, whose Alt+F4 puts the same close query.
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-sleep 1
+start_wm openbox || { finish; exit 1; }
 start_program || { finish; exit 1; }
 key Down
 key ctrl+h; check_clipboard "after a restart Down runs down the column" "01"

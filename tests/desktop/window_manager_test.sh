@@ -37,14 +37,14 @@ check_actions() {  # check_actions <situation>
 make_program_dir "$1"
 for wm in openbox icewm; do
   start_x
-  "$wm" >/dev/null 2>&1 &
-  WM_PID=$!
-  sleep 1
+  start_wm "$wm" || { finish; exit 1; }
   start_program || { finish; exit 1; }
   check_actions "$wm, at start"
+  shape=$(xdotool getwindowgeometry "$WID" | grep Geometry)
   key ctrl+v
   key ctrl+i
-  sleep 0.3
+  check_true "$wm: the window changes shape" \
+    wait_for eval '[ "$(xdotool getwindowgeometry "$WID" | grep Geometry)" != "$shape" ]'
   check_actions "$wm, after the window changed shape"
   kill "$PROGRAM_PID" "$WM_PID" "$XVFB_PID" 2>/dev/null
   wait "$PROGRAM_PID" "$WM_PID" "$XVFB_PID" 2>/dev/null

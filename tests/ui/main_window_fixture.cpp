@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <cstdlib>
-
 #include "core/explaintables.h"
 #include "platform/paths.h"
 
@@ -13,8 +11,7 @@ namespace charthos_test {
 void MainWindowTest::SetUp() {
   ASSERT_FALSE(dir_.path().empty());
   platform::SetExecutablePathForTesting(dir_ / "charthos");
-  if (const char* config = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = config;
-  setenv("XDG_CONFIG_HOME", (dir_ / "xdg").c_str(), 1);
+  configHome_.emplace("XDG_CONFIG_HOME", (dir_ / "xdg").c_str());
   core::ExplainE = {};
   core::ExplainJ = {};
   QGuiApplication::clipboard()->clear();
@@ -28,7 +25,7 @@ void MainWindowTest::TearDown() {
   window_.reset();
   ui::CharthosMain = nullptr;
   platform::SetExecutablePathForTesting("");
-  setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
+  configHome_.reset();
   core::ExplainE = {};
   core::ExplainJ = {};
 }

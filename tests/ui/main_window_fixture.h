@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,8 @@ class MainWindowTest : public ::testing::Test {
 
  private:
   std::unique_ptr<ui::TCharthosMain> window_;
-  std::string savedConfigHome_;
+  // The per-user settings folder inside the test's folder, for the test.
+  std::optional<testing_support::ScopedEnv> configHome_;
 };
 
 }  // namespace charthos_test

@@ -174,8 +174,8 @@ TEST_F(NavigationTest, F10AloneOrWithCtrlShiftOpensNothing) {
   for (auto modifiers : {Qt::KeyboardModifiers(Qt::NoModifier),
                          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
     const auto watcher = testing_support::WhenPopupOpens([](QWidget& popup) { popup.close(); });
-    Key(Qt::Key_F10, modifiers);
-    QTest::qWait(80);
+    Key(Qt::Key_F10, modifiers);  // a menu would open and be answered inside the key press
+    QApplication::processEvents();
     EXPECT_FALSE(watcher->Seen()) << modifiers.toInt();
   }
 }

@@ -23,6 +23,11 @@ namespace {
 
 using testing_support::OpenWatcher;
 
+// A raised signal has been written to the handler's pipe when raise()
+// returns; one pass of the event loop reads it and acts on it, as far as
+// anything is done at once.
+void HandlePendingSignals() { QApplication::processEvents(); }
+
 // A shown form that counts its close queries.
 class SignalledForm : public testing::TestWithParam<int> {
  protected:
@@ -47,7 +52,7 @@ TEST_P(SignalledForm, ClosesTheFormWithOneCloseQuery) {
   EXPECT_EQ(handler.ReceivedSignal(), GetParam());
 
   std::raise(GetParam());
-  QTest::qWait(50);
+  HandlePendingSignals();
   EXPECT_EQ(closeQueries_, 1) << "a second signal asked again";
 }
 
@@ -126,7 +131,7 @@ TEST(TerminationSignals, ASignalIgnoredAtTheStartStaysIgnored) {
     form.Show();
     TTerminationSignals handler(form);
     std::raise(SIGHUP);
-    QTest::qWait(50);
+    HandlePendingSignals();
     EXPECT_TRUE(detail::QtWidget(form).isVisible());
     EXPECT_EQ(handler.ReceivedSignal(), 0);
   }
