@@ -1,7 +1,5 @@
 #include "cli/lookupreport.h"
 
-#include <cstdio>
-
 #include "core/codeforms.h"
 #include "core/literalforms.h"
 #include "platform/ansi.h"
@@ -73,34 +71,13 @@ std::string FormatAsJson(const std::vector<LookupBlock>& blocks) {
     for (std::size_t f = 0; f < blocks[b].size(); ++f) {
       const Field& field = blocks[b][f];
       json += f == 0 ? "\n    " : ",\n    ";
-      json += JsonQuoted(JsonKey(field.key)) + ": ";
-      json += field.value ? JsonQuoted(*field.value) : "null";
+      json += core::JsonQuoted(JsonKey(field.key)) + ": ";
+      json += field.value ? core::JsonQuoted(*field.value) : "null";
     }
     json += "\n  }";
   }
   json += blocks.empty() ? "]\n" : "\n]\n";
   return json;
-}
-
-std::string JsonQuoted(std::string_view utf8) {
-  std::string json = "\"";
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += {'\\', c};
-    } else if (c == '\n') {
-      json += "\\n";
-    } else if (c == '\t') {
-      json += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
-    } else {
-      json += c;
-    }
-  }
-  return json + '"';
 }
 
 }  // namespace cli

@@ -36,8 +36,4 @@ std::string FormatAsText(const std::vector<LookupBlock>& blocks);
 // become "_"), null for a form that does not exist.
 std::string FormatAsJson(const std::vector<LookupBlock>& blocks);
 
-// `utf8` as a JSON string in double quotes: " \ and the control characters
-// escaped, everything else as it is.
-std::string JsonQuoted(std::string_view utf8);
-
 }  // namespace cli

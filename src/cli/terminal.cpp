@@ -13,6 +13,7 @@
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
 #include "core/codereader.h"
+#include "core/literalforms.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
@@ -65,7 +66,7 @@ int Lookup(const CommandLine& command) {
   for (const std::string& text : command.texts) {
     const std::vector<core::Reading> readings = core::ReadCode(text, context);
     if (readings.empty()) {
-      Complain(JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
+      Complain(core::JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {

@@ -6,6 +6,7 @@
 #include "core/codeforms.h"
 #include "core/literalforms.h"
 #include "core/text_p.h"
+#include "core/trim.h"
 
 namespace core {
 
@@ -17,11 +18,7 @@ using detail::Hex;
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr char32_t kBeyondUnicode = 0x110000;
 
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
+std::string_view Trim(std::string_view s) { return Trimmed(s, kBlanks); }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 

@@ -91,8 +91,7 @@ std::string PythonRepr(char32_t c) {
   return text + quote;
 }
 
-std::string JsonString(char32_t c) {
-  std::string text = "\"";
+void AppendJsonCharacter(std::string& text, char32_t c) {
   switch (c) {
     case '"': text += "\\\""; break;
     case '\\': text += "\\\\"; break;
@@ -109,6 +108,11 @@ std::string JsonString(char32_t c) {
         AppendUtf8(text, c);
       }
   }
+}
+
+std::string JsonString(char32_t c) {
+  std::string text = "\"";
+  AppendJsonCharacter(text, c);
   return text + '"';
 }
 
@@ -166,6 +170,24 @@ std::string ShellWord(std::uint8_t code, std::optional<char32_t> character) {
 }
 
 }  // namespace
+
+std::string JsonQuoted(std::string_view utf8) {
+  std::string text = "\"";
+  if (const std::optional<std::u32string> characters = DecodeUtf8(utf8)) {
+    for (const char32_t c : *characters) AppendJsonCharacter(text, c);
+  } else {
+    // Not UTF-8 after all: ASCII escaped by the same rules, other bytes as they are.
+    for (const char byte : utf8) {
+      const auto b = static_cast<unsigned char>(byte);
+      if (b < 0x80) {
+        AppendJsonCharacter(text, b);
+      } else {
+        text += byte;
+      }
+    }
+  }
+  return text + '"';
+}
 
 std::string_view LiteralFormName(LiteralForm form) {
   switch (form) {

@@ -73,4 +73,8 @@ struct Literal {
 // Every form of `code`, in the order of kLiteralForms, empty ones included.
 std::vector<Literal> MakeLiterals(std::uint8_t code, const ByteCharacters& characters);
 
+// `utf8` as a JSON string in double quotes, each character escaped by the
+// rules of the JSON form above.
+std::string JsonQuoted(std::string_view utf8);
+
 }  // namespace core

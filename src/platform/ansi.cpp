@@ -114,12 +114,8 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
   return text;
 }
 
-std::array<char32_t, 256> ByteCharactersOf(int codePage) {
-  constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-  std::array<char32_t, 256> characters{};
-  for (std::size_t b = 0; b < characters.size(); ++b) {
-    characters[b] = b < 0x80 ? static_cast<char32_t>(b) : kNoCharacter;
-  }
+core::ByteCharacters ByteCharactersOf(int codePage) {
+  core::ByteCharacters characters = core::AsciiOnlyCharacters();
   iconv_t cd = iconv_open("UTF-32LE", IconvName(codePage).c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return characters;
   for (std::size_t b = 0; b < characters.size(); ++b) {
@@ -135,7 +131,7 @@ std::array<char32_t, 256> ByteCharactersOf(int codePage) {
     // double-byte character, an invalid byte, a byte that becomes two
     // characters) is no character of its own.
     if (result == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof output - outLeft != 4) {
-      characters[b] = kNoCharacter;
+      characters[b] = core::kNoCharacter;
       continue;
     }
     characters[b] = static_cast<char32_t>(output[0]) | static_cast<char32_t>(output[1]) << 8 |

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/unicode.h"
+
 namespace platform {
 
 constexpr int kAnsiCodePage = 932;
@@ -41,9 +43,9 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
 
 // The character each byte 0x00–0xFF stands for on its own in the Windows code
 // page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or
-// 0xFFFFFFFF (core::kNoCharacter, no scalar value) for a byte that is no
-// character of its own there (a lead byte, an unassigned byte). A code page
-// this system cannot convert keeps 0x00–0x7F as themselves and marks the rest.
-std::array<char32_t, 256> ByteCharactersOf(int codePage);
+// core::kNoCharacter for a byte that is no character of its own there (a lead
+// byte, an unassigned byte). A code page this system cannot convert gives
+// core::AsciiOnlyCharacters().
+core::ByteCharacters ByteCharactersOf(int codePage);
 
 }  // namespace platform

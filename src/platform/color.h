@@ -37,31 +37,93 @@ constexpr TColor clFuchsia = 0x00FF00FF;
 constexpr TColor clAqua = 0x00FFFF00;
 constexpr TColor clWhite = 0x00FFFFFF;
 
-constexpr TColor clScrollBar = SystemColor(0);
-constexpr TColor clBackground = SystemColor(1);
-constexpr TColor clActiveCaption = SystemColor(2);
-constexpr TColor clInactiveCaption = SystemColor(3);
-constexpr TColor clMenu = SystemColor(4);
-constexpr TColor clWindow = SystemColor(5);
-constexpr TColor clWindowFrame = SystemColor(6);
-constexpr TColor clMenuText = SystemColor(7);
-constexpr TColor clWindowText = SystemColor(8);
-constexpr TColor clCaptionText = SystemColor(9);
-constexpr TColor clActiveBorder = SystemColor(10);
-constexpr TColor clInactiveBorder = SystemColor(11);
-constexpr TColor clAppWorkSpace = SystemColor(12);
-constexpr TColor clHighlight = SystemColor(13);
-constexpr TColor clHighlightText = SystemColor(14);
-constexpr TColor clBtnFace = SystemColor(15);
-constexpr TColor clBtnShadow = SystemColor(16);
-constexpr TColor clGrayText = SystemColor(17);
-constexpr TColor clBtnText = SystemColor(18);
-constexpr TColor clInactiveCaptionText = SystemColor(19);
-constexpr TColor clBtnHighlight = SystemColor(20);
-constexpr TColor cl3DDkShadow = SystemColor(21);
-constexpr TColor cl3DLight = SystemColor(22);
-constexpr TColor clInfoText = SystemColor(23);
-constexpr TColor clInfoBk = SystemColor(24);
+// The 16 basic colours with their names ("Maroon"; stored as "clMaroon").
+struct BasicColor {
+  const char* name;
+  TColor color;
+};
+inline constexpr std::array<BasicColor, 16> kBasicColors{{
+    {"Black", clBlack},
+    {"Maroon", clMaroon},
+    {"Green", clGreen},
+    {"Olive", clOlive},
+    {"Navy", clNavy},
+    {"Purple", clPurple},
+    {"Teal", clTeal},
+    {"Gray", clGray},
+    {"Silver", clSilver},
+    {"Red", clRed},
+    {"Lime", clLime},
+    {"Yellow", clYellow},
+    {"Blue", clBlue},
+    {"Fuchsia", clFuchsia},
+    {"Aqua", clAqua},
+    {"White", clWhite},
+}};
+
+// The desktop's system colour numbers, as Windows numbers them (25 is
+// unused there). The program names 0–24 (the cl… colours below); 26–30 come
+// only from a settings file's "$800000nn" values.
+namespace syscolor {
+enum Number : int {
+  ScrollBar = 0,
+  Background = 1,
+  ActiveCaption = 2,
+  InactiveCaption = 3,
+  Menu = 4,
+  Window = 5,
+  WindowFrame = 6,
+  MenuText = 7,
+  WindowText = 8,
+  CaptionText = 9,
+  ActiveBorder = 10,
+  InactiveBorder = 11,
+  AppWorkSpace = 12,
+  Highlight = 13,
+  HighlightText = 14,
+  BtnFace = 15,
+  BtnShadow = 16,
+  GrayText = 17,
+  BtnText = 18,
+  InactiveCaptionText = 19,
+  BtnHighlight = 20,
+  DkShadow3D = 21,
+  Light3D = 22,
+  InfoText = 23,
+  InfoBk = 24,
+  HotLight = 26,
+  GradientActiveCaption = 27,
+  GradientInactiveCaption = 28,
+  MenuHighlight = 29,
+  MenuBar = 30,
+};
+}  // namespace syscolor
+
+constexpr TColor clScrollBar = SystemColor(syscolor::ScrollBar);
+constexpr TColor clBackground = SystemColor(syscolor::Background);
+constexpr TColor clActiveCaption = SystemColor(syscolor::ActiveCaption);
+constexpr TColor clInactiveCaption = SystemColor(syscolor::InactiveCaption);
+constexpr TColor clMenu = SystemColor(syscolor::Menu);
+constexpr TColor clWindow = SystemColor(syscolor::Window);
+constexpr TColor clWindowFrame = SystemColor(syscolor::WindowFrame);
+constexpr TColor clMenuText = SystemColor(syscolor::MenuText);
+constexpr TColor clWindowText = SystemColor(syscolor::WindowText);
+constexpr TColor clCaptionText = SystemColor(syscolor::CaptionText);
+constexpr TColor clActiveBorder = SystemColor(syscolor::ActiveBorder);
+constexpr TColor clInactiveBorder = SystemColor(syscolor::InactiveBorder);
+constexpr TColor clAppWorkSpace = SystemColor(syscolor::AppWorkSpace);
+constexpr TColor clHighlight = SystemColor(syscolor::Highlight);
+constexpr TColor clHighlightText = SystemColor(syscolor::HighlightText);
+constexpr TColor clBtnFace = SystemColor(syscolor::BtnFace);
+constexpr TColor clBtnShadow = SystemColor(syscolor::BtnShadow);
+constexpr TColor clGrayText = SystemColor(syscolor::GrayText);
+constexpr TColor clBtnText = SystemColor(syscolor::BtnText);
+constexpr TColor clInactiveCaptionText = SystemColor(syscolor::InactiveCaptionText);
+constexpr TColor clBtnHighlight = SystemColor(syscolor::BtnHighlight);
+constexpr TColor cl3DDkShadow = SystemColor(syscolor::DkShadow3D);
+constexpr TColor cl3DLight = SystemColor(syscolor::Light3D);
+constexpr TColor clInfoText = SystemColor(syscolor::InfoText);
+constexpr TColor clInfoBk = SystemColor(syscolor::InfoBk);
 constexpr TColor clNone = 0x1FFFFFFF;
 
 // The 16 custom-colour slots of the colour dialog, each an explicit colour

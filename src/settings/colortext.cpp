@@ -17,23 +17,8 @@ struct NamedColor {
   std::string_view name;
 };
 
-constexpr std::array<NamedColor, 42> kNamedColors{{
-    {platform::clBlack, "clBlack"},
-    {platform::clMaroon, "clMaroon"},
-    {platform::clGreen, "clGreen"},
-    {platform::clOlive, "clOlive"},
-    {platform::clNavy, "clNavy"},
-    {platform::clPurple, "clPurple"},
-    {platform::clTeal, "clTeal"},
-    {platform::clGray, "clGray"},
-    {platform::clSilver, "clSilver"},
-    {platform::clRed, "clRed"},
-    {platform::clLime, "clLime"},
-    {platform::clYellow, "clYellow"},
-    {platform::clBlue, "clBlue"},
-    {platform::clFuchsia, "clFuchsia"},
-    {platform::clAqua, "clAqua"},
-    {platform::clWhite, "clWhite"},
+// The named colours besides the 16 basic ones (platform::kBasicColors).
+constexpr std::array<NamedColor, 26> kNamedColors{{
     {platform::clScrollBar, "clScrollBar"},
     {platform::clBackground, "clBackground"},
     {platform::clActiveCaption, "clActiveCaption"},
@@ -65,6 +50,9 @@ constexpr std::array<NamedColor, 42> kNamedColors{{
 }  // namespace
 
 std::string ColorToString(platform::TColor color) {
+  for (const platform::BasicColor& basic : platform::kBasicColors) {
+    if (basic.color == color) return std::string("cl") + basic.name;
+  }
   for (const NamedColor& named : kNamedColors) {
     if (named.value == color) return std::string(named.name);
   }
@@ -74,6 +62,9 @@ std::string ColorToString(platform::TColor color) {
 }
 
 platform::TColor StringToColor(const std::string& text) {
+  for (const platform::BasicColor& basic : platform::kBasicColors) {
+    if (platform::SameTextIgnoringCase(std::string("cl") + basic.name, text)) return basic.color;
+  }
   for (const NamedColor& named : kNamedColors) {
     if (platform::SameTextIgnoringCase(named.name, text)) return named.value;
   }

@@ -6,6 +6,7 @@
 
 #include "core/codeforms.h"
 #include "core/explaintables.h"
+#include "core/trim.h"
 #include "platform/ansi.h"
 #include "ui/charthosmain.h"
 
@@ -19,11 +20,6 @@ void AppendPart(std::string& name, const std::string& part) {
   name += part;
 }
 
-std::string WithoutTrailingBlank(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 // 0x00–0x7F: the mnemonic or character, whatever the raw-code option makes
@@ -35,7 +31,7 @@ std::string TCharthosMain::CellName(int ACol, int ARow) const {
   const core::CodeInfo info = core::MakeCodeInfo(code);
   std::string name = info.Hex;
   if (code < 0x80) {
-    AppendPart(name, WithoutTrailingBlank(info.Str));
+    AppendPart(name, std::string(core::WithoutTrailingBlanks(info.Str)));
     AppendPart(name, core::ExplainE[code]);
     return name;
   }

@@ -1,9 +1,8 @@
 #include "ui/charthosmain.h"
+#include "ui/menuitems.h"
 
-#include <memory>
 
-#include "platform/charsets.h"
-#include "platform/color.h"
+#include "platform/design.h"
 #include "core/version.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
@@ -16,18 +15,9 @@ using widgets::TShortCut;
 
 TCharthosMain* CharthosMain = nullptr;
 
-// "ＭＳ Ｐゴシック" in code page 932.
-const std::string kDesignFontName =
-    "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
-
 namespace {
 
 constexpr TShortCut Ctrl(char letter) { return static_cast<TShortCut>(scCtrl | letter); }
-
-TMenuItem* AddItem(TMenuItem& parent, const char* name, const char* caption,
-                   TShortCut shortCut = 0) {
-  return parent.Add(std::make_unique<TMenuItem>(name, caption, shortCut));
-}
 
 }  // namespace
 
@@ -47,10 +37,10 @@ void TCharthosMain::CreateComponents() {
   SetLeft(254);
   SetTop(109);
   widgets::TFont font;
-  font.SetName(kDesignFontName);
-  font.SetCharset(platform::SHIFTJIS_CHARSET);
-  font.SetColor(platform::clWindowText);
-  font.SetHeight(-12);
+  font.SetName(platform::kDesignFontName);
+  font.SetCharset(platform::kDesignFontCharset);
+  font.SetColor(platform::kDesignFontColor);
+  font.SetHeight(platform::kDesignFontHeight);
   SetFont(font);
 
   StringGrid1 = new widgets::TStringGrid(this);
@@ -59,8 +49,8 @@ void TCharthosMain::CreateComponents() {
   StringGrid1->SetRowCount(9);
   StringGrid1->SetDefaultColWidth(28);
   StringGrid1->SetDefaultRowHeight(18);
-  StringGrid1->SetColor(platform::clWindow);
-  StringGrid1->SetFixedColor(platform::clBtnFace);
+  StringGrid1->SetColor(platform::kDesignGridColor);
+  StringGrid1->SetFixedColor(platform::kDesignFixedColor);
   StringGrid1->SetPopupMenu(&PopupMenu1);
   StringGrid1->SetAccessibleName("Code chart");
 

@@ -4,13 +4,13 @@
 // form the code does not have is disabled, so that neither it nor its
 // shortcut touches the clipboard.
 
-#include <memory>
 #include <string>
 
 #include "core/literalforms.h"
 #include "platform/ansi.h"
 #include "platform/charsets.h"
 #include "ui/charthosmain.h"
+#include "ui/menuitems.h"
 #include "widgets/clipboard.h"
 
 namespace ui {
@@ -47,11 +47,6 @@ const LiteralItem kLiteralItems[] = {
      &TCharthosMain::UnicodeCmd},
     {core::LiteralForm::Utf8, "Utf8Cmd", "UTF-&8", 0, &TCharthosMain::Utf8Cmd},
 };
-
-TMenuItem* AddItem(TMenuItem& parent, const char* name, const char* caption,
-                   TShortCut shortCut = 0) {
-  return parent.Add(std::make_unique<TMenuItem>(name, caption, shortCut));
-}
 
 // A literal as caption text: its ampersands are text, not mnemonic markers
 // ("&#27;", "&amp;"), and a character the ANSI code page lacks shows as "?"

@@ -4,15 +4,16 @@
 // last text for the next opening in the same run; the settings file never
 // hears of it.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/chart.h"
 #include "core/codeforms.h"
 #include "core/explaintables.h"
+#include "core/trim.h"
 #include "platform/ansi.h"
 #include "ui/charthosmain.h"
+#include "ui/menuitems.h"
 
 namespace ui {
 
@@ -25,15 +26,10 @@ const std::string kGoToCaption = "&Go to code\x81\x63";
 // The separator of a reading's parts: " – " in UTF-8.
 const std::string kDash = " \xE2\x80\x93 ";
 
-std::string WithoutTrailingBlank(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 // What the chart shows for `code`: the mnemonic or character up to 0x7F,
 // else the character of the chart's code page, if the code is one there.
 std::string ShownAs(std::uint8_t code, const core::ByteCharacters& characters) {
-  if (code < 0x80) return WithoutTrailingBlank(core::ControlMnemonic(code));
+  if (code < 0x80) return std::string(core::WithoutTrailingBlanks(core::ControlMnemonic(code)));
   std::string shown;
   if (const auto character = core::CharacterOfCode(characters, code)) {
     core::AppendUtf8(shown, *character);
@@ -44,9 +40,9 @@ std::string ShownAs(std::uint8_t code, const core::ByteCharacters& characters) {
 }  // namespace
 
 void TCharthosMain::CreateGoToItem(TMenuItem& top) {
-  N6 = top.Add(std::make_unique<TMenuItem>("N6", "-"));
-  GoToCmd = top.Add(std::make_unique<TMenuItem>(
-      "GoToCmd", kGoToCaption, static_cast<widgets::TShortCut>(widgets::scCtrl | 'T')));
+  N6 = AddItem(top, "N6", "-");
+  GoToCmd = AddItem(top, "GoToCmd", kGoToCaption,
+                    static_cast<widgets::TShortCut>(widgets::scCtrl | 'T'));
   LookupDialog1.Caption = "Go to code";
   LookupDialog1.TextLabel = "&Code or notation:";
   LookupDialog1.ChoicesLabel = "&Readings:";

@@ -117,13 +117,5 @@ TEST(FormatAsJson, WritesOneArrayOfObjects) {
   EXPECT_EQ(FormatAsJson({}), "[]\n");
 }
 
-TEST(JsonQuoted, EscapesWhatJsonMustAndKeepsTheRest) {
-  EXPECT_EQ(JsonQuoted(R"(a"b\c)"), R"("a\"b\\c")");
-  EXPECT_EQ(JsonQuoted("\n\t"), R"("\n\t")");
-  EXPECT_EQ(JsonQuoted("\x1b\x7f"), R"("\u001b\u007f")");
-  EXPECT_EQ(JsonQuoted(std::string("\0", 1)), R"("\u0000")");
-  EXPECT_EQ(JsonQuoted("エスケープ"), "\"エスケープ\"");
-}
-
 }  // namespace
 }  // namespace cli

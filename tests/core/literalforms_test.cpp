@@ -132,5 +132,18 @@ TEST(LiteralForms, WriteCharactersBeyondTheBasicPlane) {
   EXPECT_EQ(LiteralText(LiteralForm::Shell, 0xF1, characters), R"($'\uf8ff')");
 }
 
+TEST(JsonQuoted, EscapesWhatJsonMustAndKeepsTheRest) {
+  EXPECT_EQ(JsonQuoted(R"(a"b\c)"), R"("a\"b\\c")");
+  EXPECT_EQ(JsonQuoted("\n\t"), R"("\n\t")");
+  EXPECT_EQ(JsonQuoted("\x1b\x7f"), R"("\u001b\u007f")");
+  EXPECT_EQ(JsonQuoted(std::string("\0", 1)), R"("\u0000")");
+  EXPECT_EQ(JsonQuoted("エスケープ"), "\"エスケープ\"");
+  // The same rules as the JSON form of a single character.
+  EXPECT_EQ(JsonQuoted("\r\b\f"), R"("\r\b\f")");
+  EXPECT_EQ(JsonQuoted("\xC2\x85"), R"("\u0085")");
+  // Bytes that are no UTF-8 pass as they are.
+  EXPECT_EQ(JsonQuoted("\x82\xA0\n"), "\"\x82\xA0\\n\"");
+}
+
 }  // namespace
 }  // namespace core

@@ -28,21 +28,6 @@ using platform::TColor;
 
 // ---- Font dialog --------------------------------------------------------
 
-struct NamedColor {
-  const char* name;
-  TColor color;
-};
-
-// The colour list of the font dialog: the 16 basic colours.
-constexpr NamedColor kBasicColors[] = {
-    {"Black", platform::clBlack}, {"Maroon", platform::clMaroon},   {"Green", platform::clGreen},
-    {"Olive", platform::clOlive}, {"Navy", platform::clNavy},       {"Purple", platform::clPurple},
-    {"Teal", platform::clTeal},   {"Gray", platform::clGray},       {"Silver", platform::clSilver},
-    {"Red", platform::clRed},     {"Lime", platform::clLime},       {"Yellow", platform::clYellow},
-    {"Blue", platform::clBlue},   {"Fuchsia", platform::clFuchsia}, {"Aqua", platform::clAqua},
-    {"White", platform::clWhite},
-};
-
 // The Windows character set of each script the dialog offers that has one.
 struct ScriptCharset {
   QFontDatabase::WritingSystem script;
@@ -114,7 +99,7 @@ QIcon ColorSwatch(const QColor& color) {
 QComboBox* AddColorList(QFontDialog& dialog, TColor current) {
   auto* list = new QComboBox;
   list->setObjectName("fontColorList");
-  for (const NamedColor& entry : kBasicColors) {
+  for (const platform::BasicColor& entry : platform::kBasicColors) {
     list->addItem(ColorSwatch(detail::ToQColor(entry.color)), entry.name, entry.color);
   }
   int index = list->findData(current);

@@ -37,55 +37,55 @@ namespace {
 QColor SystemQColor(int index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case 0:  // clScrollBar
+    case platform::syscolor::ScrollBar:
       return palette.color(QPalette::Button);
-    case 1:   // clBackground (the desktop)
-    case 12:  // clAppWorkSpace
+    case platform::syscolor::Background:  // the desktop
+    case platform::syscolor::AppWorkSpace:
       return palette.color(QPalette::Dark);
-    case 2:   // clActiveCaption
-    case 27:  // clGradientActiveCaption
-    case 13:  // clHighlight
-    case 29:  // clMenuHighlight
+    case platform::syscolor::ActiveCaption:
+    case platform::syscolor::GradientActiveCaption:
+    case platform::syscolor::Highlight:
+    case platform::syscolor::MenuHighlight:
       return palette.color(QPalette::Highlight);
-    case 3:   // clInactiveCaption
-    case 28:  // clGradientInactiveCaption
+    case platform::syscolor::InactiveCaption:
+    case platform::syscolor::GradientInactiveCaption:
       return palette.color(QPalette::Inactive, QPalette::Highlight);
-    case 4:   // clMenu
-    case 10:  // clActiveBorder
-    case 11:  // clInactiveBorder
-    case 30:  // clMenuBar
+    case platform::syscolor::Menu:
+    case platform::syscolor::ActiveBorder:
+    case platform::syscolor::InactiveBorder:
+    case platform::syscolor::MenuBar:
       return palette.color(QPalette::Window);
-    case 5:  // clWindow
+    case platform::syscolor::Window:
       return palette.color(QPalette::Base);
-    case 6:  // clWindowFrame
+    case platform::syscolor::WindowFrame:
       return palette.color(QPalette::Shadow);
-    case 7:  // clMenuText
+    case platform::syscolor::MenuText:
       return palette.color(QPalette::WindowText);
-    case 8:  // clWindowText
+    case platform::syscolor::WindowText:
       return palette.color(QPalette::Text);
-    case 9:   // clCaptionText
-    case 14:  // clHighlightText
+    case platform::syscolor::CaptionText:
+    case platform::syscolor::HighlightText:
       return palette.color(QPalette::HighlightedText);
-    case 15:  // clBtnFace
+    case platform::syscolor::BtnFace:
       return palette.color(QPalette::Button);
-    case 16:  // clBtnShadow
+    case platform::syscolor::BtnShadow:
       return palette.color(QPalette::Dark);
-    case 17:  // clGrayText
-    case 19:  // clInactiveCaptionText
+    case platform::syscolor::GrayText:
+    case platform::syscolor::InactiveCaptionText:
       return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18:  // clBtnText
+    case platform::syscolor::BtnText:
       return palette.color(QPalette::ButtonText);
-    case 20:  // clBtnHighlight
+    case platform::syscolor::BtnHighlight:
       return palette.color(QPalette::Light);
-    case 21:  // cl3DDkShadow
+    case platform::syscolor::DkShadow3D:
       return palette.color(QPalette::Shadow);
-    case 22:  // cl3DLight
+    case platform::syscolor::Light3D:
       return palette.color(QPalette::Midlight);
-    case 23:  // clInfoText
+    case platform::syscolor::InfoText:
       return palette.color(QPalette::ToolTipText);
-    case 24:  // clInfoBk
+    case platform::syscolor::InfoBk:
       return palette.color(QPalette::ToolTipBase);
-    case 26:  // clHotLight
+    case platform::syscolor::HotLight:
       return palette.color(QPalette::Link);
     default:  // an index Windows does not define reads as black there too
       return QColor(Qt::black);

@@ -22,22 +22,12 @@ QString SpokenText(const std::string& ansi) { return AnsiToQString(ansi).trimmed
 GridAccessible::GridAccessible(QWidget* widget, const TStringGrid* grid)
     : QAccessibleWidget(widget, QAccessible::Table), grid_(grid) {}
 
-GridAccessible::~GridAccessible() {
-  for (const auto& [cell, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
-}
-
 QAccessibleInterface* GridAccessible::Cell(int col, int row) const {
   const bool inside = col >= 0 && row >= 0 && col < grid_->ColCount() && row < grid_->RowCount();
   const std::pair<int, int> key = inside ? std::pair{col, row} : std::pair{-1, -1};
-  const auto found = cellIds_.find(key);
-  if (found != cellIds_.end()) {
-    // Gone only when the toolkit's cache was torn down first (at exit).
-    if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second)) return cell;
-    cellIds_.erase(found);
-  }
-  auto* cell = new GridCellAccessible(widget(), grid_, key.first, key.second);
-  cellIds_.emplace(key, QAccessible::registerAccessibleInterface(cell));
-  return cell;
+  return cells_.Get(key, [&] {
+    return new GridCellAccessible(widget(), grid_, key.first, key.second);
+  });
 }
 
 int GridAccessible::childCount() const { return grid_->ColCount() * grid_->RowCount(); }
@@ -95,19 +85,11 @@ int GridAccessible::rowCount() const { return grid_->RowCount() - grid_->FixedRo
 // ---- one cell ----
 
 GridCellAccessible::GridCellAccessible(QWidget* widget, const TStringGrid* grid, int col, int row)
-    : widget_(widget), grid_(grid), col_(col), row_(row) {}
+    : WidgetPartAccessible(widget), grid_(grid), col_(col), row_(row) {}
 
 bool GridCellAccessible::isValid() const {
-  return widget_ != nullptr && col_ >= 0 && row_ >= 0 && col_ < grid_->ColCount() &&
+  return widget() != nullptr && col_ >= 0 && row_ >= 0 && col_ < grid_->ColCount() &&
          row_ < grid_->RowCount();
-}
-
-QWindow* GridCellAccessible::window() const {
-  return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* GridCellAccessible::parent() const {
-  return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
 }
 
 // A data cell is named as the program names it (OnGetCellName), else by its
@@ -140,13 +122,13 @@ QAccessible::State GridCellAccessible::state() const {
     state.invalid = true;
     return state;
   }
-  if (!widget_->isVisible()) state.invisible = true;
+  if (!widget()->isVisible()) state.invisible = true;
   if (IsHeader()) return state;
   state.selectable = true;
   state.focusable = true;
   if (IsCurrent()) {
     state.selected = true;
-    state.focused = widget_->hasFocus();
+    state.focused = widget()->hasFocus();
   }
   return state;
 }

@@ -3,9 +3,8 @@
 // sees it, a table of its data rows and columns with the header row and
 // column as column and row headers.
 //
-// Cell interfaces carry no QObject of their own, so the toolkit's cache never
-// frees them: the table makes each one once, registers it, and frees them all
-// when it goes (when the grid is destroyed). A cell outside the grid's present
+// The table makes each cell interface once and frees them all when it goes
+// (when the grid is destroyed; accessiblepart_p.h). A cell outside the grid's present
 // counts (after 8-bit mode went off) stays registered but reports itself
 // invalid, which the AT-SPI bridge answers as "no object"; it comes back to
 // life when the counts grow again. The table never answers a cell request
@@ -15,10 +14,10 @@
 // an invalid stand-in cell instead.
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
-#include <map>
 #include <utility>
+
+#include "widgets/qt/accessibility/accessiblepart_p.h"
 
 namespace widgets {
 class TStringGrid;
@@ -31,7 +30,6 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   // `widget` shows `grid`; both live as long as the interface (the toolkit's
   // cache frees it when the widget is destroyed).
   GridAccessible(QWidget* widget, const TStringGrid* grid);
-  ~GridAccessible() override;
 
   // The interface of the grid cell (col, row), made on first use. Outside
   // the grid it is the invalid stand-in.
@@ -70,32 +68,23 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
  private:
   const TStringGrid* grid_;
-  mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;
+  mutable PartRegistry<std::pair<int, int>> cells_;
 };
 
 // One cell of the grid: a data cell (role Cell, with the table-cell
 // interface), a header of the header row (ColumnHeader, the corner included)
 // or of the header column (RowHeader). The stand-in for cells outside the
 // grid is a data cell at (-1, -1).
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public WidgetPartAccessible, public QAccessibleTableCellInterface {
  public:
   GridCellAccessible(QWidget* widget, const TStringGrid* grid, int col, int row);
 
   int Col() const { return col_; }
   int Row() const { return row_; }
-  const QWidget* Widget() const { return widget_; }
 
   // QAccessibleInterface
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;
@@ -115,7 +104,6 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   bool IsHeader() const { return col_ == 0 || row_ == 0; }
   bool IsCurrent() const;
 
-  QPointer<QWidget> widget_;
   const TStringGrid* grid_;
   int col_;
   int row_;

@@ -12,24 +12,11 @@ namespace widgets::detail {
 StatusBarAccessible::StatusBarAccessible(QWidget* widget, const TStatusBar* bar)
     : QAccessibleWidget(widget, QAccessible::StatusBar), bar_(bar) {}
 
-StatusBarAccessible::~StatusBarAccessible() {
-  for (QAccessible::Id id : panelIds_) QAccessible::deleteAccessibleInterface(id);
-}
-
 int StatusBarAccessible::childCount() const { return bar_->PanelCount(); }
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  if (index < static_cast<int>(panelIds_.size())) {
-    // Gone only when the toolkit's cache was torn down first (at exit).
-    if (QAccessibleInterface* panel = QAccessible::accessibleInterface(panelIds_[index]))
-      return panel;
-  } else {
-    panelIds_.resize(index + 1, 0);
-  }
-  auto* panel = new StatusPanelAccessible(widget(), bar_, index);
-  panelIds_[index] = QAccessible::registerAccessibleInterface(panel);
-  return panel;
+  return panels_.Get(index, [&] { return new StatusPanelAccessible(widget(), bar_, index); });
 }
 
 int StatusBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -47,18 +34,10 @@ QAccessibleInterface* StatusBarAccessible::childAt(int x, int y) const {
 }
 
 StatusPanelAccessible::StatusPanelAccessible(QWidget* widget, const TStatusBar* bar, int index)
-    : widget_(widget), bar_(bar), index_(index) {}
+    : WidgetPartAccessible(widget), bar_(bar), index_(index) {}
 
 bool StatusPanelAccessible::isValid() const {
-  return widget_ != nullptr && index_ < bar_->PanelCount();
-}
-
-QWindow* StatusPanelAccessible::window() const {
-  return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* StatusPanelAccessible::parent() const {
-  return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_) : nullptr;
+  return widget() != nullptr && index_ < bar_->PanelCount();
 }
 
 // The panel's text without the blank that sets it off from its bevel.
@@ -71,15 +50,15 @@ QString StatusPanelAccessible::text(QAccessible::Text type) const {
 QRect StatusPanelAccessible::rect() const {
   if (!isValid()) return {};
   const StatusBarWidget::Span span = StatusBarWidget::Of(*bar_).PanelSpan(index_);
-  return QRect(widget_->mapToGlobal(QPoint(span.left, 0)),
-               QSize(std::max(span.right - span.left, 0), widget_->height()));
+  return QRect(widget()->mapToGlobal(QPoint(span.left, 0)),
+               QSize(std::max(span.right - span.left, 0), widget()->height()));
 }
 
 QAccessible::State StatusPanelAccessible::state() const {
   QAccessible::State state;
   state.readOnly = true;
   if (!isValid()) state.invalid = true;
-  else if (!widget_->isVisible()) state.invisible = true;
+  else if (!widget()->isVisible()) state.invisible = true;
   return state;
 }
 

@@ -5,9 +5,8 @@
 // bar's interface, as the grid's cells are by the table's.
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
-#include <vector>
+#include "widgets/qt/accessibility/accessiblepart_p.h"
 
 namespace widgets {
 class TStatusBar;
@@ -18,7 +17,6 @@ namespace widgets::detail {
 class StatusBarAccessible : public QAccessibleWidget {
  public:
   StatusBarAccessible(QWidget* widget, const TStatusBar* bar);
-  ~StatusBarAccessible() override;
 
   QAccessibleInterface* child(int index) const override;
   int childCount() const override;
@@ -27,32 +25,22 @@ class StatusBarAccessible : public QAccessibleWidget {
 
  private:
   const TStatusBar* bar_;
-  mutable std::vector<QAccessible::Id> panelIds_;
+  mutable PartRegistry<int> panels_;
 };
 
-class StatusPanelAccessible : public QAccessibleInterface {
+class StatusPanelAccessible : public WidgetPartAccessible {
  public:
   StatusPanelAccessible(QWidget* widget, const TStatusBar* bar, int index);
 
   int Index() const { return index_; }
-  const QWidget* Widget() const { return widget_; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text type) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override;
 
  private:
-  QPointer<QWidget> widget_;
   const TStatusBar* bar_;
   int index_;
 };
