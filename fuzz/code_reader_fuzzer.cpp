@@ -46,7 +46,8 @@ bool HasCode(const std::vector<core::Reading>& readings, std::uint8_t code) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const core::ReadingContext& context = Contexts()[data[0] % Contexts().size()];
-  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  const core::Utf8Text text(
+      std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const std::vector<core::Reading> readings = core::ReadCode(text, context);
 
   for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::count_if(readings.begin(), readings.end(), [&](const core::Reading& r) {
             return r.code == reading.code;
           }) == 1);
-    const std::string spelling = core::WriteInNotation(reading.code, reading.notation, context);
+    const core::Utf8Text spelling = core::WriteInNotation(reading.code, reading.notation, context);
     Check(!spelling.empty());
     Check(HasCode(core::ReadCode(spelling, context), reading.code));
   }

@@ -10,7 +10,7 @@ namespace {
 
 std::optional<std::string> Form(const std::string& ansi) {
   if (ansi.empty()) return std::nullopt;
-  return platform::AnsiToUtf8(ansi);
+  return platform::AnsiToUtf8(ansi).Units();
 }
 
 std::string LowerCase(std::string_view text) {
@@ -47,7 +47,7 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
   };
   for (const core::Literal& literal : core::MakeLiterals(reading.code, characters)) {
     std::optional<std::string> text;
-    if (!literal.text.empty()) text = literal.text;
+    if (!literal.text.empty()) text = literal.text.Units();
     block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text)});
   }
   return block;

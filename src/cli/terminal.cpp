@@ -64,7 +64,8 @@ int Lookup(const CommandLine& command) {
   int exitCode = 0;
   std::vector<LookupBlock> blocks;
   for (const std::string& text : command.texts) {
-    const std::vector<core::Reading> readings = core::ReadCode(text, context);
+    // The terminal's text is taken as UTF-8.
+    const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     if (readings.empty()) {
       Complain(core::JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
       exitCode = 1;
@@ -124,7 +125,7 @@ std::optional<int> RunFromCommandLine(int argc, char** argv) {
     }
     return exitCode;
   } catch (const std::exception& e) {
-    Complain(platform::ErrorBoxTextUtf8(e));
+    Complain(platform::ErrorBoxTextUtf8(e).Units());
     return 1;
   }
 }

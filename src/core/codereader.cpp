@@ -278,17 +278,18 @@ std::string_view NotationName(Notation notation) {
 }
 
 ReadingContext MakeReadingContext(const ByteCharacters& characters,
-                                  const std::function<std::string(std::string_view)>& ansiToUtf8) {
+                                  const std::function<Utf8Text(std::string_view)>& ansiToUtf8) {
   ReadingContext context;
   context.characters = characters;
   for (std::size_t code = 0; code < ExplainE.size(); ++code) {
-    context.englishNames[code] = ansiToUtf8(ExplainE[code]);
-    context.japaneseNames[code] = ansiToUtf8(ExplainJ[code]);
+    context.englishNames[code] = ansiToUtf8(ExplainE[code]).Units();
+    context.japaneseNames[code] = ansiToUtf8(ExplainJ[code]).Units();
   }
   return context;
 }
 
-std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context) {
+std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& context) {
+  std::string_view text = utf8.UnitsView();
   Readings readings(context);
   readings.AddCharacter(SingleCharacter(text), Notation::Character);
   text = Trim(text);
@@ -311,7 +312,9 @@ std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& conte
   return std::move(readings).Result();
 }
 
-std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context) {
+namespace {
+
+std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext& context) {
   const std::optional<char32_t> character = CharacterOfCode(context.characters, code);
   switch (notation) {
     case Notation::Character: {
@@ -340,9 +343,11 @@ std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingC
     case Notation::UrlEncoding:
       // A byte that is no character is read back as the byte itself.
       if (!character) return Concat({"%", Hex(code, 2, true)});
-      return LiteralText(LiteralForm::Url, code, context.characters);
-    case Notation::CodePoint: return LiteralText(LiteralForm::Unicode, code, context.characters);
-    case Notation::Utf8Bytes: return LiteralText(LiteralForm::Utf8, code, context.characters);
+      return LiteralText(LiteralForm::Url, code, context.characters).Units();
+    case Notation::CodePoint:
+      return LiteralText(LiteralForm::Unicode, code, context.characters).Units();
+    case Notation::Utf8Bytes:
+      return LiteralText(LiteralForm::Utf8, code, context.characters).Units();
     case Notation::HtmlDecimal:
       if (!character) return {};
       return Concat({"&#", std::to_string(static_cast<unsigned long>(*character)), ";"});
@@ -363,6 +368,12 @@ std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingC
     }
   }
   return {};
+}
+
+}  // namespace
+
+Utf8Text WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context) {
+  return Utf8Text(Spelling(code, notation, context));
 }
 
 }  // namespace core

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "core/explaintables.h"
+#include "core/text.h"
 #include "core/unicode.h"
 
 namespace core {
@@ -86,15 +87,15 @@ std::string_view NotationName(Notation notation);
 // What a text is read against.
 struct ReadingContext {
   ByteCharacters characters = AsciiOnlyCharacters();  // the code page of the chart's font
-  ExplainTable englishNames;    // UTF-8; an empty entry names nothing
-  ExplainTable japaneseNames;   // UTF-8
+  ExplainTable englishNames;    // the names in UTF-8; an empty entry names nothing
+  ExplainTable japaneseNames;   // the names in UTF-8
 };
 
 // A context over `characters` and the active tables ExplainE and ExplainJ as
 // they are at the moment of the call, each name converted from the ANSI code
 // page to UTF-8 by `ansiToUtf8` (platform::AnsiToUtf8).
 ReadingContext MakeReadingContext(const ByteCharacters& characters,
-                                  const std::function<std::string(std::string_view)>& ansiToUtf8);
+                                  const std::function<Utf8Text(std::string_view)>& ansiToUtf8);
 
 struct Reading {
   std::uint8_t code;
@@ -103,13 +104,13 @@ struct Reading {
   bool operator==(const Reading&) const = default;
 };
 
-// Every code 0x00–0xFF that `text` (UTF-8) stands for, each with the notation
+// Every code 0x00–0xFF that `text` stands for, each with the notation
 // it was read in. Sorted by notation in the order of the enumeration; a code
 // that several notations give is listed once, with the first of them. Blanks,
 // tabs and line ends around the text are ignored, unless the text is just one
 // such character. A text that stands for no code (0x100, 256, U+3042, foo,
 // the empty text) gives the empty list: the caller says so.
-std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context);
+std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& context);
 
 // `code` written in `notation`, in a spelling that ReadCode reads back as
 // `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
@@ -118,6 +119,6 @@ std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& conte
 // notation for 0x41, no name for an empty entry, no character for a lead
 // byte). A character spelling reads back as `code` in a code page in which
 // no two bytes stand for the same character, as in every real one.
-std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context);
+Utf8Text WriteInNotation(std::uint8_t code, Notation notation, const ReadingContext& context);
 
 }  // namespace core

@@ -204,7 +204,9 @@ std::string_view LiteralFormName(LiteralForm form) {
   return {};
 }
 
-std::string LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
+namespace {
+
+std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   const std::optional<char32_t> character = CharacterOfCode(characters, code);
   switch (form) {
     case LiteralForm::CCharacter: return CLiteral(code, '\'');
@@ -222,6 +224,12 @@ std::string LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacter
     case LiteralForm::Utf8: return Utf8Bytes(*character);
     default: return {};
   }
+}
+
+}  // namespace
+
+Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
+  return Utf8Text(LiteralUtf8(form, code, characters));
 }
 
 std::vector<Literal> MakeLiterals(std::uint8_t code, const ByteCharacters& characters) {

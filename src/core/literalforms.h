@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
 #include "core/unicode.h"
 
 namespace core {
@@ -61,11 +62,11 @@ std::string_view LiteralFormName(LiteralForm form);
 //   else in single quotes, else $'…' with \e for ESC and the C escapes.
 // - Unicode: "U+" and at least four upper-case hexadecimal digits.
 // - UTF-8: the bytes as two upper-case hexadecimal digits each, "EF BD B1".
-std::string LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters);
+Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters);
 
 struct Literal {
   LiteralForm form;
-  std::string text;  // empty when the form does not exist for the code
+  Utf8Text text;  // empty when the form does not exist for the code
 
   bool operator==(const Literal&) const = default;
 };

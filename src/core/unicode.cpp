@@ -1,5 +1,7 @@
 #include "core/unicode.h"
 
+#include <utility>
+
 namespace core {
 
 std::optional<char32_t> CharacterOfCode(const ByteCharacters& characters, std::uint8_t code) {
@@ -73,6 +75,12 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
     i += length;
   }
   return characters;
+}
+
+Utf8Text AsUtf8Text(char32_t c) {
+  std::string bytes;
+  AppendUtf8(bytes, c);
+  return Utf8Text(std::move(bytes));
 }
 
 }  // namespace core

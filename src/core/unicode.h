@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace core {
 
 // The character each byte 0x00–0xFF stands for on its own in one code page,
@@ -48,6 +50,9 @@ std::optional<std::uint8_t> CodeOfCharacter(const ByteCharacters& characters, ch
 
 // Appends the UTF-8 bytes of `c` to `out`; nothing when `c` is no scalar value.
 void AppendUtf8(std::string& out, char32_t c);
+
+// `c` as a text of its own; the empty text when `c` is no scalar value.
+Utf8Text AsUtf8Text(char32_t c);
 
 // The characters of `text`, or nullopt when it is not well-formed UTF-8
 // (overlong forms, surrogates and values above 0x10FFFF are ill-formed).

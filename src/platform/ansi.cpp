@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -87,20 +88,22 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
+core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
-  return Convert(utf8, "UTF-8", IconvName(kAnsiCodePage), "?", SkipOneUtf8Character)
+std::string Utf8ToAnsi(const core::Utf8Text& utf8) {
+  return Convert(utf8.UnitsView(), "UTF-8", IconvName(kAnsiCodePage), "?", SkipOneUtf8Character)
       .value_or(std::string());
 }
 
-std::string DecodeToUtf8(std::string_view bytes, int codePage) {
-  return DecodeToUtf8(bytes, codePage, kReplacementCharacter);
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
+  return DecodeToUtf8(bytes, codePage, core::Utf8Text(kReplacementCharacter));
 }
 
-std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement) {
-  if (auto text = Convert(bytes, IconvName(codePage), "UTF-8", replacement, SkipOneByte)) {
-    return *text;
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
+                            const core::Utf8Text& replacement) {
+  if (auto text =
+          Convert(bytes, IconvName(codePage), "UTF-8", replacement.UnitsView(), SkipOneByte)) {
+    return core::Utf8Text(std::move(*text));
   }
   // A code page this system cannot convert: keep what is ASCII in every one.
   std::string text;
@@ -108,10 +111,10 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
     if (static_cast<unsigned char>(c) < 0x80) {
       text += c;
     } else {
-      text += replacement;
+      text += replacement.Units();
     }
   }
-  return text;
+  return core::Utf8Text(std::move(text));
 }
 
 core::ByteCharacters ByteCharactersOf(int codePage) {

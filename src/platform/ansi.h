@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
 #include "core/unicode.h"
 
 namespace platform {
@@ -28,18 +29,19 @@ constexpr bool IsDbcsLeadByte(unsigned char b) {
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // ANSI (code page 932) bytes to UTF-8.
-std::string AnsiToUtf8(std::string_view ansi);
+core::Utf8Text AnsiToUtf8(std::string_view ansi);
 
 // UTF-8 to ANSI bytes; a character the code page lacks becomes '?'.
-std::string Utf8ToAnsi(std::string_view utf8);
+std::string Utf8ToAnsi(const core::Utf8Text& utf8);
 
 // Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
-std::string DecodeToUtf8(std::string_view bytes, int codePage);
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage);
 
 // The same, with `replacement` for each byte that is no character of its
 // own in the code page (a lone lead byte, an unassigned byte) in place of
 // U+FFFD: whoever draws the text can then tell those bytes apart.
-std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement);
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
+                            const core::Utf8Text& replacement);
 
 // The character each byte 0x00–0xFF stands for on its own in the Windows code
 // page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or

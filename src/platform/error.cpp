@@ -9,12 +9,12 @@ namespace platform {
 Error::Error(std::string ansiMessage)
     : std::runtime_error(ansiMessage), ansi_(std::move(ansiMessage)) {}
 
-Error::Error(std::string ansiMessage, std::string utf8Message)
+Error::Error(std::string ansiMessage, core::Utf8Text utf8Message)
     : std::runtime_error(ansiMessage),
       ansi_(std::move(ansiMessage)),
       utf8_(std::move(utf8Message)) {}
 
-std::string Error::Utf8Message() const { return utf8_ ? *utf8_ : AnsiToUtf8(ansi_); }
+core::Utf8Text Error::Utf8Message() const { return utf8_ ? *utf8_ : AnsiToUtf8(ansi_); }
 
 std::string FormatMessage(std::string_view pattern, std::string_view arg) {
   // A value read from a file may hold a zero byte; the box would end the
@@ -26,8 +26,10 @@ std::string FormatMessage(std::string_view pattern, std::string_view arg) {
 }
 
 Error PathError(std::string_view ansiPattern, std::string_view path) {
-  return Error(FormatMessage(ansiPattern, Utf8ToAnsi(path)),
-               FormatMessage(AnsiToUtf8(ansiPattern), DecodeToUtf8(path, 65001)));
+  // The path's bytes are the system's; they are taken as UTF-8 here.
+  return Error(FormatMessage(ansiPattern, Utf8ToAnsi(core::Utf8Text(path))),
+               core::Utf8Text(FormatMessage(AnsiToUtf8(ansiPattern).UnitsView(),
+                                            DecodeToUtf8(path, 65001).UnitsView())));
 }
 
 std::string ErrorBoxText(const std::string& message) {
@@ -45,11 +47,11 @@ std::string ErrorBoxText(const std::string& message) {
   return static_cast<unsigned char>(message[lastStart]) > '.' ? message + "." : message;
 }
 
-std::string ErrorBoxTextUtf8(const std::exception& error) {
+core::Utf8Text ErrorBoxTextUtf8(const std::exception& error) {
   const auto* own = dynamic_cast<const Error*>(&error);
   const std::string ansi = own ? own->Message() : std::string(error.what());
-  std::string text = own ? own->Utf8Message() : AnsiToUtf8(ansi);
-  if (ErrorBoxText(ansi).size() > ansi.size()) text += '.';
+  core::Utf8Text text = own ? own->Utf8Message() : AnsiToUtf8(ansi);
+  if (ErrorBoxText(ansi).size() > ansi.size()) text += core::Utf8Text(".");
   return text;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
+
 namespace platform {
 
 class Error : public std::runtime_error {
@@ -17,16 +19,16 @@ class Error : public std::runtime_error {
   // An error whose message is `ansiMessage`, shown as its code page 932 text.
   explicit Error(std::string ansiMessage);
   // An error whose message is `ansiMessage`, shown as `utf8Message`.
-  Error(std::string ansiMessage, std::string utf8Message);
+  Error(std::string ansiMessage, core::Utf8Text utf8Message);
 
   // The message bytes (code page 932), without the full stop the error box adds.
   std::string Message() const { return ansi_; }
-  // The message as the characters it shows, in UTF-8, without the full stop.
-  std::string Utf8Message() const;
+  // The message as the characters it shows, without the full stop.
+  core::Utf8Text Utf8Message() const;
 
  private:
   std::string ansi_;
-  std::optional<std::string> utf8_;
+  std::optional<core::Utf8Text> utf8_;
 };
 
 // `pattern` with its first "%s" replaced by `arg`; bytes, no other directive.
@@ -47,6 +49,6 @@ std::string ErrorBoxText(const std::string& message);
 // The default error box's text for `error` in UTF-8: an Error's Utf8Message,
 // any other exception's what() read as code page 932, each with the full stop
 // that ErrorBoxText gives its ANSI message.
-std::string ErrorBoxTextUtf8(const std::exception& error);
+core::Utf8Text ErrorBoxTextUtf8(const std::exception& error);
 
 }  // namespace platform

@@ -37,8 +37,7 @@ std::string TCharthosMain::CellName(int ACol, int ARow) const {
   }
   const auto character = core::CharacterOfCode(ChartCharacters(), static_cast<std::uint8_t>(code));
   if (!character) return name;
-  std::string utf8;
-  core::AppendUtf8(utf8, *character);
+  const core::Utf8Text utf8 = core::AsUtf8Text(*character);
   const std::string ansi = platform::Utf8ToAnsi(utf8);
   if (platform::AnsiToUtf8(ansi) == utf8) AppendPart(name, ansi);
   return name;

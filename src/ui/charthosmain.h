@@ -138,7 +138,7 @@ class TCharthosMain : public widgets::TForm {
   void CreateCopyAsMenu(widgets::TMenuItem& top);
   void CreateGoToItem(widgets::TMenuItem& top);
   // The lookup box's choices for `text`: a line for each reading.
-  widgets::TLookupChoices LookupChoices(const std::string& text,
+  widgets::TLookupChoices LookupChoices(const core::Utf8Text& text,
                                         const core::ReadingContext& context);
   void BindEvents();
   void ToggleViewOption(widgets::TMenuItem& item);

@@ -5,6 +5,7 @@
 // shortcut touches the clipboard.
 
 #include <string>
+#include <utility>
 
 #include "core/literalforms.h"
 #include "platform/ansi.h"
@@ -51,24 +52,22 @@ const LiteralItem kLiteralItems[] = {
 // A literal as caption text: its ampersands are text, not mnemonic markers
 // ("&#27;", "&amp;"), and a character the ANSI code page lacks shows as "?"
 // there (the clipboard gets the literal itself).
-std::string CaptionText(const std::string& utf8) {
+std::string CaptionText(const core::Utf8Text& literal) {
   std::string doubled;
-  for (char c : utf8) {
+  for (char c : literal.Units()) {
     if (c == '&') doubled += '&';
     doubled += c;
   }
-  return platform::Utf8ToAnsi(doubled);
+  return platform::Utf8ToAnsi(core::Utf8Text(std::move(doubled)));
 }
 
 // The character `code` stands for in the chart, as UTF-8; none for NUL,
 // which no text clipboard can carry, and for a byte that is no character of
 // its own in the chart's code page.
-std::string RawByteText(int code, const core::ByteCharacters& characters) {
+core::Utf8Text RawByteText(int code, const core::ByteCharacters& characters) {
   if (code <= 0 || code > 0xFF) return {};
   const auto character = core::CharacterOfCode(characters, static_cast<std::uint8_t>(code));
-  std::string text;
-  if (character) core::AppendUtf8(text, *character);
-  return text;
+  return character ? core::AsUtf8Text(*character) : core::Utf8Text();
 }
 
 }  // namespace
@@ -96,7 +95,7 @@ void TCharthosMain::ShowLiterals(int Code) {
   const core::ByteCharacters& characters = ChartCharacters();
   const auto code = static_cast<std::uint8_t>(Code);
   for (const LiteralItem& literal : kLiteralItems) {
-    const std::string text = core::LiteralText(literal.form, code, characters);
+    const core::Utf8Text text = core::LiteralText(literal.form, code, characters);
     TMenuItem& item = *(this->*literal.item);
     item.SetCaption(text.empty() ? std::string(literal.caption)
                                  : literal.caption + std::string(": ") + CaptionText(text));
@@ -110,14 +109,14 @@ void TCharthosMain::ShowLiterals(int Code) {
 void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
   for (const LiteralItem& literal : kLiteralItems) {
     if (this->*literal.item != &Sender) continue;
-    const std::string text = core::LiteralText(
+    const core::Utf8Text text = core::LiteralText(
         literal.form, static_cast<std::uint8_t>(CurrentCode()), ChartCharacters());
     if (!text.empty()) widgets::SetClipboardUtf8Text(text);
   }
 }
 
 void TCharthosMain::RawByteCmdClick(TMenuItem& /*Sender*/) {
-  const std::string text = RawByteText(CurrentCode(), ChartCharacters());
+  const core::Utf8Text text = RawByteText(CurrentCode(), ChartCharacters());
   if (!text.empty()) widgets::SetClipboardUtf8Text(text);
 }
 

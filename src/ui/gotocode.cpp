@@ -23,18 +23,16 @@ namespace {
 
 // "…" in code page 932.
 const std::string kGoToCaption = "&Go to code\x81\x63";
-// The separator of a reading's parts: " – " in UTF-8.
-const std::string kDash = " \xE2\x80\x93 ";
+// The separator of a reading's parts.
+const core::Utf8Text kDash(" – ");
 
 // What the chart shows for `code`: the mnemonic or character up to 0x7F,
 // else the character of the chart's code page, if the code is one there.
-std::string ShownAs(std::uint8_t code, const core::ByteCharacters& characters) {
-  if (code < 0x80) return std::string(core::WithoutTrailingBlanks(core::ControlMnemonic(code)));
-  std::string shown;
-  if (const auto character = core::CharacterOfCode(characters, code)) {
-    core::AppendUtf8(shown, *character);
-  }
-  return shown;
+core::Utf8Text ShownAs(std::uint8_t code, const core::ByteCharacters& characters) {
+  // The mnemonics are ASCII, the same in UTF-8.
+  if (code < 0x80) return core::Utf8Text(core::WithoutTrailingBlanks(core::ControlMnemonic(code)));
+  const auto character = core::CharacterOfCode(characters, code);
+  return character ? core::AsUtf8Text(*character) : core::Utf8Text();
 }
 
 }  // namespace
@@ -43,35 +41,38 @@ void TCharthosMain::CreateGoToItem(TMenuItem& top) {
   N6 = AddItem(top, "N6", "-");
   GoToCmd = AddItem(top, "GoToCmd", kGoToCaption,
                     static_cast<widgets::TShortCut>(widgets::scCtrl | 'T'));
-  LookupDialog1.Caption = "Go to code";
-  LookupDialog1.TextLabel = "&Code or notation:";
-  LookupDialog1.ChoicesLabel = "&Readings:";
+  LookupDialog1.Caption = core::Utf8Text("Go to code");
+  LookupDialog1.TextLabel = core::Utf8Text("&Code or notation:");
+  LookupDialog1.ChoicesLabel = core::Utf8Text("&Readings:");
 }
 
 // One line per reading: "1B – escape sequence – ESC – ESCAPE". A code
 // beyond the 7-bit chart says what choosing it will do.
-widgets::TLookupChoices TCharthosMain::LookupChoices(const std::string& text,
+widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
                                                      const core::ReadingContext& context) {
   widgets::TLookupChoices choices;
   for (const core::Reading& reading : core::ReadCode(text, context)) {
-    std::string line = core::IntToBase(16, reading.code, 2);
-    line += kDash + std::string(core::NotationName(reading.notation));
-    const std::string shown = ShownAs(reading.code, context.characters);
+    // The code's digits and the notation's name are ASCII; the names are UTF-8.
+    core::Utf8Text line(core::IntToBase(16, reading.code, 2));
+    line += kDash + core::Utf8Text(core::NotationName(reading.notation));
+    const core::Utf8Text shown = ShownAs(reading.code, context.characters);
     if (!shown.empty()) line += kDash + shown;
     if (reading.code < 0x80 && !context.englishNames[reading.code].empty())
-      line += kDash + context.englishNames[reading.code];
+      line += kDash + core::Utf8Text(context.englishNames[reading.code]);
     if (reading.code >= 0x80 && !EightBitsCmd->Checked())
-      line += " (8 bits are off: choosing it turns them on)";
+      line += core::Utf8Text(" (8 bits are off: choosing it turns them on)");
     choices.Items.push_back(line);
   }
-  if (choices.Items.empty() && !text.empty()) choices.Message = "no code reads as " + text;
+  if (choices.Items.empty() && !text.empty()) {
+    choices.Message = core::Utf8Text("no code reads as ") + text;
+  }
   return choices;
 }
 
 void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   const core::ReadingContext context = core::MakeReadingContext(
       ChartCharacters(), [](std::string_view ansi) { return platform::AnsiToUtf8(ansi); });
-  LookupDialog1.OnLookup = [this, context](const std::string& text) {
+  LookupDialog1.OnLookup = [this, context](const core::Utf8Text& text) {
     return LookupChoices(text, context);
   };
   if (!LookupDialog1.Execute(this)) return;

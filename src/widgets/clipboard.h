@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/text.h"
+
 namespace widgets {
 
 // Replaces the clipboard's contents with `ansiText` as plain text, converted
@@ -12,6 +14,6 @@ void SetClipboardText(const std::string& ansiText);
 
 // The same for a text that is UTF-8 already: the literal forms of a code and
 // the characters of a code page other than the ANSI one.
-void SetClipboardUtf8Text(const std::string& utf8Text);
+void SetClipboardUtf8Text(const core::Utf8Text& text);
 
 }  // namespace widgets

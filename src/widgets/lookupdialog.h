@@ -10,8 +10,9 @@
 // the ANSI code page, which lacks most characters.
 
 #include <functional>
-#include <string>
 #include <vector>
+
+#include "core/text.h"
 
 namespace widgets {
 
@@ -20,26 +21,26 @@ class TForm;
 // What the box lists for a text: one line per choice, or, when there is
 // none, a message in the list's place (none for the empty text).
 struct TLookupChoices {
-  std::vector<std::string> Items;
-  std::string Message;
+  std::vector<core::Utf8Text> Items;
+  core::Utf8Text Message;
 };
 
 class TLookupDialog {
  public:
   // Title, the line's label and the list's label ("&" marks a mnemonic).
-  std::string Caption;
-  std::string TextLabel;
-  std::string ChoicesLabel;
+  core::Utf8Text Caption;
+  core::Utf8Text TextLabel;
+  core::Utf8Text ChoicesLabel;
 
   // The line's text: shown (all selected) when the box opens, and what the
   // user left in it when the box closed, by OK or by Cancel.
-  const std::string& Text() const { return text_; }
-  void SetText(const std::string& text) { text_ = text; }
+  const core::Utf8Text& Text() const { return text_; }
+  void SetText(const core::Utf8Text& text) { text_ = text; }
 
   // The choices for a text, asked at the opening and at every change of
   // the line (through Dispatch: an error shows the default error box and
   // leaves an empty list).
-  std::function<TLookupChoices(const std::string& text)> OnLookup;
+  std::function<TLookupChoices(const core::Utf8Text& text)> OnLookup;
 
   // Shows the box over `owner`, modal. True when a choice was taken, whose
   // index in the last list OnLookup gave is then ItemIndex().
@@ -47,7 +48,7 @@ class TLookupDialog {
   int ItemIndex() const { return itemIndex_; }
 
  private:
-  std::string text_;
+  core::Utf8Text text_;
   int itemIndex_ = -1;
 };
 

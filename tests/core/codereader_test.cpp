@@ -58,7 +58,7 @@ std::string NameOf(const ::testing::TestParamInfo<ReadCase>& info) {
 }
 
 TEST_P(ReadCodeTest, ListsEveryReading) {
-  EXPECT_EQ(ReadCode(GetParam().text, Context932()), GetParam().readings);
+  EXPECT_EQ(ReadCode(Utf8Text(GetParam().text), Context932()), GetParam().readings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,17 +204,17 @@ TEST(ReadCode, ReadsNamesOfTheContextNotTheBuiltInOnes) {
   ReadingContext context = Context932();
   context.englishNames[0x41] = "My Letter";
   context.englishNames[0x42] = "my letter";
-  EXPECT_EQ(ReadCode("MY LETTER", context),
+  EXPECT_EQ(ReadCode(Utf8Text("MY LETTER"), context),
             (std::vector<Reading>{{0x41, N::EnglishName}, {0x42, N::EnglishName}}));
-  EXPECT_EQ(ReadCode("LATIN CAPITAL LETTER A", context), std::vector<Reading>{});
+  EXPECT_EQ(ReadCode(Utf8Text("LATIN CAPITAL LETTER A"), context), std::vector<Reading>{});
 }
 
 TEST(ReadCode, TakesCharactersThroughTheCodePage) {
   ReadingContext context = Context932();
   context.characters = testing::SomeOfCodePage1252();
-  EXPECT_EQ(ReadCode("€", context), (std::vector<Reading>{{0x80, N::Character}}));
-  EXPECT_EQ(ReadCode("U+20AC", context), (std::vector<Reading>{{0x80, N::CodePoint}}));
-  EXPECT_EQ(ReadCode("ｱ", context), std::vector<Reading>{});
+  EXPECT_EQ(ReadCode(Utf8Text("€"), context), (std::vector<Reading>{{0x80, N::Character}}));
+  EXPECT_EQ(ReadCode(Utf8Text("U+20AC"), context), (std::vector<Reading>{{0x80, N::CodePoint}}));
+  EXPECT_EQ(ReadCode(Utf8Text("ｱ"), context), std::vector<Reading>{});
 }
 
 TEST(MakeReadingContext, ConvertsEveryActiveName) {
@@ -223,7 +223,7 @@ TEST(MakeReadingContext, ConvertsEveryActiveName) {
   ExplainJ = {};
   ExplainJ[5] = "j";
   const ReadingContext context = MakeReadingContext(
-      testing::CodePage932(), [](std::string_view s) { return std::string(s).append("!"); });
+      testing::CodePage932(), [](std::string_view s) { return Utf8Text(std::string(s).append("!")); });
   ExplainE = savedE;
   ExplainJ = savedJ;
   EXPECT_EQ(context.characters, testing::CodePage932());
@@ -256,7 +256,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
   };
   ASSERT_EQ(spellings.size(), kNotations.size());
   for (const auto& [notation, spelling] : spellings) {
-    EXPECT_EQ(WriteInNotation(0x1B, notation, context), spelling) << NotationName(notation);
+    EXPECT_EQ(WriteInNotation(0x1B, notation, context).Units(), spelling) << NotationName(notation);
   }
 }
 
@@ -282,7 +282,7 @@ TEST(WriteInNotation, ReadsBackAsTheSameCode) {
     context.characters = characters;
     for (int code = 0; code <= 0xFF; ++code) {
       for (const Notation notation : kNotations) {
-        const std::string spelling = WriteInNotation(code, notation, context);
+        const Utf8Text spelling = WriteInNotation(code, notation, context);
         if (spelling.empty()) continue;
         const std::vector<Reading> readings = ReadCode(spelling, context);
         EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),

@@ -17,11 +17,11 @@ struct ConversionCase {
 class AnsiConversionTest : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(AnsiConversionTest, DecodesTheBytes) {
-  EXPECT_EQ(platform::AnsiToUtf8(GetParam().ansi), GetParam().utf8);
+  EXPECT_EQ(platform::AnsiToUtf8(GetParam().ansi).Units(), GetParam().utf8);
 }
 
 TEST_P(AnsiConversionTest, EncodesBackToTheSameBytes) {
-  EXPECT_EQ(platform::Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text(GetParam().utf8)), GetParam().ansi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +44,7 @@ struct InvalidCase {
 class InvalidBytesTest : public testing::TestWithParam<InvalidCase> {};
 
 TEST_P(InvalidBytesTest, BecomeReplacementCharactersAndTheRestIsKept) {
-  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, 932), GetParam().expected);
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, 932).Units(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8ToAnsiTest, CharacterMissingFromTheCodePageBecomesAQuestionMark) {
-  EXPECT_EQ(platform::Utf8ToAnsi("a€b"), "a?b");  // the euro sign is not in code page 932
-  EXPECT_EQ(platform::Utf8ToAnsi("x😀y"), "x?y");  // nor is anything outside the BMP
-  EXPECT_EQ(platform::Utf8ToAnsi("a\xFFz"), "a?z") << "invalid UTF-8";
+  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("a€b")), "a?b");  // the euro sign is not in code page 932
+  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("x😀y")), "x?y");  // nor is anything outside the BMP
+  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("a\xFFz")), "a?z") << "invalid UTF-8";
 }
 
 struct CodePageCase {
@@ -72,7 +72,7 @@ struct CodePageCase {
 class DecodeToUtf8Test : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(DecodeToUtf8Test, UsesTheGivenCodePage) {
-  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage), GetParam().utf8);
+  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage).Units(), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(CodePages, DecodeToUtf8Test,
 class DecodeWithReplacementTest : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(DecodeWithReplacementTest, MarksEachByteThatIsNoCharacter) {
-  EXPECT_EQ(platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage, "<?>"), GetParam().utf8);
+  EXPECT_EQ(
+      platform::DecodeToUtf8(GetParam().bytes, GetParam().codePage, core::Utf8Text("<?>")).Units(),
+      GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,8 +83,8 @@ class PathErrorTest : public testing::TestWithParam<PathCase> {};
 TEST_P(PathErrorTest, ShowsThePathAsTheCharactersItHolds) {
   const platform::Error error = platform::PathError(kCannotWrite, GetParam().path);
   EXPECT_EQ(error.Message(), platform::FormatMessage(kCannotWrite, GetParam().ansiPath));
-  EXPECT_EQ(error.Utf8Message(), std::string(GetParam().shownPath) + " に書き込めません");
-  EXPECT_EQ(platform::ErrorBoxTextUtf8(error),
+  EXPECT_EQ(error.Utf8Message().Units(), std::string(GetParam().shownPath) + " に書き込めません");
+  EXPECT_EQ(platform::ErrorBoxTextUtf8(error).Units(),
             std::string(GetParam().shownPath) + " に書き込めません.");
 }
 

@@ -4,6 +4,6 @@
 
 namespace testing_support {
 
-std::string Ansi(const char* utf8) { return platform::Utf8ToAnsi(utf8); }
+std::string Ansi(const char* utf8) { return platform::Utf8ToAnsi(core::Utf8Text(utf8)); }
 
 }  // namespace testing_support

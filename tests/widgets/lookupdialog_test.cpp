@@ -37,17 +37,19 @@ struct Seen {
 class LookupBox : public testing::Test {
  protected:
   void SetUp() override {
-    dialog_.Caption = "Go to code";
-    dialog_.TextLabel = "&Code or notation:";
-    dialog_.ChoicesLabel = "&Readings:";
+    dialog_.Caption = core::Utf8Text("Go to code");
+    dialog_.TextLabel = core::Utf8Text("&Code or notation:");
+    dialog_.ChoicesLabel = core::Utf8Text("&Readings:");
     // Every letter of the text is a choice; "?" has none.
-    dialog_.OnLookup = [this](const std::string& text) {
-      asked_.push_back(text);
+    dialog_.OnLookup = [this](const core::Utf8Text& text) {
+      asked_.push_back(text.Units());
       TLookupChoices choices;
-      for (char c : text) {
-        if (c != '?') choices.Items.push_back(std::string("letter ") + c);
+      for (char c : text.Units()) {
+        if (c != '?') choices.Items.push_back(core::Utf8Text(std::string("letter ") + c));
       }
-      if (choices.Items.empty() && !text.empty()) choices.Message = "nothing reads as " + text;
+      if (choices.Items.empty() && !text.empty()) {
+        choices.Message = core::Utf8Text("nothing reads as ") + text;
+      }
       return choices;
     };
   }
@@ -104,14 +106,14 @@ TEST_F(LookupBox, ChoicesFollowTheTextAsItIsTyped) {
 }
 
 TEST_F(LookupBox, EnterTakesTheFirstChoice) {
-  dialog_.SetText("xyz");
+  dialog_.SetText(core::Utf8Text("xyz"));
   const bool taken = Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Return); });
   EXPECT_TRUE(taken);
   EXPECT_EQ(dialog_.ItemIndex(), 0);
 }
 
 TEST_F(LookupBox, DownAndUpInTheLinePickAChoice) {
-  dialog_.SetText("xyz");
+  dialog_.SetText(core::Utf8Text("xyz"));
   const bool taken = Run([](QDialog& box) {
     QTest::keyClick(&Line(box), Qt::Key_Down);
     QTest::keyClick(&Line(box), Qt::Key_Down);
@@ -125,7 +127,7 @@ TEST_F(LookupBox, DownAndUpInTheLinePickAChoice) {
 }
 
 TEST_F(LookupBox, TheMouseCanPickAndOkTake) {
-  dialog_.SetText("xyz");
+  dialog_.SetText(core::Utf8Text("xyz"));
   const bool taken = Run([](QDialog& box) {
     QListWidget& list = List(box);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
@@ -137,7 +139,7 @@ TEST_F(LookupBox, TheMouseCanPickAndOkTake) {
 }
 
 TEST_F(LookupBox, ADoubleClickTakesAChoice) {
-  dialog_.SetText("xy");
+  dialog_.SetText(core::Utf8Text("xy"));
   const bool taken = Run([](QDialog& box) {
     QListWidget& list = List(box);
     const QPoint at = list.visualItemRect(list.item(1)).center();
@@ -165,7 +167,7 @@ TEST_F(LookupBox, ATextWithoutChoicesShowsTheMessageAndCannotBeTaken) {
 }
 
 TEST_F(LookupBox, EscAndCancelTakeNothing) {
-  dialog_.SetText("abc");
+  dialog_.SetText(core::Utf8Text("abc"));
   EXPECT_FALSE(Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Escape); }));
   EXPECT_FALSE(Run([](QDialog& box) { Button(box, QDialogButtonBox::Cancel).click(); }));
   EXPECT_EQ(dialog_.ItemIndex(), -1);
@@ -185,7 +187,7 @@ TEST_F(LookupBox, TheLastTextComesBackSelectedAtTheNextOpening) {
 }
 
 TEST_F(LookupBox, TextIsUtf8BothWays) {
-  dialog_.SetText("\xEF\xBD\xB1");  // ｱ
+  dialog_.SetText(core::Utf8Text("\xEF\xBD\xB1"));  // ｱ
   std::string shown;
   Run([&](QDialog& box) {
     shown = Look(box).text;

@@ -132,7 +132,7 @@ void TApplication::ShowException(const std::exception& error) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, detail::AnsiToQString(title_),
-                  QString::fromStdString(platform::ErrorBoxTextUtf8(error)), QMessageBox::Ok,
+                  detail::Utf8ToQString(platform::ErrorBoxTextUtf8(error)), QMessageBox::Ok,
                   parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -12,8 +12,8 @@ void SetClipboardText(const std::string& ansiText) {
   QGuiApplication::clipboard()->setText(detail::AnsiToQString(ansiText), QClipboard::Clipboard);
 }
 
-void SetClipboardUtf8Text(const std::string& utf8Text) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(utf8Text), QClipboard::Clipboard);
+void SetClipboardUtf8Text(const core::Utf8Text& text) {
+  QGuiApplication::clipboard()->setText(detail::Utf8ToQString(text), QClipboard::Clipboard);
 }
 
 }  // namespace widgets

@@ -13,12 +13,13 @@
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/application.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Utf8(const core::Utf8Text& text) { return detail::Utf8ToQString(text); }
 
 // The box: a labelled line above a labelled list, OK and Cancel below. The
 // line keeps the keyboard focus; the keys that move through a list are
@@ -26,7 +27,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 class LookupBox : public QDialog {
  public:
   LookupBox(QWidget* owner, const TLookupDialog& dialog,
-            std::function<TLookupChoices(const std::string&)> lookup)
+            std::function<TLookupChoices(const core::Utf8Text&)> lookup)
       : QDialog(owner), lookup_(std::move(lookup)) {
     setWindowTitle(Utf8(dialog.Caption));
     line_ = new QLineEdit(Utf8(dialog.Text()), this);
@@ -58,7 +59,7 @@ class LookupBox : public QDialog {
     ShowChoices();
   }
 
-  std::string Text() const { return line_->text().toStdString(); }
+  core::Utf8Text Text() const { return detail::QStringToUtf8(line_->text()); }
   int Chosen() const { return chosen_; }
 
  protected:
@@ -81,12 +82,12 @@ class LookupBox : public QDialog {
  private:
   void ShowChoices() {
     TLookupChoices choices;
-    const std::string text = Text();
+    const core::Utf8Text text = Text();
     Dispatch([&] {
       if (lookup_) choices = lookup_(text);
     });
     list_->clear();
-    for (const std::string& item : choices.Items) list_->addItem(Utf8(item));
+    for (const core::Utf8Text& item : choices.Items) list_->addItem(Utf8(item));
     if (choices.Items.empty() && !choices.Message.empty()) {
       // Shown where the choices would be, but nothing to pick.
       auto* message = new QListWidgetItem(Utf8(choices.Message), list_);
@@ -103,7 +104,7 @@ class LookupBox : public QDialog {
     accept();
   }
 
-  std::function<TLookupChoices(const std::string&)> lookup_;
+  std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
   QLineEdit* line_ = nullptr;
   QListWidget* list_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

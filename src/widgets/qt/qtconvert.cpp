@@ -15,20 +15,21 @@
 
 namespace widgets::detail {
 
-QString AnsiToQString(const std::string& ansi) {
-  return QString::fromStdString(platform::AnsiToUtf8(ansi));
-}
+QString Utf8ToQString(const core::Utf8Text& text) { return QString::fromStdString(text.Units()); }
 
-std::string QStringToAnsi(const QString& text) { return platform::Utf8ToAnsi(text.toStdString()); }
+core::Utf8Text QStringToUtf8(const QString& text) { return core::Utf8Text(text.toStdString()); }
+
+QString AnsiToQString(const std::string& ansi) { return Utf8ToQString(platform::AnsiToUtf8(ansi)); }
+
+std::string QStringToAnsi(const QString& text) { return platform::Utf8ToAnsi(QStringToUtf8(text)); }
 
 QString CharsetToQString(const std::string& bytes, int charset) {
-  return QString::fromStdString(
-      platform::DecodeToUtf8(bytes, platform::CodePageOfCharset(charset)));
+  return Utf8ToQString(platform::DecodeToUtf8(bytes, platform::CodePageOfCharset(charset)));
 }
 
 QString CharsetToQString(const std::string& bytes, int charset, QChar noCharacter) {
-  return QString::fromStdString(platform::DecodeToUtf8(
-      bytes, platform::CodePageOfCharset(charset), QString(noCharacter).toStdString()));
+  return Utf8ToQString(platform::DecodeToUtf8(bytes, platform::CodePageOfCharset(charset),
+                                              QStringToUtf8(QString(noCharacter))));
 }
 
 namespace {

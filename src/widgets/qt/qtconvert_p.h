@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/text.h"
 #include "platform/color.h"
 #include "widgets/font.h"
 #include "widgets/types.h"
@@ -17,6 +18,10 @@
 class QKeyEvent;
 
 namespace widgets::detail {
+
+// UTF-8 text to a QString and back: where the program's UTF-8 meets Qt.
+QString Utf8ToQString(const core::Utf8Text& text);
+core::Utf8Text QStringToUtf8(const QString& text);
 
 // ANSI (code page 932) bytes to a QString and back. Every byte counts, a
 // zero byte included.
