@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include "platform/codepagetables_p.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -34,6 +36,32 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 }
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+// The code pages whose bytes may pair into one character; a byte table alone
+// cannot decode their text.
+bool IsDoubleByteCodePage(int codePage) {
+  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+         codePage == 1361;
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 // Converts `input` from `from` to `to`. Where iconv stops at a sequence it
 // cannot convert (invalid, incomplete, or missing in the target), `replacement`
@@ -61,6 +89,12 @@ std::optional<std::string> Convert(std::string_view input, const std::string& fr
       iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     }
   }
+  // A converter may hold the last character back in case a combining mark
+  // follows (glibc does for code pages 1255 and 1258): ask for it.
+  char* out = buffer;
+  std::size_t outLeft = sizeof buffer;
+  iconv(cd, nullptr, nullptr, &out, &outLeft);
+  output.append(buffer, static_cast<std::size_t>(out - buffer));
   iconv_close(cd);
   return output;
 }
@@ -99,6 +133,22 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage) {
 }
 
 std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement) {
+  // A single-byte code page with a table of its own is decoded byte by byte,
+  // each byte to its own character, the same on every system.
+  const std::array<char32_t, 256>* table = GeneratedByteCharacters(codePage);
+  if (table != nullptr && !IsDoubleByteCodePage(codePage)) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+      const char32_t character = (*table)[static_cast<unsigned char>(c)];
+      if (character == kNoCharacter) {
+        text += replacement;
+      } else {
+        AppendUtf8(text, character);
+      }
+    }
+    return text;
+  }
   if (auto text = Convert(bytes, IconvName(codePage), "UTF-8", replacement, SkipOneByte)) {
     return *text;
   }
@@ -115,7 +165,7 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
 }
 
 std::array<char32_t, 256> ByteCharactersOf(int codePage) {
-  constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+  if (const std::array<char32_t, 256>* table = GeneratedByteCharacters(codePage)) return *table;
   std::array<char32_t, 256> characters{};
   for (std::size_t b = 0; b < characters.size(); ++b) {
     characters[b] = b < 0x80 ? static_cast<char32_t>(b) : kNoCharacter;
@@ -130,7 +180,10 @@ std::array<char32_t, 256> ByteCharactersOf(int codePage) {
     unsigned char output[16];
     char* out = reinterpret_cast<char*>(output);
     std::size_t outLeft = sizeof output;
-    const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    if (result != static_cast<std::size_t>(-1)) {
+      result = iconv(cd, nullptr, nullptr, &out, &outLeft);  // a character held back
+    }
     // One byte in, exactly one character out: anything else (an incomplete
     // double-byte character, an invalid byte, a byte that becomes two
     // characters) is no character of its own.
