@@ -75,7 +75,10 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 // An exclusive lock that serialises the read-change-replace sequences of the
 // copies of this program on one file. A replaced file is a new file, so the
 // lock is taken on "<target>.lock" beside the file that WriteTarget(path)
-// names; that file exists only while the lock is held. Waits up to a few
+// names; that file exists only while the lock is held, and is readable by
+// every user so that all who may write the file may take it (one left behind
+// unreadable by another user's copy is removed once no process holds it).
+// Waits up to a few
 // seconds for another copy to finish. Creates the per-user folder as the
 // writers do. Reading needs no lock: a replacement is atomic.
 class WriteLock {
@@ -90,6 +93,8 @@ class WriteLock {
   bool held() const { return fd_ >= 0; }
 
  private:
+  bool RemoveUnopenableStaleLock() const;
+
   std::string lockPath_;
   int fd_ = -1;
 };
