@@ -73,7 +73,7 @@ void WriteExplainFile(const std::string& fileName, const core::ExplainTable& tab
     bytes += name;
     bytes += "\r\n";
   }
-  platform::WriteFileExclusive(platform::LocateSidecar(fileName).write, bytes);
+  platform::ReplaceFileUnderLock(platform::LocateSidecar(fileName).write, bytes);
 }
 
 void LoadExplainTables() {

@@ -36,8 +36,9 @@ void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
                      const core::ExplainTable& defaults);
 
 // Writes `table` to the file `fileName` (a bare name) as 128 lines, each
-// ending in CR LF, replacing an existing file; nobody may open the file while
-// it is written. Throws platform::Error "ﾌｧｲﾙ <path> を作成できません" when
+// ending in CR LF, replacing an existing file as the settings file is
+// replaced: a copy reading it meanwhile sees the old file or the new one,
+// whole. Throws platform::Error "ﾌｧｲﾙ <path> を作成できません" when
 // the file cannot be created or written.
 void WriteExplainFile(const std::string& fileName, const core::ExplainTable& table);
 

@@ -72,6 +72,12 @@ bool CanReplaceFile(const std::string& path);
 // `path` lies in it and it is missing; any other missing folder is an error.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// ReplaceFileAtomically under a WriteLock, for a whole file written at once
+// (not read, changed and written back): readers see the old or the new file,
+// never an empty or half-written one. Throws the error of WriteFileExclusive
+// when the lock cannot be taken or the file cannot be replaced.
+void ReplaceFileUnderLock(const std::string& path, std::string_view bytes);
+
 // An exclusive lock that serialises the read-change-replace sequences of the
 // copies of this program on one file. A replaced file is a new file, so the
 // lock is taken on "<target>.lock" beside the file that WriteTarget(path)

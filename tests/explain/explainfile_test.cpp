@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +239,22 @@ TEST_F(ExplainFileTest, GeneratedFilesHoldTheBuiltInTablesAndReadBack) {
   LoadExplainTables();
   EXPECT_EQ(core::ExplainE, core::DefaultExplainE);
   EXPECT_EQ(core::ExplainJ, core::DefaultExplainJ);
+}
+
+// The file is replaced, not cut and rewritten: a reader that has it open
+// (another copy starting, an editor) keeps reading the old file whole.
+TEST_F(ExplainFileTest, GenerateReplacesTheFileAReaderHasOpen) {
+  const std::string custom = Join(Names(128), "\r\n");
+  WriteFile("ExplainE.txt", custom);
+  std::ifstream reader(PathOf("ExplainE.txt"), std::ios::binary);
+  ASSERT_TRUE(reader);
+
+  GenerateExplainFiles();
+
+  const std::string seen((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(seen, custom);
+  EXPECT_EQ(ReadFile("ExplainE.txt").substr(0, 6), "NULL\r\n");
+  EXPECT_FALSE(std::filesystem::exists(PathOf("ExplainE.txt.lock")));
 }
 
 TEST_F(ExplainFileTest, GenerateOverwritesCustomFilesButKeepsTheActiveNames) {
