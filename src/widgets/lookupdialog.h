@@ -31,6 +31,12 @@ class TLookupDialog {
   std::string TextLabel;
   std::string ChoicesLabel;
 
+  // The most characters (UTF-16 code units) the line holds: a longer text,
+  // typed, pasted or set, is cut there, so that no paste (a letter with
+  // thousands of combining marks) costs the box more than a few dozen
+  // characters to draw, keep and look up.
+  int MaxLength = 64;
+
   // The line's text: shown (all selected) when the box opens, and what the
   // user left in it when the box closed, by OK or by Cancel.
   const std::string& Text() const { return text_; }
