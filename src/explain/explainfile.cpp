@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ansi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -13,6 +14,22 @@ namespace explain {
 namespace {
 
 constexpr std::size_t kNameCount = std::tuple_size_v<core::ExplainTable>;
+
+// A name is cut after its first characters that fit in kMaxNameBytes, never
+// inside a double-byte character.
+std::string CutName(std::string name) {
+  if (name.size() <= kMaxNameBytes) return name;
+  std::size_t end = 0;
+  while (end < kMaxNameBytes) {
+    const bool pair = platform::IsDbcsLeadByte(static_cast<unsigned char>(name[end]));
+    const std::size_t next = end + (pair ? 2 : 1);
+    if (next > kMaxNameBytes) break;
+    end = next;
+  }
+  name.resize(end);
+  name.shrink_to_fit();
+  return name;
+}
 
 // The table from the file's first 128 lines, or nullopt when the file cannot
 // be read or is too short.
@@ -25,7 +42,7 @@ std::optional<core::ExplainTable> TableFromFile(const std::string& fileName) {
   std::vector<std::string> lines = SplitExplainLines(*bytes, kNameCount);
   if (lines.size() < kNameCount) return std::nullopt;
   core::ExplainTable table;
-  for (std::size_t i = 0; i < kNameCount; ++i) table[i] = std::move(lines[i]);
+  for (std::size_t i = 0; i < kNameCount; ++i) table[i] = CutName(std::move(lines[i]));
   return table;
 }
 
@@ -73,7 +90,7 @@ void WriteExplainFile(const std::string& fileName, const core::ExplainTable& tab
     bytes += name;
     bytes += "\r\n";
   }
-  platform::WriteFileExclusive(platform::LocateSidecar(fileName).write, bytes);
+  platform::ReplaceFileUnderLock(platform::LocateSidecar(fileName).write, bytes);
 }
 
 void LoadExplainTables() {

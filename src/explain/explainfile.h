@@ -18,6 +18,12 @@ namespace explain {
 inline constexpr const char* kExplainEFileName = "ExplainE.txt";
 inline constexpr const char* kExplainJFileName = "ExplainJ.txt";
 
+// The longest name a file can give, in bytes, as the settings file caps a
+// value: what a name costs the window (a menu caption, the status bar, every
+// key that shows it) stays within a frame however large the file is. A longer
+// line is cut, never inside a double-byte character.
+inline constexpr std::size_t kMaxNameBytes = 1023;
+
 // Splits file contents into lines. CR LF, a lone CR and a lone LF each end a
 // line; LF CR is two line ends with an empty line between them. Text after the
 // last line end is a last line only when it is not empty. The first zero byte
@@ -26,8 +32,8 @@ inline constexpr const char* kExplainJFileName = "ExplainJ.txt";
 std::vector<std::string> SplitExplainLines(std::string_view bytes, std::size_t maxLines = SIZE_MAX);
 
 // Fills all 128 entries of `dest`: with the first 128 lines of the file
-// `fileName` (a bare name such as "ExplainE.txt") when it can be read and has
-// at least 128 lines, otherwise with `defaults`. The file is read whole while
+// `fileName` (a bare name such as "ExplainE.txt"), each cut to kMaxNameBytes,
+// when it can be read and has at least 128 lines, otherwise with `defaults`. The file is read whole while
 // nobody may write it and closed before `dest` is touched; `dest` receives
 // either all of the file's names or all of `defaults`, never a mixture.
 // Reports nothing: a missing, unreadable, locked or short file selects the
@@ -36,8 +42,9 @@ void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
                      const core::ExplainTable& defaults);
 
 // Writes `table` to the file `fileName` (a bare name) as 128 lines, each
-// ending in CR LF, replacing an existing file; nobody may open the file while
-// it is written. Throws platform::Error "ﾌｧｲﾙ <path> を作成できません" when
+// ending in CR LF, replacing an existing file as the settings file is
+// replaced: a copy reading it meanwhile sees the old file or the new one,
+// whole. Throws platform::Error "ﾌｧｲﾙ <path> を作成できません" when
 // the file cannot be created or written.
 void WriteExplainFile(const std::string& fileName, const core::ExplainTable& table);
 

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include "platform/codepagetables_p.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -36,6 +38,31 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
+// The code pages whose bytes may pair into one character; a byte table alone
+// cannot decode their text.
+bool IsDoubleByteCodePage(int codePage) {
+  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+         codePage == 1361;
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 // Converts `input` from `from` to `to`. Where iconv stops at a sequence it
 // cannot convert (invalid, incomplete, or missing in the target), `replacement`
 // is written and `skip(rest)` bytes are passed over, and conversion goes on.
@@ -62,6 +89,12 @@ std::optional<std::string> Convert(std::string_view input, const std::string& fr
       iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     }
   }
+  // A converter may hold the last character back in case a combining mark
+  // follows (glibc does for code pages 1255 and 1258): ask for it.
+  char* out = buffer;
+  std::size_t outLeft = sizeof buffer;
+  iconv(cd, nullptr, nullptr, &out, &outLeft);
+  output.append(buffer, static_cast<std::size_t>(out - buffer));
   iconv_close(cd);
   return output;
 }
@@ -101,6 +134,22 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
 
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
                             const core::Utf8Text& replacement) {
+  // A single-byte code page with a table of its own is decoded byte by byte,
+  // each byte to its own character, the same on every system.
+  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
+  if (table != nullptr && !IsDoubleByteCodePage(codePage)) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+      const char32_t character = (*table)[static_cast<unsigned char>(c)];
+      if (character == core::kNoCharacter) {
+        text += replacement.UnitsView();
+      } else {
+        AppendUtf8(text, character);
+      }
+    }
+    return core::Utf8Text(std::move(text));
+  }
   if (auto text =
           Convert(bytes, IconvName(codePage), "UTF-8", replacement.UnitsView(), SkipOneByte)) {
     return core::Utf8Text(std::move(*text));
@@ -118,6 +167,7 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
 }
 
 core::ByteCharacters ByteCharactersOf(int codePage) {
+  if (const core::ByteCharacters* table = GeneratedByteCharacters(codePage)) return *table;
   core::ByteCharacters characters = core::AsciiOnlyCharacters();
   iconv_t cd = iconv_open("UTF-32LE", IconvName(codePage).c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) return characters;
@@ -129,7 +179,10 @@ core::ByteCharacters ByteCharactersOf(int codePage) {
     unsigned char output[16];
     char* out = reinterpret_cast<char*>(output);
     std::size_t outLeft = sizeof output;
-    const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    if (result != static_cast<std::size_t>(-1)) {
+      result = iconv(cd, nullptr, nullptr, &out, &outLeft);  // a character held back
+    }
     // One byte in, exactly one character out: anything else (an incomplete
     // double-byte character, an invalid byte, a byte that becomes two
     // characters) is no character of its own.

@@ -7,8 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/sysmacros.h>
+
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -64,7 +69,18 @@ void RemoveStaleTemporaries(const std::string& target) {
   }
 }
 
-// The new contents, with the old file's permission bits when it had one.
+// Gives the new file at `fd` the old file's owner and group, so that a
+// replacement takes the file from nobody; false when the system does not let
+// this user do that (another user's file, a group the user is not in).
+bool KeepOwner(int fd, const struct stat* old) {
+  struct stat made {};
+  if (!old || fstat(fd, &made) != 0) return !old;
+  if (made.st_uid == old->st_uid && made.st_gid == old->st_gid) return true;
+  return fchown(fd, old->st_uid, old->st_gid) == 0;
+}
+
+// The new contents, with the old file's permission bits when it had one
+// (after fchown, which may clear the set-user-ID bit).
 bool Fill(int fd, std::string_view bytes, const struct stat* old) {
   return detail::WriteAll(fd, bytes) && (!old || fchmod(fd, old->st_mode & 07777) == 0) &&
          fsync(fd) == 0;
@@ -81,14 +97,16 @@ bool LinkUnnamed(int fd, const std::string& name) {
 
 // The complete new file under a temporary name beside `target`, written while
 // it had no name where the file system allows that (O_TMPFILE); "" on failure,
-// leaving nothing behind.
+// leaving nothing behind. `ownerKept` turns false when the new file could not
+// be given the old one's owner and group.
 std::string WriteTemporary(const std::string& target, std::string_view bytes,
-                           const struct stat* old) {
+                           const struct stat* old, bool& ownerKept) {
   // A new file is created with 0666 and the kernel applies the umask, exactly
   // as for a file opened directly; an existing file's bits are copied.
   FileDescriptor unnamed(open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (unnamed.valid()) {
-    if (!Fill(unnamed.get(), bytes, old)) return {};
+    ownerKept = KeepOwner(unnamed.get(), old);
+    if (!ownerKept || !Fill(unnamed.get(), bytes, old)) return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string name = TemporaryName(target, getpid(), attempt);
       if (LinkUnnamed(unnamed.get(), name)) return name;
@@ -100,7 +118,8 @@ std::string WriteTemporary(const std::string& target, std::string_view bytes,
     FileDescriptor file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.valid() && errno == EEXIST) continue;
     if (!file.valid()) return {};
-    if (Fill(file.get(), bytes, old) && file.Close()) return name;
+    ownerKept = KeepOwner(file.get(), old);
+    if (ownerKept && Fill(file.get(), bytes, old) && file.Close()) return name;
     unlink(name.c_str());
     return {};
   }
@@ -109,6 +128,36 @@ std::string WriteTemporary(const std::string& target, std::string_view bytes,
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Writes `bytes` over the file `target` itself, for a file whose owner a
+// replacement would change. Readers are kept out by an exclusive lock on the
+// file (they take a shared one), writers by the caller's WriteLock.
+bool WriteInPlace(const std::string& target, std::string_view bytes, const struct stat& old) {
+  FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat opened {};
+  if (!file.valid() || fstat(file.get(), &opened) != 0 || !SameFile(opened, old)) return false;
+  // A reader holds its shared lock only while it reads.
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  while (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  return ftruncate(file.get(), 0) == 0 && detail::WriteAll(file.get(), bytes) &&
+         fsync(file.get()) == 0 && file.Close();
+}
+
+// Whether /proc/locks shows a lock that a live process holds on the file with
+// inode `ino` of device `dev`; true when that cannot be told.
+bool AnyLockOn(dev_t dev, ino_t ino) {
+  std::ifstream file("/proc/locks");
+  if (!file) return true;
+  const std::string locks((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF": device in hex, inode in decimal.
+  char key[64];
+  std::snprintf(key, sizeof key, " %02x:%02x:%llu ", major(dev), minor(dev),
+                static_cast<unsigned long long>(ino));
+  return locks.find(key) != std::string::npos;
 }
 
 }  // namespace
@@ -129,7 +178,9 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   const bool replacing = stat(target->c_str(), &old) == 0;
 
   RemoveStaleTemporaries(*target);
-  const std::string temp = WriteTemporary(*target, bytes, replacing ? &old : nullptr);
+  bool ownerKept = true;
+  const std::string temp = WriteTemporary(*target, bytes, replacing ? &old : nullptr, ownerKept);
+  if (!ownerKept) return WriteInPlace(*target, bytes, old);
   if (temp.empty()) return false;
   if (rename(temp.c_str(), target->c_str()) != 0) {
     unlink(temp.c_str());
@@ -150,9 +201,25 @@ WriteLock::WriteLock(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + kLockWait;
   for (;;) {
     // Read-only is enough for flock(), and lets a user lock a file another
-    // user's copy created.
-    FileDescriptor file(
-        open(lockPath_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    // user's copy created; a lock file this copy creates is made readable by
+    // all, whatever the umask, so that every user who may write the file may
+    // take its lock.
+    FileDescriptor file(open(lockPath_.c_str(),
+                             O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                             0644));
+    if (file.valid()) {
+      fchmod(file.get(), 0644);
+    } else if (errno == EEXIST) {
+      file = FileDescriptor(
+          open(lockPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+      if (!file.valid() && errno == ENOENT) continue;  // let go of in between
+      if (!file.valid() && errno == EACCES) {
+        if (RemoveUnopenableStaleLock()) continue;
+        if (std::chrono::steady_clock::now() >= deadline) return;
+        std::this_thread::sleep_for(kLockRetry);  // another user's copy holds it
+        continue;
+      }
+    }
     struct stat locked {};
     if (!file.valid() || fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode)) return;
     if (flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
@@ -168,6 +235,16 @@ WriteLock::WriteLock(const std::string& path) {
     if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(kLockRetry);
   }
+}
+
+bool WriteLock::RemoveUnopenableStaleLock() const {
+  // A lock file this user may not open was left by another user's copy that
+  // ended without letting go (killed), or is held by one right now. Only a
+  // file no process holds a lock on is taken away.
+  struct stat st {};
+  if (lstat(lockPath_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (AnyLockOn(st.st_dev, st.st_ino)) return false;
+  return unlink(lockPath_.c_str()) == 0 || errno == ENOENT;
 }
 
 WriteLock::~WriteLock() {

@@ -159,4 +159,11 @@ void WriteFileExclusive(const std::string& path, std::string_view bytes) {
   }
 }
 
+void ReplaceFileUnderLock(const std::string& path, std::string_view bytes) {
+  const WriteLock lock(path);
+  if (!lock.held() || !ReplaceFileAtomically(path, bytes)) {
+    throw PathError(kCannotCreateFile, WriteTarget(path).value_or(path));
+  }
+}
+
 }  // namespace platform

@@ -72,10 +72,19 @@ bool CanReplaceFile(const std::string& path);
 // `path` lies in it and it is missing; any other missing folder is an error.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// ReplaceFileAtomically under a WriteLock, for a whole file written at once
+// (not read, changed and written back): readers see the old or the new file,
+// never an empty or half-written one. Throws the error of WriteFileExclusive
+// when the lock cannot be taken or the file cannot be replaced.
+void ReplaceFileUnderLock(const std::string& path, std::string_view bytes);
+
 // An exclusive lock that serialises the read-change-replace sequences of the
 // copies of this program on one file. A replaced file is a new file, so the
 // lock is taken on "<target>.lock" beside the file that WriteTarget(path)
-// names; that file exists only while the lock is held. Waits up to a few
+// names; that file exists only while the lock is held, and is readable by
+// every user so that all who may write the file may take it (one left behind
+// unreadable by another user's copy is removed once no process holds it).
+// Waits up to a few
 // seconds for another copy to finish. Creates the per-user folder as the
 // writers do. Reading needs no lock: a replacement is atomic.
 class WriteLock {
@@ -90,6 +99,8 @@ class WriteLock {
   bool held() const { return fd_ >= 0; }
 
  private:
+  bool RemoveUnopenableStaleLock() const;
+
   std::string lockPath_;
   int fd_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "settings/inifile.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/error.h"
@@ -12,6 +13,13 @@ namespace {
 // "%s に書き込めません" in code page 932.
 constexpr char kCannotWrite[] =
     "%s \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1";
+
+// An integer as it is stored. The decimal form of -2147483648 would read back
+// as no integer (a magnitude is at most 2147483647), so that one value is
+// written as the hex pattern that reads back as it.
+std::string IntegerText(int value) {
+  return value == INT32_MIN ? "$80000000" : std::to_string(value);
+}
 
 }  // namespace
 
@@ -42,7 +50,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
-  WriteString(section, key, std::to_string(value));
+  WriteString(section, key, IntegerText(value));
 }
 
 void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
@@ -79,7 +87,7 @@ void IniUpdate::WriteString(const std::string& section, const std::string& key,
 }
 
 void IniUpdate::WriteInteger(const std::string& section, const std::string& key, int value) {
-  WriteString(section, key, std::to_string(value));
+  WriteString(section, key, IntegerText(value));
 }
 
 void IniUpdate::WriteBool(const std::string& section, const std::string& key, bool value) {

@@ -40,7 +40,8 @@ class IniFile {
   // 932) when the file cannot be written or the value cannot be stored (a line
   // break in a name or value).
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  // Written in decimal: "-12".
+  // Written in decimal: "-12"; -2147483648, which reads back only in hex,
+  // as "$80000000".
   void WriteInteger(const std::string& section, const std::string& key, int value);
   // Written "1" or "0".
   void WriteBool(const std::string& section, const std::string& key, bool value);

@@ -39,7 +39,14 @@ void TCharthosMain::BuildGrid(bool firstShow) {
 
   if (firstShow) {
     ShowCodeInfo(0, 0);
-    ApplyStoredWindowSettings();
+    try {
+      ApplyStoredWindowSettings();
+    } catch (...) {
+      // A malformed colour stops the settings where it stands; the window is
+      // still fitted to the font it has before the error is shown.
+      AdjustLayout();
+      throw;
+    }
   }
   AdjustLayout();
 }

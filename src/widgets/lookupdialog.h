@@ -32,6 +32,12 @@ class TLookupDialog {
   core::Utf8Text TextLabel;
   core::Utf8Text ChoicesLabel;
 
+  // The most characters (UTF-16 code units) the line holds: a longer text,
+  // typed, pasted or set, is cut there, so that no paste (a letter with
+  // thousands of combining marks) costs the box more than a few dozen
+  // characters to draw, keep and look up.
+  int MaxLength = 64;
+
   // The line's text: shown (all selected) when the box opens, and what the
   // user left in it when the box closed, by OK or by Cancel.
   const core::Utf8Text& Text() const { return text_; }

@@ -167,6 +167,16 @@ class Lookup(ProgramFolder):
         self.assertEqual(self.lookup_json("0xB1")[0]["python"], "'±'")
         self.assertEqual(self.lookup_json("±")[0]["code"], "0xB1")
 
+    def test_letters_of_code_pages_with_combining_marks(self):
+        # Vietnamese (1258) and Hebrew (1255) have marks that combine with the
+        # letter before them; every letter is still a character of its own.
+        # ("A" also reads as the hex number 0x0A.)
+        for charset, text, codes in ((163, "A", ["0x41", "0x0A"]), (163, "z", ["0x7A"]),
+                                     (177, "א", ["0xE0"]), (177, "ת", ["0xFA"])):
+            with self.subTest(charset=charset, text=text):
+                self.write_beside("charthos.INI", b"[Font]\r\nCharset=%d\r\n" % charset)
+                self.assertEqual([b["code"] for b in self.lookup_json(text)], codes)
+
     def test_nothing_is_written(self):
         self.write_beside("charthos.INI", b"[MainWindow]\r\n8bits=1\r\n")
         before = self.snapshot()

@@ -52,4 +52,39 @@ run_and_signal TERM font-dialog
 check "SIGTERM with the font dialog open ends the program" "143" "$STATUS"
 check_saved "SIGTERM with the font dialog open"
 
+# Waits up to 10 s for the end; a copy still running then is killed, and
+# fails the check of its status. Sets STATUS.
+end_program() {
+  STATUS=0
+  timeout 10 tail --pid="$PROGRAM_PID" -f /dev/null || kill -s KILL "$PROGRAM_PID"
+  wait "$PROGRAM_PID" 2>/dev/null || STATUS=$?
+  PROGRAM_PID=
+}
+
+# Nothing waits for the user while the program ends: the settings cannot be
+# written, and the error is told on stderr instead of in a box.
+cleanup_program_dir
+make_program_dir "$program"
+printf '[MainWindow]\r\nLeft=7\r\n' >"$WORK/charthos.INI"
+chmod 444 "$WORK/charthos.INI"
+start_program
+kill -s TERM "$PROGRAM_PID"
+end_program
+check "SIGTERM with a read-only settings file ends the program" "143" "$STATUS"
+check_true "the write error is told on stderr" grep -q "charthos.INI" "$WORK/stdout.log"
+
+# A signal while the error box about a malformed stored colour is up, before
+# the window is first seen: the program ends and writes its settings once.
+cleanup_program_dir
+make_program_dir "$program"
+printf '[MainWindow]\r\nColor=$1FFFFFFFF\r\n' >"$WORK/charthos.INI"
+(cd / && exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
+PROGRAM_PID=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' >/dev/null
+kill -s TERM "$PROGRAM_PID"
+end_program
+check "SIGTERM during the start-up error box ends the program" "143" "$STATUS"
+check "the settings are written once, the colour in its default" "1" \
+  "$(grep -c $'^Color=clWindow\r$' "$WORK/charthos.INI" 2>/dev/null)"
+
 finish

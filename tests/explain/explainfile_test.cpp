@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,6 +239,38 @@ TEST_F(ExplainFileTest, GeneratedFilesHoldTheBuiltInTablesAndReadBack) {
   LoadExplainTables();
   EXPECT_EQ(core::ExplainE, core::DefaultExplainE);
   EXPECT_EQ(core::ExplainJ, core::DefaultExplainJ);
+}
+
+// However long a line, its name costs no more than kMaxNameBytes; a cut
+// never leaves half of a double-byte character.
+TEST_F(ExplainFileTest, ALongNameIsCutToTheLimit) {
+  std::vector<std::string> names = Names(128);
+  names[0x41] = std::string(4 << 20, 'x');
+  names[0x42] = std::string(kMaxNameBytes - 1, 'a') + "\x82\xA0tail";
+  names[0x43] = std::string(kMaxNameBytes, 'b');
+  WriteFile("ExplainJ.txt", Join(names, "\r\n"));
+
+  const core::ExplainTable table = Read("ExplainJ.txt", core::DefaultExplainJ);
+  EXPECT_EQ(table[0x41], std::string(kMaxNameBytes, 'x'));
+  EXPECT_EQ(table[0x42], std::string(kMaxNameBytes - 1, 'a'));
+  EXPECT_EQ(table[0x43], names[0x43]) << "a name of the limit's length is whole";
+  EXPECT_EQ(table[0x44], names[0x44]);
+}
+
+// The file is replaced, not cut and rewritten: a reader that has it open
+// (another copy starting, an editor) keeps reading the old file whole.
+TEST_F(ExplainFileTest, GenerateReplacesTheFileAReaderHasOpen) {
+  const std::string custom = Join(Names(128), "\r\n");
+  WriteFile("ExplainE.txt", custom);
+  std::ifstream reader(PathOf("ExplainE.txt"), std::ios::binary);
+  ASSERT_TRUE(reader);
+
+  GenerateExplainFiles();
+
+  const std::string seen((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(seen, custom);
+  EXPECT_EQ(ReadFile("ExplainE.txt").substr(0, 6), "NULL\r\n");
+  EXPECT_FALSE(std::filesystem::exists(PathOf("ExplainE.txt.lock")));
 }
 
 TEST_F(ExplainFileTest, GenerateOverwritesCustomFilesButKeepsTheActiveNames) {

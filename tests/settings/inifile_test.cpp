@@ -104,6 +104,16 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefault) {
   EXPECT_EQ(ini.ReadString("MainWindow", "Left", "x"), "") << "present but empty";
 }
 
+// Every integer the program writes reads back as itself, the ends of the
+// range included.
+TEST_F(IniFileTest, WrittenIntegersReadBack) {
+  settings::IniFile ini(path_);
+  for (const int value : {-2147483647 - 1, -2147483647, -40, 0, 12, 2147483647}) {
+    ini.WriteInteger("Font", "Height", value);
+    EXPECT_EQ(ini.ReadInteger("Font", "Height", 7), value) << ReadBytes(path_);
+  }
+}
+
 // The keys of a first close, written in the order the window writes them,
 // give the file the program's documentation shows.
 TEST_F(IniFileTest, FirstCloseWritesTheSettingsInTheirSections) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "widgets/font.h"
 
 namespace charthos_test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(LifecycleTest, ALongFaceNameIsCutTo31Bytes) {
 }
 
 // A malformed colour stops the first-show settings with what came before it
-// applied; the window still appears, at its design size.
+// applied; the window still appears, fitted to its font.
 TEST_F(LifecycleTest, AMalformedGridColourIsReportedAndTheWindowStillAppears) {
   WriteSettings("[MainWindow]\nLeft=40\nColor=\nFixedColor=clRed\n");
   const ErrorBox box = ErrorBoxOf([&] { Start(); });
@@ -110,8 +111,24 @@ TEST_F(LifecycleTest, AMalformedGridColourIsReportedAndTheWindowStillAppears) {
   EXPECT_EQ(grid().FixedColor(), platform::clBtnFace);
   EXPECT_EQ(grid().Cells(1, 1), "NUL");
   EXPECT_EQ(window().HexCmd->Caption(), "&H) 00");
-  EXPECT_EQ(window().ClientWidth(), 500);
-  EXPECT_EQ(window().ClientHeight(), 194);
+  EXPECT_EQ(grid().DefaultRowHeight(), widgets::TextHeight(window().Font(), "gW") + 4);
+  EXPECT_EQ(window().StatusBar1->Height(), grid().DefaultRowHeight() - 4 + 8);
+}
+
+// The font read before the malformed colour is applied, and the window is
+// fitted to it all the same: cells and window sized for the larger glyphs.
+TEST_F(LifecycleTest, AMalformedGridColourAfterALargeFontStillFitsTheWindowToIt) {
+  WriteSettings("[Font]\nHeight=-40\n[MainWindow]\nColor=$1FFFFFFFF\n");
+  const ErrorBox box = ErrorBoxOf([&] { Start(); });
+
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(window().Font().Height(), -40);
+  const int h = grid().DefaultRowHeight();
+  EXPECT_EQ(h, widgets::TextHeight(window().Font(), "gW") + 4);
+  EXPECT_GT(grid().DefaultColWidth(), 28);
+  EXPECT_GT(window().ClientWidth(), 500);
+  EXPECT_GT(window().ClientHeight(), 194);
+  EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
 }
 
 TEST_F(LifecycleTest, AMalformedFontColourLeavesTheCharacterSetUnapplied) {

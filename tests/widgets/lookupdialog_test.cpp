@@ -199,6 +199,28 @@ TEST_F(LookupBox, TextIsUtf8BothWays) {
   EXPECT_EQ(asked_.back(), "\xC3\xA9");
 }
 
+// A letter with 32,766 combining marks, pasted: the line keeps, and the
+// lookup reads, no more than the box's limit; the next opening too.
+TEST_F(LookupBox, APasteIsCutToTheLimit) {
+  QString paste = QStringLiteral("a");
+  paste += QString(32766, QChar(0x0301));
+  std::string shown;
+  Run([&](QDialog& box) {
+    Line(box).insert(paste);
+    shown = Look(box).text;
+    QTest::keyClick(&Line(box), Qt::Key_Escape);
+  });
+  const std::string cut = paste.left(dialog_.MaxLength).toStdString();
+  EXPECT_EQ(shown, cut);
+  EXPECT_EQ(dialog_.Text().Units(), cut);
+  for (const std::string& asked : asked_) EXPECT_LE(asked.size(), cut.size());
+
+  dialog_.SetText(core::Utf8Text(paste.toStdString()));
+  Run([&](QDialog& box) { shown = Look(box).text; });
+  EXPECT_EQ(shown, cut);
+  EXPECT_LE(asked_.back().size(), cut.size());
+}
+
 TEST_F(LookupBox, TheLabelsNameTheLineAndTheListForAssistiveTechnology) {
   std::string lineName;
   std::string listName;

@@ -95,6 +95,34 @@ TEST_F(MeasurementsTest, AKeptValueSizesTheWindowAndAWrongOneIsCorrectedAfterThe
   EXPECT_NE(ReadBytes(CacheFile()).find(real), std::string::npos);
 }
 
+// A value no font of that height can give (a damaged cache file) is not
+// served: the window is sized with what the font measures from the start.
+TEST_F(MeasurementsTest, AnImplausibleKeptValueIsMeasuredInstead) {
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm first;
+  ShowAndSettle(first);
+  const int lineHeight = TextHeight(first.form.Font(), "gW");
+  for (const int damaged : {40000, -3}) {
+    std::string kept = ReadBytes(CacheFile());
+    const std::string real = KeptValue(lineHeight);
+    ASSERT_NE(kept.find(real), std::string::npos);
+    kept.replace(kept.find(real), real.size(), KeptValue(damaged));
+    WriteBytes(CacheFile(), kept);
+
+    TApplication::Instance().KeepMeasurementsBetweenRuns();
+    LineHeightForm second;
+    std::vector<int> heightsWhenShown;
+    second.form.OnShow = [&] {
+      second.Fit();
+      heightsWhenShown.push_back(second.form.ClientHeight());
+    };
+    ShowAndSettle(second);
+    EXPECT_EQ(heightsWhenShown, std::vector<int>{10 * lineHeight}) << damaged;
+    EXPECT_EQ(second.corrections, 0) << damaged;
+    EXPECT_NE(ReadBytes(CacheFile()).find(real), std::string::npos) << damaged;
+  }
+}
+
 TEST_F(MeasurementsTest, WithoutKeepingNothingIsServedOrWritten) {
   LineHeightForm window;
   window.form.Show();

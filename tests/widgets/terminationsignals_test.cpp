@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <string>
 
 #include "support/open_watcher.h"
 #include "widgets/qt/control_p.h"
@@ -93,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalledForm, testing::Values(SIGTERM, SIGHUP
                            }
                          });
 
-TEST(TerminationSignals, ASecondSignalEndsTheErrorBoxOfAFailedCloseWithoutAskingAgain) {
+// A program told to end waits for nobody: the error of the close the signal
+// starts is told on stderr, and no box opens.
+TEST(TerminationSignals, TheErrorOfTheSignalledCloseGoesToStderrWithoutABox) {
   TForm form;
   int closeQueries = 0;
   form.OnCloseQuery = [&](bool&) {
@@ -102,14 +105,58 @@ TEST(TerminationSignals, ASecondSignalEndsTheErrorBoxOfAFailedCloseWithoutAsking
   };
   form.Show();
   TTerminationSignals handler(form);
-  // The first signal's close shows the error box; the second one ends it.
+  // A box that opens all the same is ended by a second signal, so that the
+  // test fails instead of waiting.
   OpenWatcher watcher(
       OpenWatcher::Kind::Modal, [](QWidget&) { return true; },
       [](QWidget&) { std::raise(SIGTERM); });
+  testing::internal::CaptureStderr();
   std::raise(SIGTERM);
+  const bool closed =
+      QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000);
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(watcher.Seen());
+  EXPECT_EQ(closeQueries, 1);
+  EXPECT_NE(stderrText.find("cannot write the settings"), std::string::npos) << stderrText;
+}
+
+// The error box of a close the user started, up when the signal comes: the
+// signal ends it, and the close is not asked again.
+TEST(TerminationSignals, ASignalEndsTheErrorBoxOfAFailedCloseWithoutAskingAgain) {
+  TForm form;
+  int closeQueries = 0;
+  form.OnCloseQuery = [&](bool&) {
+    ++closeQueries;
+    throw std::runtime_error("cannot write the settings");
+  };
+  form.Show();
+  TTerminationSignals handler(form);
+  OpenWatcher watcher(
+      OpenWatcher::Kind::Modal, [](QWidget&) { return true; },
+      [](QWidget&) { std::raise(SIGTERM); });
+  QTimer::singleShot(0, [&form] { form.Close(); });
   ASSERT_TRUE(QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000));
   EXPECT_TRUE(watcher.Seen());
   EXPECT_EQ(closeQueries, 1);
+}
+
+// A signal during an error box that the form's first showing raises (before
+// the form is visible) closes the form once it has been shown.
+TEST(TerminationSignals, ASignalDuringTheErrorBoxOfTheFirstShowClosesTheForm) {
+  TForm form;
+  int closeQueries = 0;
+  form.OnShow = [] { throw std::runtime_error("malformed colour"); };
+  form.OnCloseQuery = [&](bool&) { ++closeQueries; };
+  TTerminationSignals handler(form);
+  OpenWatcher watcher(
+      OpenWatcher::Kind::Modal, [](QWidget&) { return true; },
+      [](QWidget&) { std::raise(SIGTERM); });
+  form.Show();
+  EXPECT_TRUE(watcher.Seen());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closeQueries == 1; }, 5000));
+  EXPECT_FALSE(detail::QtWidget(form).isVisible());
+  EXPECT_EQ(handler.ReceivedSignal(), SIGTERM);
 }
 
 TEST(TerminationSignals, ThePreviousHandlersComeBack) {

@@ -10,6 +10,7 @@
 #include <QSessionManager>
 
 #include <csignal>
+#include <cstdio>
 
 #include "platform/error.h"
 #include "widgets/qt/accessibility/accessible_p.h"
@@ -129,6 +130,12 @@ int TApplication::Run(TForm& mainForm) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+  // A program told to end must not wait for OK (a logout would wait for
+  // SIGKILL): the error is told on stderr.
+  if (TerminationSignalReceived()) {
+    std::fprintf(stderr, "%s\n", platform::ErrorBoxTextUtf8(error).Units().c_str());
+    return;
+  }
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, detail::AnsiToQString(title_),

@@ -30,7 +30,9 @@ class LookupBox : public QDialog {
             std::function<TLookupChoices(const core::Utf8Text&)> lookup)
       : QDialog(owner), lookup_(std::move(lookup)) {
     setWindowTitle(Utf8(dialog.Caption));
-    line_ = new QLineEdit(Utf8(dialog.Text()), this);
+    line_ = new QLineEdit(this);
+    line_->setMaxLength(dialog.MaxLength);
+    line_->setText(Utf8(dialog.Text()).left(dialog.MaxLength));
     line_->setObjectName("LookupText");
     list_ = new QListWidget(this);
     list_->setObjectName("LookupChoices");

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,18 @@ std::string Key(char kind, const TFont& font, const std::string& ansiText) {
          std::to_string(font.Style()) + " " + Hex(ansiText);
 }
 
+// Whether a kept value could be a measurement of `ansiText` in `font` at
+// all: no glyph is more than a few times the font's height tall or wide. A
+// damaged or forged cache file is not served, whatever its stamp says, so
+// that it cannot give the window a size no font gives it.
+bool Plausible(char kind, const TFont& font, const std::string& ansiText, int value) {
+  constexpr long long kDefaultHeight = 16;  // a height of 0 asks for the default size
+  const long long height = font.Height() == 0 ? kDefaultHeight : std::llabs(font.Height());
+  const long long perCharacter = 4 * height + 64;
+  const long long characters = kind == 'W' ? static_cast<long long>(ansiText.size()) : 1;
+  return value >= 0 && value <= perCharacter * std::max(characters, 1LL);
+}
+
 }  // namespace
 
 void KeepMeasurementsBetweenRuns() {
@@ -73,7 +87,8 @@ int Measurement(char kind, const TFont& font, const std::string& ansiText,
   StartupMeasurements& state = State();
   if (!state.cache) return measure();
   const std::string key = Key(kind, font, ansiText);
-  if (const std::optional<int> kept = state.cache->Find(key)) {
+  const std::optional<int> kept = state.cache->Find(key);
+  if (kept && Plausible(kind, font, ansiText, *kept)) {
     state.served.push_back({key, *kept, measure});
     return *kept;
   }

@@ -27,10 +27,12 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 int pipeRead = -1;
 int pipeWrite = -1;
 std::array<struct sigaction, kSignals.size()> previousActions{};
+volatile std::sig_atomic_t signalReceived = 0;
 
 // Only async-signal-safe work here: one write() of the signal's number.
 void OnTerminationSignal(int signalNumber) {
   const int savedErrno = errno;
+  signalReceived = 1;
   const auto byte = static_cast<unsigned char>(signalNumber);
   // The write end does not block: when the pipe is full, a signal is already
   // waiting to be read, which is all the event loop needs to know.
@@ -64,6 +66,7 @@ bool InsideModalLoop() { return QThread::currentThread()->loopLevel() > 1; }
 }  // namespace
 
 TTerminationSignals::TTerminationSignals(TForm& mainForm) : mainForm_(mainForm) {
+  signalReceived = 0;
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;  // the signals keep their defaults
   pipeRead = fds[0];
@@ -109,9 +112,22 @@ void TTerminationSignals::CloseMainForm() {
     QTimer::singleShot(kRetryMilliseconds, notifier_.get(), [this] { CloseMainForm(); });
     return;
   }
+  const bool visible = detail::QtWidget(mainForm_).isVisible();
+  // A signal during an error box that the form's first showing raised (a
+  // malformed stored colour) comes before the form is visible: it is closed
+  // once it is.
+  if (!visible && !closeIssued_) {
+    QTimer::singleShot(kRetryMilliseconds, notifier_.get(), [this] { CloseMainForm(); });
+    return;
+  }
   // A form that is already closed has written its settings: a second signal
   // does not write them again.
-  if (detail::QtWidget(mainForm_).isVisible()) mainForm_.Close();
+  if (visible) {
+    closeIssued_ = true;
+    mainForm_.Close();
+  }
 }
+
+bool TerminationSignalReceived() { return signalReceived != 0; }
 
 }  // namespace widgets

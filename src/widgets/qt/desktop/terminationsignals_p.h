@@ -39,6 +39,12 @@ class TTerminationSignals {
   TForm& mainForm_;
   std::unique_ptr<QSocketNotifier> notifier_;
   int received_ = 0;
+  bool closeIssued_ = false;
 };
+
+// True once one of the signals has arrived while a TTerminationSignals
+// object lived: the program is ending, and nothing may wait for the user (an
+// error goes to stderr instead of a box).
+bool TerminationSignalReceived();
 
 }  // namespace widgets

@@ -1,0 +1,131 @@
+// Every byte of every code page a font character set selects, against the
+// system's converter as a reference: a byte converted on its own and the
+// converter flushed, so that a letter held back for a combining mark that
+// might follow still counts. The bytes where the program's tables part from
+// that converter on purpose are listed (tools/gen_code_page_tables.py says why).
+
+#include <iconv.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/ansi.h"
+#include "platform/charsets.h"
+
+namespace {
+
+constexpr char32_t kNone = 0xFFFFFFFF;
+
+std::string IconvName(int codePage) {
+  if (codePage == 10000) return "MACINTOSH";
+  if (codePage == 1361) return "JOHAB";
+  return "CP" + std::to_string(codePage);
+}
+
+// What the converter makes of one byte, flushed: one character, or kNone.
+char32_t ReferenceCharacter(iconv_t cd, unsigned char byte) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char input = static_cast<char>(byte);
+  char* in = &input;
+  std::size_t inLeft = 1;
+  std::array<unsigned char, 32> output{};
+  char* out = reinterpret_cast<char*>(output.data());
+  std::size_t outLeft = output.size();
+  if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return kNone;
+  if (iconv(cd, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1)) return kNone;
+  if (output.size() - outLeft != 4) return kNone;
+  return static_cast<char32_t>(output[0] | output[1] << 8 | output[2] << 16 | output[3] << 24);
+}
+
+// The code pages of all character sets 0-255.
+std::set<int> OfferedCodePages() {
+  std::set<int> codePages;
+  for (int charset = 0; charset < 256; ++charset) {
+    codePages.insert(platform::CodePageOfCharset(charset));
+  }
+  return codePages;
+}
+
+// Where the tables decide against glibc's converter: code page, byte, answer.
+const std::map<std::pair<int, int>, char32_t> kDecidedOtherwise = {
+    {{950, 0x80}, kNone},     // an unassigned byte, not the C1 control
+    {{10000, 0xC6}, 0x2206},  // INCREMENT, not GREEK CAPITAL LETTER DELTA
+    {{10000, 0xF0}, 0xF8FF},  // the code page's own private character
+    {{1361, 0x5C}, U'\\'},    // ASCII kept, not the won sign
+};
+
+TEST(CodePageTables, CoverEveryOfferedCodePage) {
+  const std::set<int> codePages = OfferedCodePages();
+  EXPECT_EQ(codePages, (std::set<int>{874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255,
+                                      1256, 1257, 1258, 1361, 10000}));
+}
+
+TEST(CodePageTables, EveryByteIsWhatTheReferenceMakesOfIt) {
+  for (const int codePage : OfferedCodePages()) {
+    iconv_t cd = iconv_open("UTF-32LE", IconvName(codePage).c_str());
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1)) << codePage;
+    const std::array<char32_t, 256> table = platform::ByteCharactersOf(codePage);
+    for (int b = 0; b < 256; ++b) {
+      const auto decided = kDecidedOtherwise.find({codePage, b});
+      const char32_t expected =
+          decided != kDecidedOtherwise.end() ? decided->second
+                                             : ReferenceCharacter(cd, static_cast<unsigned char>(b));
+      EXPECT_EQ(table[static_cast<std::size_t>(b)], expected)
+          << "code page " << codePage << " byte 0x" << std::hex << b;
+    }
+    iconv_close(cd);
+  }
+}
+
+// A text of a single-byte code page decodes to the characters of its bytes,
+// the last one included, and a combining mark stays a character of its own
+// as each cell of the chart draws it.
+TEST(CodePageTables, TextDecodesByteForByte) {
+  for (const int codePage : OfferedCodePages()) {
+    if (codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+        codePage == 1361) {
+      continue;  // double-byte code pages: bytes pair
+    }
+    const std::array<char32_t, 256> table = platform::ByteCharactersOf(codePage);
+    for (int b = 0; b < 256; ++b) {
+      const std::string byte(1, static_cast<char>(b));
+      const core::Utf8Text none("<none>");
+      const std::string decoded =
+          platform::DecodeToUtf8(byte + "A" + byte, codePage, none).Units();
+      const std::string one = platform::DecodeToUtf8(byte, codePage, none).Units();
+      EXPECT_EQ(decoded, one + "A" + one) << "code page " << codePage << " byte 0x" << std::hex << b;
+      EXPECT_EQ(one == "<none>", table[static_cast<std::size_t>(b)] == kNone)
+          << "code page " << codePage << " byte 0x" << std::hex << b;
+    }
+  }
+}
+
+struct TextCase {
+  const char* name;
+  int codePage;
+  std::string bytes;
+  std::string utf8;
+};
+
+class CodePageText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CodePageText, DecodesToTheCharacters) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(platform::DecodeToUtf8(c.bytes, c.codePage).Units(), c.utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodePageText,
+    testing::Values(TextCase{"VietnameseMnemonic", 1258, "NUL", "NUL"},
+                    TextCase{"VietnameseMarkStaysApart", 1258, "A\xEC", "A\xCC\x81"},
+                    TextCase{"HebrewLetters", 1255, "\xE0\xFA", "\xD7\x90\xD7\xAA"},
+                    TextCase{"HebrewUnassigned", 1255, "\xFF", "\xEF\xBF\xBD"},
+                    TextCase{"ShiftJisLastKatakana", 932, "A\xB1", "A\xEF\xBD\xB1"},
+                    TextCase{"BigFiveDoubleByte", 950, "\xA4\x40", "\xE4\xB8\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
