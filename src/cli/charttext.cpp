@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/shown.h"
 #include "core/chart.h"
 
 namespace cli {
@@ -30,12 +31,56 @@ struct ShownCell {
   int width = 0;
 };
 
+// Unicode's short names of the invisible format characters a code page can
+// hold (1255, 1256: the marks; 1256: the joiners), shown in their place: a
+// bidirectional mark would reorder the terminal's line, and a character of
+// no width would shift the columns.
+std::string_view FormatCharacterName(char32_t c) {
+  switch (c) {
+    case 0x061C: return "ALM";
+    case 0x200B: return "ZWSP";
+    case 0x200C: return "ZWNJ";
+    case 0x200D: return "ZWJ";
+    case 0x200E: return "LRM";
+    case 0x200F: return "RLM";
+    case 0x202A: return "LRE";
+    case 0x202B: return "RLE";
+    case 0x202C: return "PDF";
+    case 0x202D: return "LRO";
+    case 0x202E: return "RLO";
+    case 0x2066: return "LRI";
+    case 0x2067: return "RLI";
+    case 0x2068: return "FSI";
+    case 0x2069: return "PDI";
+    case 0xFEFF: return "ZWNBSP";
+    default: return {};
+  }
+}
+
+constexpr char32_t kDottedCircle = 0x25CC;
+
 ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& characters) {
   ShownCell cell;
+  bool onBase = false;  // a combining mark here would join a character of the cell
   for (const char byte : cellBytes) {
     const char32_t c = ShownCharacter(static_cast<unsigned char>(byte), characters);
+    const std::string_view name = FormatCharacterName(c);
+    if (!name.empty()) {
+      cell.utf8 += name;
+      cell.width += static_cast<int>(name.size());
+      onBase = true;
+      continue;
+    }
+    int width = DisplayWidth(c);
+    if (width == 0 && !onBase) {
+      // A combining mark after the cell's blank would join the blank, or the
+      // cell to its left: it is shown on a dotted circle.
+      core::AppendUtf8(cell.utf8, kDottedCircle);
+      width = 1;
+    }
     core::AppendUtf8(cell.utf8, c);
-    cell.width += DisplayWidth(c);
+    cell.width += width;
+    onBase = c != ' ' && (width > 0 || onBase);
   }
   return cell;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/shown.h"
 #include "core/codeforms.h"
 #include "core/literalforms.h"
 #include "platform/ansi.h"
@@ -55,30 +56,59 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
   return block;
 }
 
-std::string FormatAsText(const std::vector<LookupBlock>& blocks) {
+namespace {
+
+std::string TextBlock(const LookupBlock& block) {
   std::string text;
-  for (const LookupBlock& block : blocks) {
-    if (!text.empty()) text += '\n';
-    for (const Field& field : block) {
-      if (field.value) text += field.key + ": " + *field.value + '\n';
-    }
+  for (const Field& field : block) {
+    if (field.value) text += field.key + ": " + Shown(*field.value) + '\n';
   }
   return text;
 }
 
-std::string FormatAsJson(const std::vector<LookupBlock>& blocks) {
-  std::string json = "[";
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    json += b == 0 ? "\n  {" : ",\n  {";
-    for (std::size_t f = 0; f < blocks[b].size(); ++f) {
-      const Field& field = blocks[b][f];
-      json += f == 0 ? "\n    " : ",\n    ";
-      json += JsonQuoted(JsonKey(field.key)) + ": ";
-      json += field.value ? JsonQuoted(*field.value) : "null";
-    }
-    json += "\n  }";
+std::string JsonBlock(const LookupBlock& block) {
+  std::string json = "  {";
+  for (std::size_t f = 0; f < block.size(); ++f) {
+    const Field& field = block[f];
+    json += f == 0 ? "\n    " : ",\n    ";
+    json += JsonQuoted(JsonKey(field.key)) + ": ";
+    json += field.value ? JsonQuoted(*field.value) : "null";
   }
-  json += blocks.empty() ? "]\n" : "\n]\n";
+  return json + "\n  }";
+}
+
+}  // namespace
+
+LookupWriter::LookupWriter(bool json, Sink write) : json_(json), write_(std::move(write)) {}
+
+void LookupWriter::Add(const LookupBlock& block) {
+  if (json_) {
+    write_(first_ ? "[\n" : ",\n");
+    write_(JsonBlock(block));
+  } else {
+    if (!first_) write_("\n");
+    write_(TextBlock(block));
+  }
+  first_ = false;
+}
+
+void LookupWriter::Finish() {
+  if (json_) write_(first_ ? "[]\n" : "\n]\n");
+}
+
+std::string FormatAsText(const std::vector<LookupBlock>& blocks) {
+  std::string text;
+  LookupWriter writer(false, [&text](std::string_view part) { text += part; });
+  for (const LookupBlock& block : blocks) writer.Add(block);
+  writer.Finish();
+  return text;
+}
+
+std::string FormatAsJson(const std::vector<LookupBlock>& blocks) {
+  std::string json;
+  LookupWriter writer(true, [&json](std::string_view part) { json += part; });
+  for (const LookupBlock& block : blocks) writer.Add(block);
+  writer.Finish();
   return json;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/charttext.h"
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
+#include "cli/shown.h"
 #include "core/codereader.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
@@ -31,9 +32,11 @@ void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 void Print(std::string_view text) { Write(stdout, text); }
+// Every message is Shown: what it echoes of the user's text never steers the
+// terminal.
 void Complain(std::string_view text) {
   Write(stderr, "charthos: ");
-  Write(stderr, text);
+  Write(stderr, Shown(text));
   Write(stderr, "\n");
 }
 
@@ -61,18 +64,22 @@ int Lookup(const CommandLine& command) {
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
 
   int exitCode = 0;
-  std::vector<LookupBlock> blocks;
+  LookupWriter writer(command.json, Print);
   for (const std::string& text : command.texts) {
     const std::vector<core::Reading> readings = core::ReadCode(text, context);
     if (readings.empty()) {
-      Complain(JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
+      Complain("\"" + Echoed(text) + "\" stands for no code from 0x00 to 0xFF");
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {
-      blocks.push_back(MakeLookupBlock(reading, characters));
+      LookupBlock block = MakeLookupBlock(reading, characters);
+      // A JSON block says which TEXT it answers; the text blocks follow the
+      // order of the TEXTs, which a reader sees.
+      if (command.json) block.insert(block.begin(), Field{"text", text});
+      writer.Add(block);
     }
   }
-  Print(command.json ? FormatAsJson(blocks) : FormatAsText(blocks));
+  writer.Finish();
   return exitCode;
 }
 

@@ -48,10 +48,12 @@ class ProgramFolder(unittest.TestCase):
         os.chmod(self.folder, 0o755)
         shutil.rmtree(self.root)
 
-    def run_program(self, *args):
+    def run_program(self, *args, display=None):
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config, LC_ALL="C.UTF-8")
+        if display is not None:
+            env["DISPLAY"] = display
         result = subprocess.run([self.program, *args], env=env, cwd=self.root,
                                 capture_output=True, timeout=60)
         return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
@@ -90,10 +92,37 @@ class ExitCodes(ProgramFolder):
                 self.assertIn(word, out)
 
     def test_usage_errors(self):
-        for args in (["--bogus"], ["--lookup"], ["--table", "--json"], ["ESC"], ["-x"]):
+        for args in (["--bogus"], ["--lookup"], ["--table", "--json"], ["--table", "ESC"], ["-z"],
+                     ["-json"], ["-lookup", "A"], ["--frobnicate"], ["ESC", "-session"]):
             code, out, err = self.run_program(*args)
             self.assertEqual((code, out), (2, ""), args)
             self.assertIn("Usage: charthos", err, args)
+
+    def test_a_mistaken_option_never_opens_the_window(self):
+        # With a display (one that does not exist), a window would fail
+        # differently; a usage error is told before any window is tried.
+        for args in (["-json"], ["-lookup", "A"], ["-z"], ["--frobnicate"]):
+            code, out, err = self.run_program(*args, display=":99")
+            self.assertEqual((code, out), (2, ""), args)
+            self.assertTrue(err.startswith("charthos: unknown option " + args[0]), err)
+
+    def test_echoed_arguments_are_shown_not_obeyed(self):
+        code, out, err = self.run_program("--\x1b]0;owned\x07")
+        self.assertEqual(code, 2)
+        self.assertIn("unknown option --\\e]0;owned\\x07", err)
+        for text in ("\x1b[2J", "\u009b2J", "\u202eabc", "x" * 100000):
+            code, out, err = self.run_program(text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertFalse(any(c in err for c in "\x1b\u009b\u202e"), err)
+            self.assertLess(len(err), 200)
+        self.assertIn('"\\e[2J"', self.run_program("\x1b[2J")[2])
+        self.assertIn('"\\u202Eabc"', self.run_program("\u202eabc")[2])
+
+    def test_invalid_utf8_in_a_miss_is_shown_as_bytes(self):
+        result = subprocess.run([self.program, b"\x9b2J\xff"], env={"LC_ALL": "C.UTF-8", "HOME": self.home},
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b'"\\x9B2J\\xFF" stands for no code', result.stderr)
 
     def test_no_display_one_line_and_no_core_dump(self):
         code, out, err = self.run_program()
@@ -114,6 +143,23 @@ class ExitCodes(ProgramFolder):
 
 
 class Lookup(ProgramFolder):
+    def test_options_as_people_type_them(self):
+        for args in (["A"], ["-lA"], ["--lookup=A"], ["-l", "A"], ["--json", "A"]):
+            code, out, err = self.run_program(*args)
+            self.assertEqual((code, err), (0, ""), args)
+            self.assertIn("code: 0x41" if "--json" not in args else '"code": "0x41"', out, args)
+
+    def test_names_from_a_file_are_shown_not_obeyed(self):
+        title = "\x1b]0;owned\x07 \x1b[2J"
+        self.write_beside("ExplainE.txt", names_file({0x41: title}))
+        code, out, err = self.run_program("--lookup", "A")
+        self.assertEqual((code, err), (0, ""))
+        self.assertNotIn("\x1b", out)
+        self.assertNotIn("\x07", out)
+        self.assertIn('exp: "\\e]0;owned\\x07 \\e[2J"\n', out)
+        self.assertIn('mix: 41 65 101 01000001 A "\\e]0;owned\\x07 \\e[2J" ', out)
+        self.assertEqual(self.lookup_json("A")[0]["exp"], '"' + title + '"')  # JSON stays exact
+
     def test_escape_in_five_notations(self):
         code, out, err = self.run_program("--lookup", "^[", "\\e", "ESC", "%1B", "0x1b")
         self.assertEqual((code, err), (0, ""))
@@ -133,7 +179,8 @@ class Lookup(ProgramFolder):
         self.assertEqual([(b["code"], b["read_as"]) for b in blocks],
                          [("0x0A", "decimal"), ("0x10", "hexadecimal"), ("0x08", "octal"),
                           ("0x02", "binary"), ("0xB1", "character")])
-        self.assertEqual(list(blocks[0].keys()), [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual(list(blocks[0].keys()), ["text"] + [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual([b["text"] for b in blocks], ["10"] * 4 + ["ｱ"])
         katakana = blocks[4]
         self.assertEqual(katakana["python"], "'ｱ'")
         self.assertEqual(katakana["url"], "%EF%BD%B1")
