@@ -96,7 +96,7 @@ TEST(ChartText, ShowsBidiMarksByNameAndBareCombiningMarksOnACircle) {
   for (const char* raw : {"\u200E", "\u200F"}) EXPECT_EQ(text.find(raw), std::string::npos);
   const std::vector<std::string> lines = Lines(text);
   EXPECT_TRUE(lines[13].starts_with(" C*     �     �     �     �     ◌ִ     �")) << lines[13];
-  EXPECT_TRUE(lines[16].ends_with(" LRM  RLM   � ")) << lines[16];
+  EXPECT_TRUE(lines[16].ends_with("    LRM   RLM    �  ")) << lines[16];
   EXPECT_TRUE(lines[15].starts_with(" E*     א     �")) << lines[15];
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
 }
