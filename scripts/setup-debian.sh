@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
+  # The common terminal tool the lookup is measured against (make bench).
+  ascii
   python3
   # Faces the font dialog tests open: DejaVu's upright style is "Book", and
   # the URW fonts come from two foundries under the same family names.
