@@ -11,11 +11,15 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: charthos [-l|--lookup] [--json] TEXT...\n"
+    "       charthos -s|--string [--json] TEXT...\n"
+    "       charthos -x|--hex [--json] HEX...\n"
     "       charthos -t|--table [--8bits] [--vertical] [--raw]\n"
     "       charthos --help | --version\n";
 
 constexpr std::string_view kHelp =
     "Usage: charthos [-l|--lookup] [--json] TEXT...\n"
+    "       charthos -s|--string [--json] TEXT...\n"
+    "       charthos -x|--hex [--json] HEX...\n"
     "       charthos -t|--table [--8bits] [--vertical] [--raw]\n"
     "       charthos --help | --version\n"
     "A chart of the character codes 0x00-0xFF. Without an argument it opens its\n"
@@ -23,8 +27,10 @@ constexpr std::string_view kHelp =
     "\n"
     "  -l, --lookup TEXT...  every code each TEXT stands for, in every form:\n"
     "                        ^[  \\e  ESC  escape  %1B  0x1B  27  033  U+001B  A\n"
-    "      --lookup=TEXT, -lTEXT  the same for one TEXT\n"
-    "      --json            the same as one JSON array, for scripts\n"
+    "  -s, --string TEXT...  each TEXT broken into its codes, one row each, then\n"
+    "                        as C, Python, JSON, bash and URL text: \\e[2J  ^[[A\n"
+    "  -x, --hex HEX...      the same for bytes in hex: 1b5b324a  0x1b,0x5b\n"
+    "      --json            the output as one JSON array, for scripts\n"
     "  -t, --table           the chart as the window shows it\n"
     "      --8bits           with the codes 0x80-0xFF\n"
     "      --vertical        the codes running down the columns\n"
@@ -33,12 +39,14 @@ constexpr std::string_view kHelp =
     "  -h, --help            this help\n"
     "  -v, --version         the version\n"
     "  --                    every argument after it is a TEXT\n"
+    "  -lTEXT, --lookup=TEXT, and so for -s and -x: the option and one TEXT\n"
     "\n"
     "Names come from ExplainE.txt and ExplainJ.txt, the code page from the\n"
     "window's stored font, as in the window; nothing is written.\n"
     "\n"
-    "Exit status: 0 done; 1 a TEXT stands for no code, the output could not be\n"
-    "written, or there is no display for the window; 2 a usage error.\n";
+    "Exit status: 0 done; 1 a TEXT stands for no code or cannot be read as a\n"
+    "sequence, the output could not be written, or there is no display for the\n"
+    "window; 2 a usage error.\n";
 
 // The options Qt's application object reads from a command line, which the
 // session manager and the user may give the window: one dash and a word.
@@ -59,8 +67,8 @@ bool IsQtOption(std::string_view arg) {
 
 // The long options, for telling "-lookup" (a long option with one dash) from
 // "-lA" (the short option with its TEXT attached).
-constexpr std::array<std::string_view, 9> kLongOptions = {
-    "lookup", "json", "table", "8bits", "vertical", "raw", "help", "version", "string",
+constexpr std::array<std::string_view, 10> kLongOptions = {
+    "lookup", "json", "table", "8bits", "vertical", "raw", "help", "version", "string", "hex",
 };
 
 bool IsLongOptionWithOneDash(std::string_view arg) {
@@ -80,7 +88,23 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   CommandLine command;
   if (args.empty() || IsQtOption(args.front())) return command;
 
-  bool help = false, version = false, lookup = false, table = false;
+  bool help = false, version = false, lookup = false, table = false, string = false, hex = false;
+  // -l, -s and -x take their TEXT attached too: -lA, --lookup=A. A long
+  // option or one of Qt's written with one dash (-string, -session) is no
+  // short option with a TEXT but a mistake.
+  const auto attached = [&](std::string_view arg, std::string_view shortName,
+                            std::string_view longName, bool& flag) {
+    if (arg.starts_with(longName) && arg.size() > longName.size() && arg[longName.size()] == '=') {
+      command.texts.emplace_back(arg.substr(longName.size() + 1));
+    } else if (arg.starts_with(shortName) && arg.size() > 2 && !IsLongOptionWithOneDash(arg) &&
+               !IsQtOption(arg)) {
+      command.texts.emplace_back(arg.substr(2));
+    } else {
+      return false;
+    }
+    flag = true;
+    return true;
+  };
   settings::ViewOptions view;
   bool viewGiven = false;
   bool textsOnly = false;
@@ -95,12 +119,13 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       version = true;
     } else if (arg == "-l" || arg == "--lookup") {
       lookup = true;
-    } else if (arg.starts_with("--lookup=")) {
-      lookup = true;
-      command.texts.emplace_back(arg.substr(9));
-    } else if (arg.starts_with("-l") && !IsLongOptionWithOneDash(arg)) {
-      lookup = true;
-      command.texts.emplace_back(arg.substr(2));
+    } else if (arg == "-s" || arg == "--string") {
+      string = true;
+    } else if (arg == "-x" || arg == "--hex") {
+      hex = true;
+    } else if (attached(arg, "-l", "--lookup", lookup) || attached(arg, "-s", "--string", string) ||
+               attached(arg, "-x", "--hex", hex)) {
+      // the TEXT is taken
     } else if (arg == "--json") {
       command.json = true;
     } else if (arg == "-t" || arg == "--table") {
@@ -114,9 +139,20 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   }
 
   if (help || version) return CommandLine{help ? Action::Help : Action::Version, {}, false, {}};
+  if (int(lookup) + int(table) + int(string) + int(hex) > 1) {
+    return UsageError{"--lookup, --string, --hex and --table cannot be combined"};
+  }
+  if (string || hex) {
+    if (command.texts.empty()) {
+      return UsageError{std::string(string ? "--string" : "--hex") + " needs at least one TEXT"};
+    }
+    if (viewGiven) return UsageError{"--8bits, --vertical and --raw go with --table"};
+    command.action = Action::Sequence;
+    command.hexBytes = hex;
+    return command;
+  }
   // A TEXT without an option is a lookup, as is --json with TEXTs.
   if (!table && !command.texts.empty()) lookup = true;
-  if (lookup && table) return UsageError{"--lookup and --table cannot be combined"};
   if (table && !command.texts.empty()) {
     return UsageError{"unexpected argument " + Echoed(command.texts.front()) +
                       " (--table takes no TEXT)"};

@@ -12,8 +12,11 @@
 #include "cli/charttext.h"
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
+#include "cli/sequencereport.h"
 #include "cli/shown.h"
 #include "core/codereader.h"
+#include "core/commonnames.h"
+#include "core/sequence.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
@@ -53,14 +56,42 @@ bool HasDisplay() {
 
 // The code page the window draws its cells in: that of the stored font's
 // character set. Only reads the settings file.
-core::ByteCharacters ChartCharacters() {
+int ChartCodePage() {
   const int charset = settings::ReadFontCharset(settings::IniSnapshot(settings::ProgramSettings()));
-  return platform::ByteCharactersOf(platform::CodePageOfCharset(charset));
+  return platform::CodePageOfCharset(charset);
+}
+
+core::ByteCharacters ChartCharacters() { return platform::ByteCharactersOf(ChartCodePage()); }
+
+// A TEXT echoed in a message, in double quotes.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += Echoed(text);
+  quoted += '"';
+  return quoted;
+}
+
+// Why a TEXT stands for no code, as far as that helps: a character the code
+// page lacks is named by its code point, a word near a name gets that name.
+std::string MissMessage(std::string_view text, int codePage) {
+  const std::string quoted = Quoted(text);
+  const std::optional<std::u32string> characters = core::DecodeUtf8(text);
+  if (characters && characters->size() == 1) {
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(characters->front()));
+    return quoted + " is " + codePoint + "; code page " + std::to_string(codePage) +
+           " has no single byte for it";
+  }
+  std::string message = quoted + " stands for no code from 0x00 to 0xFF";
+  const std::string_view nearest = core::NearestCommonName(text);
+  if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
+  return message;
 }
 
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
-  const core::ByteCharacters characters = ChartCharacters();
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
 
   int exitCode = 0;
@@ -68,7 +99,7 @@ int Lookup(const CommandLine& command) {
   for (const std::string& text : command.texts) {
     const std::vector<core::Reading> readings = core::ReadCode(text, context);
     if (readings.empty()) {
-      Complain("\"" + Echoed(text) + "\" stands for no code from 0x00 to 0xFF");
+      Complain(MissMessage(text, codePage));
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {
@@ -80,6 +111,53 @@ int Lookup(const CommandLine& command) {
     }
   }
   writer.Finish();
+  return exitCode;
+}
+
+// The bytes of a character of code page 932 that is no single byte there.
+std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
+  if (codePage != platform::kAnsiCodePage) return std::nullopt;
+  std::string utf8;
+  core::AppendUtf8(utf8, c);
+  std::string bytes = platform::Utf8ToAnsi(utf8);
+  if (bytes == "?" && c != U'?') return std::nullopt;
+  return bytes;
+}
+
+int Sequences(const CommandLine& command) {
+  explain::LoadExplainTables();
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  const core::MultibyteEncoder encoder = [codePage](char32_t c) { return DoubleByteOf(codePage, c); };
+
+  int exitCode = 0;
+  bool first = true;
+  for (const std::string& text : command.texts) {
+    const std::variant<core::Bytes, core::SequenceError> read =
+        command.hexBytes ? core::ReadHexBytes(text) : core::ReadSequence(text, characters, encoder);
+    if (const auto* error = std::get_if<core::SequenceError>(&read)) {
+      Complain(Quoted(text) + ": " + error->message + " (at offset " +
+               std::to_string(error->offset) + ")");
+      exitCode = 1;
+      continue;
+    }
+    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt};
+    const std::string bytes(report.bytes.begin(), report.bytes.end());
+    const std::string decoded = platform::DecodeToUtf8(bytes, codePage, std::string_view("\xFF\xFF"));
+    // Text of the code page when every byte is part of a character.
+    if (decoded.find("\xFF\xFF") == std::string::npos && decoded.find("\xEF\xBF\xBD") == std::string::npos) {
+      report.utf8 = decoded;
+    }
+    if (command.json) {
+      Print(first ? "[\n" : ",\n");
+      Print(SequenceAsJson(report, characters));
+    } else {
+      if (!first) Print("\n");
+      Print(SequenceAsText(report, characters));
+    }
+    first = false;
+  }
+  if (command.json) Print(first ? "[]\n" : "\n]\n");
   return exitCode;
 }
 
@@ -106,6 +184,7 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
       return 0;
     case Action::Lookup: return Lookup(command);
     case Action::Table: return Table(command);
+    case Action::Sequence: return Sequences(command);
     case Action::Window: break;
   }
   Complain(

@@ -118,6 +118,15 @@ class ExitCodes(ProgramFolder):
         self.assertIn('"\\e[2J"', self.run_program("\x1b[2J")[2])
         self.assertIn('"\\u202Eabc"', self.run_program("\u202eabc")[2])
 
+    def test_misses_that_help(self):
+        for text, message in (("é", '"é" is U+00E9; code page 932 has no single byte for it'),
+                              ("€", '"€" is U+20AC; code page 932 has no single byte for it'),
+                              ("tabb", '"tabb" stands for no code from 0x00 to 0xFF; did you mean TAB?'),
+                              ("frobnicate", '"frobnicate" stands for no code from 0x00 to 0xFF\n')):
+            code, out, err = self.run_program(text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertIn(message, err)
+
     def test_invalid_utf8_in_a_miss_is_shown_as_bytes(self):
         result = subprocess.run([self.program, b"\x9b2J\xff"], env={"LC_ALL": "C.UTF-8", "HOME": self.home},
                                 capture_output=True, timeout=60)
@@ -197,7 +206,7 @@ class Lookup(ProgramFolder):
         self.write_beside("ExplainE.txt", names_file({0x1B: "MY ESCAPE"}))
         blocks = self.lookup_json("my escape")
         self.assertEqual([(b["code"], b["exp"]) for b in blocks], [("0x1B", '"MY ESCAPE"')])
-        code, out, err = self.run_program("--lookup", "escape")  # the built-in name is gone
+        code, out, err = self.run_program("--lookup", "datalink escape")  # the built-in name is gone
         self.assertEqual((code, out), (1, ""))
 
     def test_custom_names_in_the_per_user_folder(self):
