@@ -4,6 +4,8 @@
 
 #include "cli/shown.h"
 #include "core/codeforms.h"
+#include "core/commonnames.h"
+#include "core/unicodenames.h"
 #include "core/literalforms.h"
 #include "platform/ansi.h"
 
@@ -33,6 +35,17 @@ std::string JsonKey(std::string key) {
 
 }  // namespace
 
+std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters) {
+  const std::optional<char32_t> c = core::CharacterOfCode(characters, code);
+  if (!c) return std::nullopt;
+  if (const std::string_view name = core::UnicodeName(*c); !name.empty()) return std::string(name);
+  // A control has no Unicode name, only its formal aliases; the first is its name here.
+  for (const core::CommonName& name : core::CommonNames()) {
+    if (name.character == *c) return std::string(name.name);
+  }
+  return std::nullopt;
+}
+
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   LookupBlock block = {
@@ -53,6 +66,7 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
     if (!literal.text.empty()) text = literal.text;
     block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text)});
   }
+  block.push_back({"unicode name", UnicodeNameOf(reading.code, characters)});
   return block;
 }
 

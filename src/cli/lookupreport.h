@@ -27,8 +27,14 @@ using LookupBlock = std::vector<Field>;
 // The block of one reading: "code" (0x1B), "read as" (the notation's name),
 // "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix" exactly as the
 // window's menu copies them (from the active tables), then one field per
-// literal form, its key the form's name in lower case ("c character").
+// literal form, its key the form's name in lower case ("c character"), and
+// last "unicode name".
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters);
+
+// The Unicode name of the character `code` stands for in `characters`
+// ("HALFWIDTH KATAKANA LETTER A" for 0xB1 in code page 932), a control's formal
+// alias ("ESCAPE"), or nullopt for a byte that is no character of its own.
+std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
 
 // One `key: value` line per field that exists, blocks separated by a blank
 // line. The values are Shown: a name or a character that would steer the

@@ -16,6 +16,7 @@
 #include "cli/shown.h"
 #include "core/codereader.h"
 #include "core/commonnames.h"
+#include "core/unicodenames.h"
 #include "core/sequence.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
@@ -78,9 +79,14 @@ std::string MissMessage(std::string_view text, int codePage) {
   const std::optional<std::u32string> characters = core::DecodeUtf8(text);
   if (characters && characters->size() == 1) {
     char codePoint[16];
-    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(characters->front()));
-    return quoted + " is " + codePoint + "; code page " + std::to_string(codePage) +
-           " has no single byte for it";
+    const char32_t c = characters->front();
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
+    std::string message = quoted + " is " + codePoint;
+    if (const std::string_view name = core::UnicodeName(c); !name.empty()) {
+      message += ' ';
+      message += name;
+    }
+    return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
   }
   std::string message = quoted + " stands for no code from 0x00 to 0xFF";
   const std::string_view nearest = core::NearestCommonName(text);

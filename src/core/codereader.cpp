@@ -5,6 +5,7 @@
 
 #include "core/codeforms.h"
 #include "core/commonnames.h"
+#include "core/unicodenames.h"
 #include "core/literalforms.h"
 #include "core/text_p.h"
 
@@ -270,6 +271,10 @@ void ReadCommonName(std::string_view text, Readings& readings) {
   for (const CommonName& name : CommonNames()) {
     if (NormalizedName(name.name) == typed) readings.AddCharacter(name.character, Notation::CommonName);
   }
+  // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
+  // code page 932.
+  const char32_t character = CharacterOfUnicodeName(typed);
+  if (IsScalarValue(character)) readings.AddCharacter(character, Notation::CommonName);
 }
 
 std::vector<std::string_view> Words(std::string_view normalized) {

@@ -67,6 +67,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"shell", R"($'\e')"},
       {"unicode", "U+001B"},
       {"utf-8", "1B"},
+      {"unicode name", "ESCAPE"},
   };
   EXPECT_EQ(block, expected);
 }

@@ -18,7 +18,8 @@ PROGRAM = None  # set from the command line
 
 # The forms of every block, in order.
 KEYS = ["code", "read as", "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix",
-        "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8"]
+        "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8",
+        "unicode name"]
 
 
 def names_file(overrides):
@@ -119,8 +120,9 @@ class ExitCodes(ProgramFolder):
         self.assertIn('"\\u202Eabc"', self.run_program("\u202eabc")[2])
 
     def test_misses_that_help(self):
-        for text, message in (("é", '"é" is U+00E9; code page 932 has no single byte for it'),
-                              ("€", '"€" is U+20AC; code page 932 has no single byte for it'),
+        for text, message in (("é", '"é" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; code page 932 has no single byte for it'),
+                              ("€", '"€" is U+20AC EURO SIGN; code page 932 has no single byte for it'),
+                              ("あ", '"あ" is U+3042; code page 932 has no single byte for it'),
                               ("tabb", '"tabb" stands for no code from 0x00 to 0xFF; did you mean TAB?'),
                               ("frobnicate", '"frobnicate" stands for no code from 0x00 to 0xFF\n')):
             code, out, err = self.run_program(text)
@@ -192,6 +194,8 @@ class Lookup(ProgramFolder):
         self.assertEqual([b["text"] for b in blocks], ["10"] * 4 + ["ｱ"])
         katakana = blocks[4]
         self.assertEqual(katakana["python"], "'ｱ'")
+        self.assertEqual(katakana["unicode_name"], "HALFWIDTH KATAKANA LETTER A")
+        self.assertEqual(blocks[0]["unicode_name"], "LINE FEED")
         self.assertEqual(katakana["url"], "%EF%BD%B1")
         self.assertIsNone(katakana["str"])
         self.assertIsNone(katakana["jpn"])

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "core/unicodenames.h"
+
 namespace core {
 namespace {
 
@@ -47,6 +49,27 @@ INSTANTIATE_TEST_SUITE_P(Typos, NearestCommonNameTest,
                                            NearCase{"undrscore", "UNDERSCORE"},
                                            NearCase{"zzzz", ""}, NearCase{"q", ""},
                                            NearCase{"frobnicate", ""}));
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+TEST(UnicodeName, NamesTheCharactersOfTheOfferedCodePages) {
+  EXPECT_EQ(UnicodeName(U'A'), "LATIN CAPITAL LETTER A");
+  EXPECT_EQ(UnicodeName(U'\uFF71'), "HALFWIDTH KATAKANA LETTER A");
+  EXPECT_EQ(UnicodeName(U'\u05D0'), "HEBREW LETTER ALEF");
+  EXPECT_EQ(UnicodeName(U'\u20AC'), "EURO SIGN");
+  EXPECT_EQ(UnicodeName(U'\x1B'), "");      // a control: no name, only aliases
+  EXPECT_EQ(UnicodeName(U'\u3042'), "");    // no single byte of any offered code page
+}
+
+TEST(UnicodeName, FindsTheCharacterOfAName) {
+  EXPECT_EQ(CharacterOfUnicodeName("halfwidth katakana letter a"), U'\uFF71');
+  EXPECT_EQ(CharacterOfUnicodeName("No Break Space"), U'\u00A0');
+  EXPECT_EQ(CharacterOfUnicodeName("HIRAGANA LETTER A"), kNoCharacter);
+}
 
 }  // namespace
 }  // namespace core
