@@ -9,44 +9,9 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: charthos [-l|--lookup] [--json] TEXT...\n"
-    "       charthos -s|--string [--json] TEXT...\n"
-    "       charthos -x|--hex [--json] HEX...\n"
-    "       charthos -t|--table [--8bits] [--vertical] [--raw]\n"
-    "       charthos --help | --version\n";
-
-constexpr std::string_view kHelp =
-    "Usage: charthos [-l|--lookup] [--json] TEXT...\n"
-    "       charthos -s|--string [--json] TEXT...\n"
-    "       charthos -x|--hex [--json] HEX...\n"
-    "       charthos -t|--table [--8bits] [--vertical] [--raw]\n"
-    "       charthos --help | --version\n"
-    "A chart of the character codes 0x00-0xFF. Without an argument it opens its\n"
-    "window; a first argument that is no option is a TEXT to look up.\n"
-    "\n"
-    "  -l, --lookup TEXT...  every code each TEXT stands for, in every form:\n"
-    "                        ^[  \\e  ESC  escape  %1B  0x1B  27  033  U+001B  A\n"
-    "  -s, --string TEXT...  each TEXT broken into its codes, one row each, then\n"
-    "                        as C, Python, JSON, bash and URL text: \\e[2J  ^[[A\n"
-    "  -x, --hex HEX...      the same for bytes in hex: 1b5b324a  0x1b,0x5b\n"
-    "      --json            the output as one JSON array, for scripts\n"
-    "  -t, --table           the chart as the window shows it\n"
-    "      --8bits           with the codes 0x80-0xFF\n"
-    "      --vertical        the codes running down the columns\n"
-    "      --raw             raw codes in the control-code cells\n"
-    "                        (without these three, the stored options apply)\n"
-    "  -h, --help            this help\n"
-    "  -v, --version         the version\n"
-    "  --                    every argument after it is a TEXT\n"
-    "  -lTEXT, --lookup=TEXT, and so for -s and -x: the option and one TEXT\n"
-    "\n"
-    "Names come from ExplainE.txt and ExplainJ.txt, the code page from the\n"
-    "window's stored font, as in the window; nothing is written.\n"
-    "\n"
-    "Exit status: 0 done; 1 a TEXT stands for no code or cannot be read as a\n"
-    "sequence, the output could not be written, or there is no display for the\n"
-    "window; 2 a usage error.\n";
+// kUsage and kHelp, made with the man page and the shell completions from
+// one description of the options.
+#include "cli/helptext.inc"
 
 // The options Qt's application object reads from a command line, which the
 // session manager and the user may give the window: one dash and a word.
