@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
+  # Locale sources: a test builds a Shift-JIS locale with localedef.
+  locales
   # The common terminal tool the lookup is measured against (make bench).
   ascii
   python3

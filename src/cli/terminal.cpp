@@ -14,6 +14,7 @@
 #include "cli/lookupreport.h"
 #include "cli/sequencereport.h"
 #include "cli/shown.h"
+#include "cli/terminalcharset.h"
 #include "core/codereader.h"
 #include "core/commonnames.h"
 #include "core/unicodenames.h"
@@ -32,7 +33,18 @@ namespace {
 
 // Output through stdio rather than iostreams: every program start would pay
 // for setting up the streams, the window's included, which writes nothing.
+//
+// Text goes out in the terminal's character set (UTF-8 unless the locale says
+// otherwise); JSON stays UTF-8, as JSON is.
+std::string terminalCharset;
+bool utf8Output = true;
+
 void Write(std::FILE* stream, std::string_view text) {
+  if (!terminalCharset.empty() && !(stream == stdout && utf8Output)) {
+    const std::string converted = Utf8ToTerminal(text, terminalCharset);
+    std::fwrite(converted.data(), 1, converted.size(), stream);
+    return;
+  }
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 void Print(std::string_view text) { Write(stdout, text); }
@@ -202,10 +214,21 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
 }  // namespace
 
 std::optional<int> RunFromCommandLine(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
-  const std::variant<CommandLine, UsageError> parsed = ParseCommandLine(args);
+  std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+  std::variant<CommandLine, UsageError> parsed = ParseCommandLine(args);
   const auto* command = std::get_if<CommandLine>(&parsed);
   if (command != nullptr && command->action == Action::Window && HasDisplay()) return std::nullopt;
+  // The options are ASCII in every terminal; the TEXTs are read again in UTF-8.
+  terminalCharset = TerminalCharset();
+  std::vector<std::string> converted;
+  if (!terminalCharset.empty()) {
+    converted.reserve(args.size());
+    for (const std::string_view arg : args) converted.push_back(TerminalToUtf8(arg, terminalCharset));
+    args.assign(converted.begin(), converted.end());
+    parsed = ParseCommandLine(args);
+    command = std::get_if<CommandLine>(&parsed);
+  }
+  utf8Output = command != nullptr && command->json;
   try {
     int exitCode = Run(parsed);
     // Output that never arrived (a full disk, a closed pipe) is no success.

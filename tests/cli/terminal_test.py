@@ -237,6 +237,45 @@ class Lookup(ProgramFolder):
         self.assertFalse(os.path.exists(os.path.join(self.config, "charthos")))
 
 
+class TerminalCharset(ProgramFolder):
+    """A terminal whose locale is Shift-JIS types and reads Shift-JIS."""
+
+    def setUp(self):
+        super().setUp()
+        localedef = shutil.which("localedef")
+        if localedef is None or not os.path.exists("/usr/share/i18n/charmaps/SHIFT_JIS.gz"):
+            self.skipTest("localedef and the locale sources (Debian package locales) are missing")
+        self.locales = os.path.join(self.root, "locales")
+        os.mkdir(self.locales)
+        # -c: Shift-JIS is no ASCII superset (0x5C), which localedef warns about.
+        subprocess.run([localedef, "-c", "--no-warnings=ascii", "-i", "ja_JP", "-f", "SHIFT_JIS",
+                        os.path.join(self.locales, "ja_JP.SJIS")], capture_output=True)
+
+    def run_sjis(self, *args):
+        env = {"HOME": self.home, "XDG_CONFIG_HOME": self.config, "LOCPATH": self.locales,
+               "LC_ALL": "ja_JP.SJIS"}
+        result = subprocess.run([self.program, *args], env=env, cwd=self.root,
+                                capture_output=True, timeout=60)
+        return result.returncode, result.stdout, result.stderr
+
+    def test_texts_and_output_in_shift_jis(self):
+        code, out, err = self.run_sjis("ｱ".encode("cp932"), b"\\e")
+        self.assertEqual((code, err), (0, b""))
+        self.assertIn(b"code: 0xB1\nread as: character\n", out)
+        self.assertIn("python: 'ｱ'\n".encode("cp932"), out)
+        self.assertIn('jpn: "エスケープ文字"\n'.encode("cp932"), out)  # 0x1B, from \\e
+
+    def test_messages_in_shift_jis(self):
+        code, out, err = self.run_sjis("あ".encode("cp932"))
+        self.assertEqual((code, out), (1, b""))
+        self.assertIn('"あ" is U+3042'.encode("cp932"), err)
+
+    def test_json_stays_utf8(self):
+        code, out, err = self.run_sjis("--json", "ｱ".encode("cp932"))
+        self.assertEqual((code, err), (0, b""))
+        self.assertEqual(json.loads(out.decode("utf-8"))[0]["python"], "'ｱ'")
+
+
 class Table(ProgramFolder):
     def lines(self, *flags):
         code, out, err = self.run_program("--table", *flags)
