@@ -12,5 +12,12 @@ int RunWindow(int argc, char** argv, const char* appId);
 
 }  // namespace app
 
-// The window's entry point, the one symbol the window module exports.
-extern "C" int CharthosRunWindow(int argc, char** argv, const char* appId);
+// The window's entry point, the one symbol the window module exports (the
+// module is built with hidden visibility; where the window is linked in,
+// there is nothing to export).
+#if defined(__GNUC__) && !defined(_WIN32)
+#define CHARTHOS_WINDOW_ENTRY __attribute__((visibility("default")))
+#else
+#define CHARTHOS_WINDOW_ENTRY
+#endif
+extern "C" CHARTHOS_WINDOW_ENTRY int CharthosRunWindow(int argc, char** argv, const char* appId);

@@ -6,8 +6,7 @@
 #include "ui/charthosmain.h"
 #include "widgets/application.h"
 
-extern "C" __attribute__((visibility("default"))) int CharthosRunWindow(int argc, char** argv,
-                                                                         const char* appId) {
+extern "C" CHARTHOS_WINDOW_ENTRY int CharthosRunWindow(int argc, char** argv, const char* appId) {
   widgets::TApplication application(argc, argv);
   application.SetDesktopFileName(appId);
   application.SetIcon(":/charthos/icons");
