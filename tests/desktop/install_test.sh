@@ -48,6 +48,9 @@ PROGRAM_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
 [ -n "$WID" ] || { echo "the window did not appear"; finish; exit 1; }
 xdotool windowfocus --sync "$WID"
+# The window comes from the installed module, not from the build's.
+check_true "the installed program opens the installed window module" \
+  grep -q "$PREFIX/lib/charthos/charthos-window.so" "/proc/$PROGRAM_PID/maps"
 # The window's icon is the same set, every size of it.
 check "the window icon has every size" \
   "$(for size in $sizes; do printf 'Icon (%s x %s):\n' "$size" "$size"; done | sort)" \
