@@ -88,12 +88,10 @@ bool AllOf(std::string_view text, std::string_view digits) {
   return !text.empty() && text.find_first_not_of(digits) == std::string_view::npos;
 }
 
-// Where a reading is listed: the order of the enumeration, except that a
-// control mnemonic comes before any number ("FF" is form feed before 0xFF),
-// and that a bare run that looks written in one base is read in that base
-// first: a leading 0 and two or three more octal digits is octal ("033",
-// "0177"), eight binary digits are binary ("00000010").
-int Rank(Notation notation, std::string_view text) {
+}  // namespace
+
+int ReadingRank(Notation notation, std::string_view text) {
+  text = Trim(text);
   const int decimal = static_cast<int>(Notation::Decimal) * 2;
   const bool octalFirst = (text.size() == 3 || text.size() == 4) && text[0] == '0' &&
                           AllOf(text, "01234567");
@@ -103,6 +101,8 @@ int Rank(Notation notation, std::string_view text) {
   if (notation == Notation::Binary && binaryFirst) return decimal - 1;
   return static_cast<int>(notation) * 2;
 }
+
+namespace {
 
 // Collects readings; out-of-range values and missing characters are dropped.
 class Readings {
@@ -119,9 +119,9 @@ class Readings {
   bool Empty() const { return found_.empty(); }
 
   std::vector<Reading> Result() && {
-    const std::string_view text = Trim(text_);
+    const std::string_view text = text_;
     std::stable_sort(found_.begin(), found_.end(), [text](const Reading& a, const Reading& b) {
-      return Rank(a.notation, text) < Rank(b.notation, text);
+      return ReadingRank(a.notation, text) < ReadingRank(b.notation, text);
     });
     std::vector<Reading> result;
     for (const Reading& reading : found_) {
@@ -440,10 +440,11 @@ std::string WriteInNotation(std::uint8_t code, Notation notation, const ReadingC
       return {};
     case Notation::Mnemonic: return MnemonicOf(code);
     case Notation::CommonName:
+      if (!character) return {};
       for (const CommonName& name : CommonNames()) {
-        if (character == name.character) return std::string(name.name);
+        if (*character == name.character) return std::string(name.name);
       }
-      return {};
+      return std::string(UnicodeName(*character));
     case Notation::PartOfName: return {};  // any word of a name; the whole name is CommonName
     case Notation::EnglishName:
     case Notation::JapaneseName: {

@@ -126,10 +126,16 @@ struct Reading {
 // the empty text) gives the empty list: the caller says so.
 std::vector<Reading> ReadCode(std::string_view text, const ReadingContext& context);
 
+// Where a reading of `text` in `notation` is listed: readings are sorted by
+// this number, lowest first (see the rule above).
+int ReadingRank(Notation notation, std::string_view text);
+
 // `code` written in `notation`, in a spelling that ReadCode reads back as
 // `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
 // "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
-// name. The empty text when the code has no such spelling (no caret
+// name, the common or Unicode name ("ESCAPE", "DAGGER"). The empty text when
+// the code has no such spelling (always for PartOfName, which is any word of
+// a name) (no caret
 // notation for 0x41, no name for an empty entry, no character for a lead
 // byte). A character spelling reads back as `code` in a code page in which
 // no two bytes stand for the same character, as in every real one.
