@@ -12,6 +12,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 PROGRAM = None  # set from the command line
@@ -302,6 +303,21 @@ class Table(ProgramFolder):
         lines = self.lines()
         self.assertEqual(lines[0].split(), [f"{d:X}*" for d in range(16)])
         self.assertEqual(len(self.lines("--raw")), 9)  # the flags replace the stored view
+
+    def test_hebrew_and_arabic_marks_are_shown_not_obeyed(self):
+        for charset in (177, 178):  # code pages 1255 and 1256
+            self.write_beside("charthos.INI", f"[Font]\r\nCharset={charset}\r\n".encode())
+            text = "\n".join(self.lines("--8bits"))
+            for mark in ("\u200e", "\u200f", "\u061c", "\u200c", "\u200d"):
+                self.assertNotIn(mark, text, charset)
+            self.assertIn(" LRM ", text)
+            self.assertIn(" RLM ", text)
+            # No line starts with a combining mark that would join the one before.
+            for line in text.split("\n"):
+                self.assertNotEqual(unicodedata.category(line[0])[0], "M", line)
+            for cell in text.split():
+                if unicodedata.combining(cell[0]):
+                    self.fail(f"a bare combining mark in code page of charset {charset}: {cell!r}")
 
     def test_columns_line_up_with_half_width_katakana(self):
         lines = self.lines("--8bits")
