@@ -38,12 +38,14 @@ format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # The Google Benchmark figures of the window's work, then start-up beside
-# its two floors (bench/startup.sh). Timings want a quiet machine.
+# its two floors (bench/startup.sh), then the terminal lookup beside `ascii`
+# (bench/lookup.sh). Timings want a quiet machine.
 bench: setup
 	cmake -S . -B $(BENCHBUILD) -DCMAKE_BUILD_TYPE=Release -DCHARTHOS_BENCH=ON -DCHARTHOS_TESTS=OFF
 	cmake --build $(BENCHBUILD) -j$(JOBS)
 	$(BENCHBUILD)/bench/window_bench
 	bench/startup.sh 15 $(BENCHBUILD)
+	bench/lookup.sh 300 $(BENCHBUILD)
 
 clean:
 	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD)

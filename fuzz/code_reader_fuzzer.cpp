@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to ReadCode: the first byte picks a code page, the
-// rest is the text. Whatever comes in, the readings are sorted by notation
+// rest is the text. Whatever comes in, the readings are sorted by their rank
 // with each code once, and every reading, spelled again in its own notation,
-// reads back as its code.
+// reads back as its code (a part of a name has no spelling of its own).
 
 #include <algorithm>
 #include <array>
@@ -52,11 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (std::size_t i = 0; i < readings.size(); ++i) {
     const core::Reading& reading = readings[i];
-    if (i > 0) Check(readings[i - 1].notation <= reading.notation);
+    if (i > 0) {
+      Check(core::ReadingRank(readings[i - 1].notation, text) <=
+            core::ReadingRank(reading.notation, text));
+    }
     Check(std::count_if(readings.begin(), readings.end(), [&](const core::Reading& r) {
             return r.code == reading.code;
           }) == 1);
     const core::Utf8Text spelling = core::WriteInNotation(reading.code, reading.notation, context);
+    if (reading.notation == core::Notation::PartOfName) {
+      Check(spelling.Units().empty());
+      continue;
+    }
     Check(!spelling.empty());
     Check(HasCode(core::ReadCode(spelling, context), reading.code));
   }

@@ -11,6 +11,10 @@ packages=(
   # The format check of the test suite (tests/guards/format.sh).
   clang-format
   fonts-ipafont-gothic
+  # Locale sources: a test builds a Shift-JIS locale with localedef.
+  locales
+  # The common terminal tool the lookup is measured against (make bench).
+  ascii
   python3
   # Faces the font dialog tests open: DejaVu's upright style is "Book", and
   # the URW fonts come from two foundries under the same family names.

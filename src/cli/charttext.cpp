@@ -1,8 +1,5 @@
 #include "cli/charttext.h"
 
-#include <locale.h>
-#include <wchar.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -29,27 +26,61 @@ struct ShownCell {
   int width = 0;
 };
 
+// Unicode's short names of the invisible format characters a code page can
+// hold (1255, 1256: the marks; 1256: the joiners), shown in their place: a
+// bidirectional mark would reorder the terminal's line, and a character of
+// no width would shift the columns.
+std::string_view FormatCharacterName(char32_t c) {
+  switch (c) {
+    case 0x061C: return "ALM";
+    case 0x200B: return "ZWSP";
+    case 0x200C: return "ZWNJ";
+    case 0x200D: return "ZWJ";
+    case 0x200E: return "LRM";
+    case 0x200F: return "RLM";
+    case 0x202A: return "LRE";
+    case 0x202B: return "RLE";
+    case 0x202C: return "PDF";
+    case 0x202D: return "LRO";
+    case 0x202E: return "RLO";
+    case 0x2066: return "LRI";
+    case 0x2067: return "RLI";
+    case 0x2068: return "FSI";
+    case 0x2069: return "PDI";
+    case 0xFEFF: return "ZWNBSP";
+    default: return {};
+  }
+}
+
+constexpr char32_t kDottedCircle = 0x25CC;
+
 ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& characters) {
   ShownCell cell;
+  bool onBase = false;  // a combining mark here would join a character of the cell
   for (const char byte : cellBytes) {
     const char32_t c = ShownCharacter(static_cast<unsigned char>(byte), characters);
+    const std::string_view name = FormatCharacterName(c);
+    if (!name.empty()) {
+      cell.utf8 += name;
+      cell.width += static_cast<int>(name.size());
+      onBase = true;
+      continue;
+    }
+    int width = DisplayWidth(c);
+    if (width == 0 && !onBase) {
+      // A combining mark after the cell's blank would join the blank, or the
+      // cell to its left: it is shown on a dotted circle.
+      core::AppendUtf8(cell.utf8, kDottedCircle);
+      width = 1;
+    }
     core::AppendUtf8(cell.utf8, c);
-    cell.width += DisplayWidth(c);
+    cell.width += width;
+    onBase = c != ' ' && (width > 0 || onBase);
   }
   return cell;
 }
 
 }  // namespace
-
-int DisplayWidth(char32_t c) {
-  // wcwidth needs a UTF-8 character type; the program's own locale is left as it is.
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  if (utf8 == static_cast<locale_t>(nullptr)) return 1;
-  const locale_t previous = uselocale(utf8);
-  const int width = wcwidth(static_cast<wchar_t>(c));
-  uselocale(previous);
-  return width < 0 ? 1 : width;
-}
 
 std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters) {
   const core::Chart chart(view.vertical, view.eightBits, view.rawCode);

@@ -1,36 +1,50 @@
 #include "cli/commandline.h"
 
+#include <algorithm>
+#include <array>
+
+#include "cli/shown.h"
+
 namespace cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: charthos [--lookup [--json] TEXT... | --table [--8bits] [--vertical] [--raw]]\n"
-    "       charthos --help | --version\n";
+// kUsage and kHelp, made with the man page and the shell completions from
+// one description of the options.
+#include "cli/helptext.inc"
 
-constexpr std::string_view kHelp =
-    "Usage: charthos [--lookup [--json] TEXT... | --table [--8bits] [--vertical] [--raw]]\n"
-    "       charthos --help | --version\n"
-    "A chart of the character codes 0x00-0xFF. Without an option it opens its window.\n"
-    "\n"
-    "  -l, --lookup TEXT...  every code each TEXT stands for, told in every form:\n"
-    "                        ^[  \\e  ESC  escape  %1B  0x1B  27  033  &#27;  U+001B  A\n"
-    "      --json            the same as one JSON array, for scripts\n"
-    "  -t, --table           the chart as the window shows it\n"
-    "      --8bits           with the codes 0x80-0xFF\n"
-    "      --vertical        the codes running down the columns\n"
-    "      --raw             raw codes in the control-code cells\n"
-    "                        (without these three, the window's stored options apply)\n"
-    "  -h, --help            this help\n"
-    "  -v, --version         the version\n"
-    "  --                    every argument after it is a TEXT\n"
-    "\n"
-    "Names come from ExplainE.txt and ExplainJ.txt, the code page from the window's\n"
-    "stored font, as in the window; nothing is written.\n";
+// The options Qt's application object reads from a command line, which the
+// session manager and the user may give the window: one dash and a word.
+// Only these open the window; any other word after one dash is a mistake.
+constexpr std::array<std::string_view, 22> kQtOptions = {
+    "-session",     "-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+    "-style",       "-stylesheet", "-reverse",          "-widgetcount",   "-display",
+    "-geometry",    "-qwindowgeometry", "-qwindowicon", "-qwindowtitle",  "-title",
+    "-name",        "-visual",   "-ncols",              "-cmap",          "-nograb",
+    "-dograb",      "-sync",
+};
 
-// Qt's options take one dash and a word; ours take two dashes or one letter.
 bool IsQtOption(std::string_view arg) {
-  return arg.size() > 2 && arg[0] == '-' && arg[1] != '-';
+  const auto eq = arg.find('=');
+  const std::string_view name = arg.substr(0, eq);
+  return std::find(kQtOptions.begin(), kQtOptions.end(), name) != kQtOptions.end();
+}
+
+// The long options, for telling "-lookup" (a long option with one dash) from
+// "-lA" (the short option with its TEXT attached).
+constexpr std::array<std::string_view, 10> kLongOptions = {
+    "lookup", "json", "table", "8bits", "vertical", "raw", "help", "version", "string", "hex",
+};
+
+bool IsLongOptionWithOneDash(std::string_view arg) {
+  return arg.size() > 2 && arg[0] == '-' && arg[1] != '-' &&
+         std::find(kLongOptions.begin(), kLongOptions.end(), arg.substr(1)) != kLongOptions.end();
+}
+
+UsageError Unknown(std::string_view arg) {
+  std::string message = "unknown option " + Echoed(arg);
+  if (IsLongOptionWithOneDash(arg)) message += " (did you mean -" + std::string(arg) + "?)";
+  return UsageError{std::move(message)};
 }
 
 }  // namespace
@@ -39,7 +53,23 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   CommandLine command;
   if (args.empty() || IsQtOption(args.front())) return command;
 
-  bool help = false, version = false, lookup = false, table = false;
+  bool help = false, version = false, lookup = false, table = false, string = false, hex = false;
+  // -l, -s and -x take their TEXT attached too: -lA, --lookup=A. A long
+  // option or one of Qt's written with one dash (-string, -session) is no
+  // short option with a TEXT but a mistake.
+  const auto attached = [&](std::string_view arg, std::string_view shortName,
+                            std::string_view longName, bool& flag) {
+    if (arg.starts_with(longName) && arg.size() > longName.size() && arg[longName.size()] == '=') {
+      command.texts.emplace_back(arg.substr(longName.size() + 1));
+    } else if (arg.starts_with(shortName) && arg.size() > 2 && !IsLongOptionWithOneDash(arg) &&
+               !IsQtOption(arg)) {
+      command.texts.emplace_back(arg.substr(2));
+    } else {
+      return false;
+    }
+    flag = true;
+    return true;
+  };
   settings::ViewOptions view;
   bool viewGiven = false;
   bool textsOnly = false;
@@ -54,6 +84,13 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       version = true;
     } else if (arg == "-l" || arg == "--lookup") {
       lookup = true;
+    } else if (arg == "-s" || arg == "--string") {
+      string = true;
+    } else if (arg == "-x" || arg == "--hex") {
+      hex = true;
+    } else if (attached(arg, "-l", "--lookup", lookup) || attached(arg, "-s", "--string", string) ||
+               attached(arg, "-x", "--hex", hex)) {
+      // the TEXT is taken
     } else if (arg == "--json") {
       command.json = true;
     } else if (arg == "-t" || arg == "--table") {
@@ -62,16 +99,30 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       viewGiven = true;
       (arg == "--8bits" ? view.eightBits : arg == "--vertical" ? view.vertical : view.rawCode) = true;
     } else {
-      return UsageError{"unknown option " + std::string(arg)};
+      return Unknown(arg);
     }
   }
 
   if (help || version) return CommandLine{help ? Action::Help : Action::Version, {}, false, {}};
-  if (lookup && table) return UsageError{"--lookup and --table cannot be combined"};
-  if (lookup && command.texts.empty()) return UsageError{"--lookup needs at least one TEXT"};
-  if (!lookup && !command.texts.empty()) {
-    return UsageError{"unexpected argument " + command.texts.front() + " (TEXTs follow --lookup)"};
+  if (int(lookup) + int(table) + int(string) + int(hex) > 1) {
+    return UsageError{"--lookup, --string, --hex and --table cannot be combined"};
   }
+  if (string || hex) {
+    if (command.texts.empty()) {
+      return UsageError{std::string(string ? "--string" : "--hex") + " needs at least one TEXT"};
+    }
+    if (viewGiven) return UsageError{"--8bits, --vertical and --raw go with --table"};
+    command.action = Action::Sequence;
+    command.hexBytes = hex;
+    return command;
+  }
+  // A TEXT without an option is a lookup, as is --json with TEXTs.
+  if (!table && !command.texts.empty()) lookup = true;
+  if (table && !command.texts.empty()) {
+    return UsageError{"unexpected argument " + Echoed(command.texts.front()) +
+                      " (--table takes no TEXT)"};
+  }
+  if (lookup && command.texts.empty()) return UsageError{"--lookup needs at least one TEXT"};
   if (command.json && !lookup) return UsageError{"--json goes with --lookup"};
   if (viewGiven && !table) return UsageError{"--8bits, --vertical and --raw go with --table"};
   if (!lookup && !table) return UsageError{"-- goes with --lookup"};  // "--" and nothing else

@@ -13,15 +13,16 @@
 
 namespace cli {
 
-enum class Action { Window, Help, Version, Lookup, Table };
+enum class Action { Window, Help, Version, Lookup, Table, Sequence };
 
 struct CommandLine {
   Action action = Action::Window;
-  std::vector<std::string> texts;  // --lookup: the texts to read, in order
-  bool json = false;               // --lookup --json
+  std::vector<std::string> texts;  // --lookup, --string, --hex: the texts to read, in order
+  bool json = false;               // --lookup --json, --string --json
   // --table: the view given by --8bits, --vertical and --raw; nullopt when
   // none of them is given, so that the stored view options apply.
   std::optional<settings::ViewOptions> view;
+  bool hexBytes = false;  // Sequence: the texts are hex bytes (--hex), not strings (--string)
 
   bool operator==(const CommandLine&) const = default;
 };

@@ -1,6 +1,11 @@
 #include "cli/lookupreport.h"
 
+#include <cstdio>
+
+#include "cli/shown.h"
 #include "core/codeforms.h"
+#include "core/commonnames.h"
+#include "core/unicodenames.h"
 #include "core/literalforms.h"
 #include "platform/ansi.h"
 
@@ -30,6 +35,17 @@ std::string JsonKey(std::string key) {
 
 }  // namespace
 
+std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters) {
+  const std::optional<char32_t> c = core::CharacterOfCode(characters, code);
+  if (!c) return std::nullopt;
+  if (const std::string_view name = core::UnicodeName(*c); !name.empty()) return std::string(name);
+  // A control has no Unicode name, only its formal aliases; the first is its name here.
+  for (const core::CommonName& name : core::CommonNames()) {
+    if (name.character == *c) return std::string(name.name);
+  }
+  return std::nullopt;
+}
+
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   LookupBlock block = {
@@ -50,33 +66,63 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
     if (!literal.text.empty()) text = literal.text.Units();
     block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text)});
   }
+  block.push_back({"unicode name", UnicodeNameOf(reading.code, characters)});
   return block;
 }
 
-std::string FormatAsText(const std::vector<LookupBlock>& blocks) {
+namespace {
+
+std::string TextBlock(const LookupBlock& block) {
   std::string text;
-  for (const LookupBlock& block : blocks) {
-    if (!text.empty()) text += '\n';
-    for (const Field& field : block) {
-      if (field.value) text += field.key + ": " + *field.value + '\n';
-    }
+  for (const Field& field : block) {
+    if (field.value) text += field.key + ": " + Shown(*field.value) + '\n';
   }
   return text;
 }
 
-std::string FormatAsJson(const std::vector<LookupBlock>& blocks) {
-  std::string json = "[";
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    json += b == 0 ? "\n  {" : ",\n  {";
-    for (std::size_t f = 0; f < blocks[b].size(); ++f) {
-      const Field& field = blocks[b][f];
-      json += f == 0 ? "\n    " : ",\n    ";
-      json += core::JsonQuoted(JsonKey(field.key)) + ": ";
-      json += field.value ? core::JsonQuoted(*field.value) : "null";
-    }
-    json += "\n  }";
+std::string JsonBlock(const LookupBlock& block) {
+  std::string json = "  {";
+  for (std::size_t f = 0; f < block.size(); ++f) {
+    const Field& field = block[f];
+    json += f == 0 ? "\n    " : ",\n    ";
+    json += core::JsonQuoted(JsonKey(field.key)) + ": ";
+    json += field.value ? core::JsonQuoted(*field.value) : "null";
   }
-  json += blocks.empty() ? "]\n" : "\n]\n";
+  return json + "\n  }";
+}
+
+}  // namespace
+
+LookupWriter::LookupWriter(bool json, Sink write) : json_(json), write_(std::move(write)) {}
+
+void LookupWriter::Add(const LookupBlock& block) {
+  if (json_) {
+    write_(first_ ? "[\n" : ",\n");
+    write_(JsonBlock(block));
+  } else {
+    if (!first_) write_("\n");
+    write_(TextBlock(block));
+  }
+  first_ = false;
+}
+
+void LookupWriter::Finish() {
+  if (json_) write_(first_ ? "[]\n" : "\n]\n");
+}
+
+std::string FormatAsText(const std::vector<LookupBlock>& blocks) {
+  std::string text;
+  LookupWriter writer(false, [&text](std::string_view part) { text += part; });
+  for (const LookupBlock& block : blocks) writer.Add(block);
+  writer.Finish();
+  return text;
+}
+
+std::string FormatAsJson(const std::vector<LookupBlock>& blocks) {
+  std::string json;
+  LookupWriter writer(true, [&json](std::string_view part) { json += part; });
+  for (const LookupBlock& block : blocks) writer.Add(block);
+  writer.Finish();
   return json;
 }
 

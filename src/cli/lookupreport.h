@@ -4,6 +4,7 @@
 // value` lines or as JSON. Every text is UTF-8, the names converted from the
 // ANSI code page.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +27,40 @@ using LookupBlock = std::vector<Field>;
 // The block of one reading: "code" (0x1B), "read as" (the notation's name),
 // "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix" exactly as the
 // window's menu copies them (from the active tables), then one field per
-// literal form, its key the form's name in lower case ("c character").
+// literal form, its key the form's name in lower case ("c character"), and
+// last "unicode name".
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters);
 
-// One `key: value` line per field that exists, blocks separated by a blank line.
+// The Unicode name of the character `code` stands for in `characters`
+// ("HALFWIDTH KATAKANA LETTER A" for 0xB1 in code page 932), a control's formal
+// alias ("ESCAPE"), or nullopt for a byte that is no character of its own.
+std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
+
+// One `key: value` line per field that exists, blocks separated by a blank
+// line. The values are Shown: a name or a character that would steer the
+// terminal is escaped.
 std::string FormatAsText(const std::vector<LookupBlock>& blocks);
 
 // One JSON array of objects, a member per field ("read_as": spaces in keys
-// become "_"), null for a form that does not exist.
+// become "_"), null for a form that does not exist. Values stay exact.
 std::string FormatAsJson(const std::vector<LookupBlock>& blocks);
+
+// The output of FormatAsText or FormatAsJson made one block at a time and
+// handed to `write` as it is made, so that a lookup of many TEXTs never holds
+// more than one block.
+class LookupWriter {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+  LookupWriter(bool json, Sink write);
+
+  void Add(const LookupBlock& block);
+  // Ends the output (the JSON array's bracket); call once, after the last Add.
+  void Finish();
+
+ private:
+  bool json_;
+  Sink write_;
+  bool first_ = true;
+};
 
 }  // namespace cli

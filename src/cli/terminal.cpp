@@ -12,8 +12,13 @@
 #include "cli/charttext.h"
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
+#include "cli/sequencereport.h"
+#include "cli/shown.h"
+#include "cli/terminalcharset.h"
 #include "core/codereader.h"
-#include "core/literalforms.h"
+#include "core/commonnames.h"
+#include "core/unicodenames.h"
+#include "core/sequence.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
@@ -28,13 +33,26 @@ namespace {
 
 // Output through stdio rather than iostreams: every program start would pay
 // for setting up the streams, the window's included, which writes nothing.
+//
+// Text goes out in the terminal's character set (UTF-8 unless the locale says
+// otherwise); JSON stays UTF-8, as JSON is.
+std::string terminalCharset;
+bool utf8Output = true;
+
 void Write(std::FILE* stream, std::string_view text) {
+  if (!terminalCharset.empty() && !(stream == stdout && utf8Output)) {
+    const std::string converted = Utf8ToTerminal(text, terminalCharset);
+    std::fwrite(converted.data(), 1, converted.size(), stream);
+    return;
+  }
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 void Print(std::string_view text) { Write(stdout, text); }
+// Every message is Shown: what it echoes of the user's text never steers the
+// terminal.
 void Complain(std::string_view text) {
   Write(stderr, "charthos: ");
-  Write(stderr, text);
+  Write(stderr, Shown(text));
   Write(stderr, "\n");
 }
 
@@ -51,30 +69,115 @@ bool HasDisplay() {
 
 // The code page the window draws its cells in: that of the stored font's
 // character set. Only reads the settings file.
-core::ByteCharacters ChartCharacters() {
+int ChartCodePage() {
   const int charset = settings::ReadFontCharset(settings::IniSnapshot(settings::ProgramSettings()));
-  return platform::ByteCharactersOf(platform::CodePageOfCharset(charset));
+  return platform::CodePageOfCharset(charset);
+}
+
+core::ByteCharacters ChartCharacters() { return platform::ByteCharactersOf(ChartCodePage()); }
+
+// A TEXT echoed in a message, in double quotes.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += Echoed(text);
+  quoted += '"';
+  return quoted;
+}
+
+// Why a TEXT stands for no code, as far as that helps: a character the code
+// page lacks is named by its code point, a word near a name gets that name.
+std::string MissMessage(std::string_view text, int codePage) {
+  const std::string quoted = Quoted(text);
+  const std::optional<std::u32string> characters = core::DecodeUtf8(text);
+  if (characters && characters->size() == 1) {
+    char codePoint[16];
+    const char32_t c = characters->front();
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
+    std::string message = quoted + " is " + codePoint;
+    if (const std::string_view name = core::UnicodeName(c); !name.empty()) {
+      message += ' ';
+      message += name;
+    }
+    return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
+  }
+  std::string message = quoted + " stands for no code from 0x00 to 0xFF";
+  const std::string_view nearest = core::NearestCommonName(text);
+  if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
+  return message;
 }
 
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
-  const core::ByteCharacters characters = ChartCharacters();
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
 
   int exitCode = 0;
-  std::vector<LookupBlock> blocks;
+  LookupWriter writer(command.json, Print);
   for (const std::string& text : command.texts) {
     // The terminal's text is taken as UTF-8.
     const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     if (readings.empty()) {
-      Complain(core::JsonQuoted(text) + " stands for no code from 0x00 to 0xFF");
+      Complain(MissMessage(text, codePage));
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {
-      blocks.push_back(MakeLookupBlock(reading, characters));
+      LookupBlock block = MakeLookupBlock(reading, characters);
+      // A JSON block says which TEXT it answers; the text blocks follow the
+      // order of the TEXTs, which a reader sees.
+      if (command.json) block.insert(block.begin(), Field{"text", text});
+      writer.Add(block);
     }
   }
-  Print(command.json ? FormatAsJson(blocks) : FormatAsText(blocks));
+  writer.Finish();
+  return exitCode;
+}
+
+// The bytes of a character of code page 932 that is no single byte there.
+std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
+  if (codePage != platform::kAnsiCodePage) return std::nullopt;
+  std::string utf8;
+  core::AppendUtf8(utf8, c);
+  std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
+  if (bytes == "?" && c != U'?') return std::nullopt;
+  return bytes;
+}
+
+int Sequences(const CommandLine& command) {
+  explain::LoadExplainTables();
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  const core::MultibyteEncoder encoder = [codePage](char32_t c) { return DoubleByteOf(codePage, c); };
+
+  int exitCode = 0;
+  bool first = true;
+  for (const std::string& text : command.texts) {
+    const std::variant<core::Bytes, core::SequenceError> read =
+        command.hexBytes ? core::ReadHexBytes(text) : core::ReadSequence(text, characters, encoder);
+    if (const auto* error = std::get_if<core::SequenceError>(&read)) {
+      Complain(Quoted(text) + ": " + error->message + " (at offset " +
+               std::to_string(error->offset) + ")");
+      exitCode = 1;
+      continue;
+    }
+    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt};
+    const std::string bytes(report.bytes.begin(), report.bytes.end());
+    const std::string decoded =
+        platform::DecodeToUtf8(bytes, codePage, core::Utf8Text("\xFF\xFF")).Units();
+    // Text of the code page when every byte is part of a character.
+    if (decoded.find("\xFF\xFF") == std::string::npos && decoded.find("\xEF\xBF\xBD") == std::string::npos) {
+      report.utf8 = decoded;
+    }
+    if (command.json) {
+      Print(first ? "[\n" : ",\n");
+      Print(SequenceAsJson(report, characters));
+    } else {
+      if (!first) Print("\n");
+      Print(SequenceAsText(report, characters));
+    }
+    first = false;
+  }
+  if (command.json) Print(first ? "[]\n" : "\n]\n");
   return exitCode;
 }
 
@@ -101,6 +204,7 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
       return 0;
     case Action::Lookup: return Lookup(command);
     case Action::Table: return Table(command);
+    case Action::Sequence: return Sequences(command);
     case Action::Window: break;
   }
   Complain(
@@ -112,10 +216,21 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
 }  // namespace
 
 std::optional<int> RunFromCommandLine(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
-  const std::variant<CommandLine, UsageError> parsed = ParseCommandLine(args);
+  std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+  std::variant<CommandLine, UsageError> parsed = ParseCommandLine(args);
   const auto* command = std::get_if<CommandLine>(&parsed);
   if (command != nullptr && command->action == Action::Window && HasDisplay()) return std::nullopt;
+  // The options are ASCII in every terminal; the TEXTs are read again in UTF-8.
+  terminalCharset = TerminalCharset();
+  std::vector<std::string> converted;
+  if (!terminalCharset.empty()) {
+    converted.reserve(args.size());
+    for (const std::string_view arg : args) converted.push_back(TerminalToUtf8(arg, terminalCharset));
+    args.assign(converted.begin(), converted.end());
+    parsed = ParseCommandLine(args);
+    command = std::get_if<CommandLine>(&parsed);
+  }
+  utf8Output = command != nullptr && command->json;
   try {
     int exitCode = Run(parsed);
     // Output that never arrived (a full disk, a closed pipe) is no success.

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/codeforms.h"
+#include "core/commonnames.h"
+#include "core/unicodenames.h"
 #include "core/literalforms.h"
 #include "core/text_p.h"
 #include "core/trim.h"
@@ -79,10 +81,30 @@ std::string MnemonicOf(std::uint8_t code) {
   return std::string(Trim(mnemonic));
 }
 
+bool AllOf(std::string_view text, std::string_view digits) {
+  return !text.empty() && text.find_first_not_of(digits) == std::string_view::npos;
+}
+
+}  // namespace
+
+int ReadingRank(Notation notation, std::string_view text) {
+  text = Trim(text);
+  const int decimal = static_cast<int>(Notation::Decimal) * 2;
+  const bool octalFirst = (text.size() == 3 || text.size() == 4) && text[0] == '0' &&
+                          AllOf(text, "01234567");
+  const bool binaryFirst = text.size() == 8 && AllOf(text, "01");
+  if (notation == Notation::Mnemonic) return decimal - 1;
+  if (notation == Notation::Octal && octalFirst) return decimal - 1;
+  if (notation == Notation::Binary && binaryFirst) return decimal - 1;
+  return static_cast<int>(notation) * 2;
+}
+
+namespace {
+
 // Collects readings; out-of-range values and missing characters are dropped.
 class Readings {
  public:
-  explicit Readings(const ReadingContext& context) : context_(context) {}
+  Readings(const ReadingContext& context, std::string_view text) : context_(context), text_(text) {}
 
   void AddCode(std::optional<char32_t> value, Notation notation) {
     if (value && *value <= 0xFF) found_.push_back({static_cast<std::uint8_t>(*value), notation});
@@ -91,9 +113,13 @@ class Readings {
     if (character) AddCode(CodeOfCharacter(context_.characters, *character), notation);
   }
 
+  bool Empty() const { return found_.empty(); }
+
   std::vector<Reading> Result() && {
-    std::stable_sort(found_.begin(), found_.end(),
-                     [](const Reading& a, const Reading& b) { return a.notation < b.notation; });
+    const std::string_view text = text_;
+    std::stable_sort(found_.begin(), found_.end(), [text](const Reading& a, const Reading& b) {
+      return ReadingRank(a.notation, text) < ReadingRank(b.notation, text);
+    });
     std::vector<Reading> result;
     for (const Reading& reading : found_) {
       const auto sameCode = [&](const Reading& r) { return r.code == reading.code; };
@@ -104,6 +130,7 @@ class Readings {
 
  private:
   const ReadingContext& context_;
+  std::string_view text_;
   std::vector<Reading> found_;
 };
 
@@ -209,7 +236,9 @@ void ReadBareNumber(std::string_view text, Readings& readings) {
   const bool shortRun = text.size() <= 2;
   readings.AddCode(ParseNumber(text, 10), Notation::Decimal);
   readings.AddCode(ParseNumber(text, 16), Notation::Hexadecimal);
-  if (shortRun || text.starts_with('0')) readings.AddCode(ParseNumber(text, 8), Notation::Octal);
+  if (shortRun || text.size() == 3 || text.starts_with('0')) {
+    readings.AddCode(ParseNumber(text, 8), Notation::Octal);
+  }
   if (shortRun || text.size() == 8) readings.AddCode(ParseNumber(text, 2), Notation::Binary);
 }
 
@@ -229,6 +258,54 @@ void ReadName(std::string_view text, const ExplainTable& names, Notation notatio
     const std::string_view name = Trim(names[code]);
     if (!name.empty() && SameIgnoringCase(text, name)) {
       readings.AddCode(static_cast<char32_t>(code), notation);
+    }
+  }
+}
+
+void ReadCommonName(std::string_view text, Readings& readings) {
+  const std::string typed = NormalizedName(text);
+  if (typed.empty()) return;
+  for (const CommonName& name : CommonNames()) {
+    if (NormalizedName(name.name) == typed) readings.AddCharacter(name.character, Notation::CommonName);
+  }
+  // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
+  // code page 932.
+  const char32_t character = CharacterOfUnicodeName(typed);
+  if (IsScalarValue(character)) readings.AddCharacter(character, Notation::CommonName);
+}
+
+std::vector<std::string_view> Words(std::string_view normalized) {
+  std::vector<std::string_view> words;
+  while (!normalized.empty()) {
+    const std::size_t blank = normalized.find(' ');
+    words.push_back(normalized.substr(0, blank));
+    if (blank == std::string_view::npos) break;
+    normalized.remove_prefix(blank + 1);
+  }
+  return words;
+}
+
+bool HoldsEveryWord(const std::string& name, const std::vector<std::string_view>& typed) {
+  const std::vector<std::string_view> words = Words(name);
+  return std::all_of(typed.begin(), typed.end(), [&words](std::string_view word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+  });
+}
+
+// "feed": the codes whose names hold every word typed, for a text nothing
+// else reads.
+void ReadPartOfName(std::string_view text, const ReadingContext& context, Readings& readings) {
+  const std::string typed = NormalizedName(text);
+  const std::vector<std::string_view> words = Words(typed);
+  if (words.empty()) return;
+  for (const CommonName& name : CommonNames()) {
+    if (HoldsEveryWord(NormalizedName(name.name), words)) {
+      readings.AddCharacter(name.character, Notation::PartOfName);
+    }
+  }
+  for (std::size_t code = 0; code < context.englishNames.size(); ++code) {
+    if (HoldsEveryWord(NormalizedName(context.englishNames[code]), words)) {
+      readings.AddCode(static_cast<char32_t>(code), Notation::PartOfName);
     }
   }
 }
@@ -273,6 +350,8 @@ std::string_view NotationName(Notation notation) {
     case Notation::Mnemonic: return "mnemonic";
     case Notation::EnglishName: return "English name";
     case Notation::JapaneseName: return "Japanese name";
+    case Notation::CommonName: return "name";
+    case Notation::PartOfName: return "part of a name";
   }
   return {};
 }
@@ -290,7 +369,7 @@ ReadingContext MakeReadingContext(const ByteCharacters& characters,
 
 std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& context) {
   std::string_view text = utf8.UnitsView();
-  Readings readings(context);
+  Readings readings(context, text);
   readings.AddCharacter(SingleCharacter(text), Notation::Character);
   text = Trim(text);
   if (text.empty()) return std::move(readings).Result();
@@ -309,6 +388,8 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
   ReadMnemonic(text, readings);
   ReadName(text, context.englishNames, Notation::EnglishName, readings);
   ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
+  ReadCommonName(text, readings);
+  if (readings.Empty()) ReadPartOfName(text, context, readings);
   return std::move(readings).Result();
 }
 
@@ -360,6 +441,13 @@ std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext&
       }
       return {};
     case Notation::Mnemonic: return MnemonicOf(code);
+    case Notation::CommonName:
+      if (!character) return {};
+      for (const CommonName& name : CommonNames()) {
+        if (*character == name.character) return std::string(name.name);
+      }
+      return std::string(UnicodeName(*character));
+    case Notation::PartOfName: return {};  // any word of a name; the whole name is CommonName
     case Notation::EnglishName:
     case Notation::JapaneseName: {
       const ExplainTable& names =

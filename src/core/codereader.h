@@ -14,6 +14,10 @@
 // - HTML references &#27; &#x1B; &amp; &lt; &gt; &quot; &apos;;
 // - the control mnemonics with SP and DEL: ESC, esc, Sp;
 // - the English and the Japanese names of the active tables: "escape";
+// - the words people type for a code, any case, hyphens and blanks alike:
+//   "tab", "newline", "at-sign", "LATIN SMALL LETTER A" (core/commonnames.h);
+// - when nothing else reads, the codes whose names hold every word typed as a
+//   word of their own: "feed" (LINE FEED, FORM FEED);
 // - a character, escape or name in quotes, as C, Python, JSON and bash write
 //   it: '\x1b', "\n", $'\e', "ESCAPE".
 // Unicode notations (U+, &#…;, \u, %-encoded UTF-8, UTF-8 bytes) name a code
@@ -23,10 +27,18 @@
 //
 // A bare run of digits is ambiguous and read in every base it can be: "10" is
 // decimal 10, hexadecimal 0x10, octal 8 and binary 2. Only short runs are
-// that open, though: three digits and more are octal only with a leading 0
-// ("033") and binary only as eight digits ("00011011"), so that "256" is no
-// code at all rather than octal 174. A prefixed number is not read again as
-// bare digits: 0b1 is binary 1, not also hexadecimal 0xB1.
+// that open, though: more than three digits are octal only with a leading 0
+// ("0033") and binary only as eight digits ("00011011"), so that "1000" is no
+// code at all rather than binary 8. Three digits are octal too, as the menu
+// writes octal ("101" is decimal 101 and octal 0x41). A prefixed number is
+// not read again as bare digits: 0b1 is binary 1, not also hexadecimal 0xB1.
+//
+// The readings are listed the likeliest first: in the order of the
+// enumeration below, except that a control mnemonic comes before every
+// number ("FF" is form feed first, 0xFF after) and that a bare run written
+// as one base writes it is read in that base first: a 0 and two or three
+// octal digits as octal ("033", "0177"), eight binary digits as binary
+// ("00000010").
 
 #include <array>
 #include <cstdint>
@@ -42,7 +54,7 @@
 namespace core {
 
 // How a text was read. The enumerators are in the order in which ReadCode
-// lists the readings of an ambiguous text.
+// lists the readings of an ambiguous text, but for the exceptions above.
 enum class Notation {
   Character,           // A
   CaretNotation,       // ^[
@@ -63,17 +75,19 @@ enum class Notation {
   Mnemonic,            // ESC
   EnglishName,         // ESCAPE
   JapaneseName,        // the Japanese name
+  CommonName,          // tab, newline, LATIN CAPITAL LETTER A (core/commonnames.h)
+  PartOfName,          // feed: a word of LINE FEED and of FORM FEED
 };
 
 // Every notation, in the order of the enumeration.
-inline constexpr std::array<Notation, 19> kNotations = {
+inline constexpr std::array<Notation, 21> kNotations = {
     Notation::Character,     Notation::CaretNotation, Notation::CharacterEscape,
     Notation::HexEscape,     Notation::OctalEscape,   Notation::UnicodeEscape,
     Notation::Decimal,       Notation::Hexadecimal,   Notation::Octal,
     Notation::Binary,        Notation::UrlEncoding,   Notation::CodePoint,
     Notation::Utf8Bytes,     Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
     Notation::HtmlNamed,     Notation::Mnemonic,      Notation::EnglishName,
-    Notation::JapaneseName,
+    Notation::JapaneseName,  Notation::CommonName,    Notation::PartOfName,
 };
 
 // A short human text of the notation, for a list of readings: "character",
@@ -81,7 +95,8 @@ inline constexpr std::array<Notation, 19> kNotations = {
 // "Unicode escape", "decimal", "hexadecimal", "octal", "binary",
 // "URL encoding", "Unicode code point", "UTF-8 bytes",
 // "HTML decimal reference", "HTML hexadecimal reference",
-// "HTML named reference", "mnemonic", "English name", "Japanese name".
+// "HTML named reference", "mnemonic", "English name", "Japanese name",
+// "name", "part of a name".
 std::string_view NotationName(Notation notation);
 
 // What a text is read against.
@@ -104,18 +119,24 @@ struct Reading {
   bool operator==(const Reading&) const = default;
 };
 
-// Every code 0x00–0xFF that `text` stands for, each with the notation
-// it was read in. Sorted by notation in the order of the enumeration; a code
-// that several notations give is listed once, with the first of them. Blanks,
+// Every code 0x00–0xFF that `text` (UTF-8) stands for, each with the notation
+// it was read in. The likeliest first (see above); a code that several
+// notations give is listed once, with the first of them. Blanks,
 // tabs and line ends around the text are ignored, unless the text is just one
 // such character. A text that stands for no code (0x100, 256, U+3042, foo,
 // the empty text) gives the empty list: the caller says so.
 std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& context);
 
+// Where a reading of `text` in `notation` is listed: readings are sorted by
+// this number, lowest first (see the rule above).
+int ReadingRank(Notation notation, std::string_view text);
+
 // `code` written in `notation`, in a spelling that ReadCode reads back as
 // `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
 // "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
-// name. The empty text when the code has no such spelling (no caret
+// name, the common or Unicode name ("ESCAPE", "DAGGER"). The empty text when
+// the code has no such spelling (always for PartOfName, which is any word of
+// a name) (no caret
 // notation for 0x41, no name for an empty entry, no character for a lead
 // byte). A character spelling reads back as `code` in a code page in which
 // no two bytes stand for the same character, as in every real one.

@@ -208,6 +208,11 @@ namespace {
 
 std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   const std::optional<char32_t> character = CharacterOfCode(characters, code);
+  // NUL has no HTML reference (&#0; reads as U+FFFD) and cannot be part of a
+  // shell word (bash reads $'\0' as the empty string): those forms do not
+  // exist for it.
+  const bool nul = character ? *character == U'\0' : code == 0;
+  if (nul && (form == LiteralForm::Html || form == LiteralForm::Shell)) return {};
   switch (form) {
     case LiteralForm::CCharacter: return CLiteral(code, '\'');
     case LiteralForm::CString: return CLiteral(code, '"');

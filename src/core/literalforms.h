@@ -56,10 +56,12 @@ std::string_view LiteralFormName(LiteralForm form);
 // - JSON: the short escapes \b \f \n \r \t \" \\, every other control
 //   character and DEL as \u and four lower-case hexadecimal digits.
 // - HTML: &amp; &lt; &gt; &quot; for & < > ", &#39; for ', every other
-//   character as a decimal reference of its code point.
+//   character as a decimal reference of its code point; none for NUL, which
+//   no reference stands for.
 // - URL: every byte of the UTF-8 form as % and two upper-case digits.
 // - Shell (bash): a printable character that needs no quoting as itself,
-//   else in single quotes, else $'…' with \e for ESC and the C escapes.
+//   else in single quotes, else $'…' with \e for ESC and the C escapes;
+//   none for NUL, which no shell word can hold.
 // - Unicode: "U+" and at least four upper-case hexadecimal digits.
 // - UTF-8: the bytes as two upper-case hexadecimal digits each, "EF BD B1".
 Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters);

@@ -82,6 +82,25 @@ TEST(ChartText, WidensEveryColumnForAWideCharacter) {
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), 17 * 4 + 16) << line;
 }
 
+// Code page 1255 holds the two bidirectional marks and the Hebrew points,
+// combining marks with no letter before them in their cell.
+TEST(ChartText, ShowsBidiMarksByNameAndBareCombiningMarksOnACircle) {
+  core::ByteCharacters characters = core::AsciiOnlyCharacters();
+  characters[0xC4] = U'\u05B4';  // HEBREW POINT HIRIQ
+  characters[0xE0] = U'\u05D0';  // HEBREW LETTER ALEF
+  characters[0xFD] = U'\u200E';  // LEFT-TO-RIGHT MARK
+  characters[0xFE] = U'\u200F';  // RIGHT-TO-LEFT MARK
+  settings::ViewOptions view;
+  view.eightBits = true;
+  const std::string text = ChartText(view, characters);
+  for (const char* raw : {"\u200E", "\u200F"}) EXPECT_EQ(text.find(raw), std::string::npos);
+  const std::vector<std::string> lines = Lines(text);
+  EXPECT_TRUE(lines[13].starts_with(" C*     �     �     �     �     ◌ִ     �")) << lines[13];
+  EXPECT_TRUE(lines[16].ends_with("    LRM   RLM    �  ")) << lines[16];
+  EXPECT_TRUE(lines[15].starts_with(" E*     א     �")) << lines[15];
+  for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
+}
+
 TEST(DisplayWidth, CountsTerminalColumns) {
   EXPECT_EQ(DisplayWidth(U'A'), 1);
   EXPECT_EQ(DisplayWidth(U'\uFF71'), 1);  // ｱ

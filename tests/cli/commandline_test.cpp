@@ -41,6 +41,10 @@ CommandLine Lookup(std::vector<std::string> texts, bool json = false) {
   return {Action::Lookup, std::move(texts), json, std::nullopt};
 }
 
+CommandLine Sequence(std::vector<std::string> texts, bool hex = false, bool json = false) {
+  return {Action::Sequence, std::move(texts), json, std::nullopt, hex};
+}
+
 CommandLine Table(std::optional<settings::ViewOptions> view) {
   return {Action::Table, {}, false, view};
 }
@@ -62,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LookupAsJson", {"--json", "--lookup", "ESC"}, Lookup({"ESC"}, true)},
         ParseCase{"HyphenAloneIsAText", {"--lookup", "-"}, Lookup({"-"})},
         ParseCase{"DoubleDashEndsTheOptions", {"--lookup", "--", "-1", "--json"}, Lookup({"-1", "--json"})},
+        ParseCase{"FirstArgumentThatIsNoOptionIsALookup", {"ESC", "A"}, Lookup({"ESC", "A"})},
+        ParseCase{"JsonWithATextIsALookup", {"--json", "ESC"}, Lookup({"ESC"}, true)},
+        ParseCase{"ShortLookupWithItsTextAttached", {"-lA"}, Lookup({"A"})},
+        ParseCase{"AttachedTextKeepsItsCase", {"-lESC", "-l", "b"}, Lookup({"ESC", "b"})},
+        ParseCase{"LongLookupWithEquals", {"--lookup=A", "--lookup=^["}, Lookup({"A", "^["})},
+        ParseCase{"LongLookupWithAnEmptyText", {"--lookup="}, Lookup({""})},
+        ParseCase{"String", {"-s", "\\e[2J", "Hello\\r\\n"}, Sequence({"\\e[2J", "Hello\\r\\n"})},
+        ParseCase{"StringAttached", {"-s^[[A", "--string=x"}, Sequence({"^[[A", "x"})},
+        ParseCase{"StringAsJson", {"--json", "--string", "x"}, Sequence({"x"}, false, true)},
+        ParseCase{"Hex", {"--hex", "1b 5b", "-x0x1b,0x5b", "--hex=4a"}, Sequence({"1b 5b", "0x1b,0x5b", "4a"}, true)},
         ParseCase{"TableWithTheStoredView", {"--table"}, Table(std::nullopt)},
         ParseCase{"ShortTable", {"-t"}, Table(std::nullopt)},
         ParseCase{"TableIn8Bits", {"--table", "--8bits"}, Table(settings::ViewOptions{false, true, false})},
@@ -88,11 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
     Mistakes, ParseErrorTest,
     ::testing::Values(
         ErrorCase{"UnknownLongOption", {"--bogus"}, "unknown option --bogus"},
-        ErrorCase{"UnknownShortOption", {"-x"}, "unknown option -x"},
+        ErrorCase{"UnknownShortOption", {"-q"}, "unknown option -q"},
+        ErrorCase{"StringWithoutText", {"--string"}, "--string needs at least one TEXT"},
+        ErrorCase{"HexWithoutText", {"-x"}, "--hex needs at least one TEXT"},
+        ErrorCase{"StringAndLookup", {"-s", "a", "-l", "b"}, "--lookup, --string, --hex and --table cannot be combined"},
         ErrorCase{"UnknownOptionBesideLookup", {"--lookup", "ESC", "--jsno"}, "unknown option --jsno"},
         ErrorCase{"LookupWithoutText", {"--lookup"}, "--lookup needs at least one TEXT"},
-        ErrorCase{"TextWithoutLookup", {"ESC"}, "unexpected argument ESC (TEXTs follow --lookup)"},
-        ErrorCase{"LookupAndTable", {"--lookup", "ESC", "--table"}, "--lookup and --table cannot be combined"},
+        ErrorCase{"TextWithTable", {"--table", "ESC"}, "unexpected argument ESC (--table takes no TEXT)"},
+        ErrorCase{"LongOptionWithOneDash", {"-json"}, "unknown option -json (did you mean --json?)"},
+        ErrorCase{"LookupWithOneDash", {"-lookup", "A"}, "unknown option -lookup (did you mean --lookup?)"},
+        ErrorCase{"UnknownWordWithOneDash", {"-frobnicate"}, "unknown option -frobnicate"},
+        ErrorCase{"UnknownLetter", {"-z"}, "unknown option -z"},
+        ErrorCase{"UnknownLongOptionFirst", {"--frobnicate", "A"}, "unknown option --frobnicate"},
+        ErrorCase{"QtOptionAfterAText", {"ESC", "-session"}, "unknown option -session"},
+        ErrorCase{"StringWithOneDash", {"-string", "a"}, "unknown option -string (did you mean --string?)"},
+        ErrorCase{"EchoedOptionIsShownNotObeyed", {"--\x1b]0;x\a"}, "unknown option --\\e]0;x\\x07"},
+        ErrorCase{"LookupAndTable", {"--lookup", "ESC", "--table"}, "--lookup, --string, --hex and --table cannot be combined"},
         ErrorCase{"JsonWithoutLookup", {"--table", "--json"}, "--json goes with --lookup"},
         ErrorCase{"ViewWithoutTable", {"--8bits"}, "--8bits, --vertical and --raw go with --table"},
         ErrorCase{"DoubleDashAlone", {"--"}, "-- goes with --lookup"}),
@@ -100,8 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpText, NamesEveryOption) {
   for (const char* option : {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw",
-                             "--help", "--version"}) {
+                             "--help", "--version", "--string", "--hex", "-lTEXT", "--lookup=TEXT"}) {
     EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
+  }
+}
+
+// A terminal of 80 columns shows every line whole; the help says what each
+// exit code means.
+TEST(HelpText, FitsEightyColumnsAndListsTheExitCodes) {
+  for (const std::string_view text : {HelpText(), UsageText()}) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n');
+      ASSERT_NE(end, std::string_view::npos);
+      EXPECT_LE(end, 80u) << rest.substr(0, end);
+      rest.remove_prefix(end + 1);
+    }
+  }
+  for (const char* code : {"Exit status: 0", "1 a TEXT", "2 a usage error"}) {
+    EXPECT_NE(HelpText().find(code), std::string_view::npos) << code;
   }
 }
 

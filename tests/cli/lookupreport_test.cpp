@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/codereader.h"
 #include "core/explaintables.h"
+#include "platform/ansi.h"
 
 namespace cli {
 
@@ -64,6 +67,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"shell", R"($'\e')"},
       {"unicode", "U+001B"},
       {"utf-8", "1B"},
+      {"unicode name", "ESCAPE"},
   };
   EXPECT_EQ(block, expected);
 }
@@ -116,6 +120,40 @@ TEST(FormatAsJson, WritesOneArrayOfObjects) {
             "]\n");
   EXPECT_EQ(FormatAsJson({}), "[]\n");
 }
+
+}  // namespace
+}  // namespace cli
+
+namespace cli {
+namespace {
+
+// What a user copies from a lookup reads back: every form line of every code
+// 0x00-0xFF, looked up again, lists that code among its readings. Walked in
+// code page 932 and in code page 1252 (the system's own table), whose upper
+// halves are nearly all characters.
+class ReadBackTest : public LookupReportTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadBackTest, EveryPrintedFormListsItsCode) {
+  const core::ByteCharacters characters =
+      GetParam() == 932 ? CodePage932() : platform::ByteCharactersOf(GetParam());
+  const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
+  const char* const kNoForms[] = {"code", "read as", "exp", "jpn", "mix"};
+  for (int code = 0; code <= 0xFF; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    for (const Field& field : MakeLookupBlock({byte, core::Notation::Character}, characters)) {
+      if (!field.value || std::find(std::begin(kNoForms), std::end(kNoForms), field.key) !=
+                              std::end(kNoForms)) {
+        continue;
+      }
+      const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(*field.value), context);
+      const bool listed = std::any_of(readings.begin(), readings.end(),
+                                      [byte](const core::Reading& r) { return r.code == byte; });
+      EXPECT_TRUE(listed) << "code " << code << ", " << field.key << ": " << *field.value;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, ReadBackTest, ::testing::Values(932, 1252));
 
 }  // namespace
 }  // namespace cli

@@ -12,13 +12,15 @@ import stat
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 PROGRAM = None  # set from the command line
 
 # The forms of every block, in order.
 KEYS = ["code", "read as", "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix",
-        "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8"]
+        "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8",
+        "unicode name"]
 
 
 def names_file(overrides):
@@ -48,10 +50,12 @@ class ProgramFolder(unittest.TestCase):
         os.chmod(self.folder, 0o755)
         shutil.rmtree(self.root)
 
-    def run_program(self, *args):
+    def run_program(self, *args, display=None):
         env = {key: value for key, value in os.environ.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(HOME=self.home, XDG_CONFIG_HOME=self.config, LC_ALL="C.UTF-8")
+        if display is not None:
+            env["DISPLAY"] = display
         result = subprocess.run([self.program, *args], env=env, cwd=self.root,
                                 capture_output=True, timeout=60)
         return result.returncode, result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
@@ -90,10 +94,47 @@ class ExitCodes(ProgramFolder):
                 self.assertIn(word, out)
 
     def test_usage_errors(self):
-        for args in (["--bogus"], ["--lookup"], ["--table", "--json"], ["ESC"], ["-x"]):
+        for args in (["--bogus"], ["--lookup"], ["--table", "--json"], ["--table", "ESC"], ["-z"],
+                     ["-json"], ["-lookup", "A"], ["--frobnicate"], ["ESC", "-session"]):
             code, out, err = self.run_program(*args)
             self.assertEqual((code, out), (2, ""), args)
             self.assertIn("Usage: charthos", err, args)
+
+    def test_a_mistaken_option_never_opens_the_window(self):
+        # With a display (one that does not exist), a window would fail
+        # differently; a usage error is told before any window is tried.
+        for args in (["-json"], ["-lookup", "A"], ["-z"], ["--frobnicate"]):
+            code, out, err = self.run_program(*args, display=":99")
+            self.assertEqual((code, out), (2, ""), args)
+            self.assertTrue(err.startswith("charthos: unknown option " + args[0]), err)
+
+    def test_echoed_arguments_are_shown_not_obeyed(self):
+        code, out, err = self.run_program("--\x1b]0;owned\x07")
+        self.assertEqual(code, 2)
+        self.assertIn("unknown option --\\e]0;owned\\x07", err)
+        for text in ("\x1b[2J", "\u009b2J", "\u202eabc", "x" * 100000):
+            code, out, err = self.run_program(text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertFalse(any(c in err for c in "\x1b\u009b\u202e"), err)
+            self.assertLess(len(err), 200)
+        self.assertIn('"\\e[2J"', self.run_program("\x1b[2J")[2])
+        self.assertIn('"\\u202Eabc"', self.run_program("\u202eabc")[2])
+
+    def test_misses_that_help(self):
+        for text, message in (("é", '"é" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; code page 932 has no single byte for it'),
+                              ("€", '"€" is U+20AC EURO SIGN; code page 932 has no single byte for it'),
+                              ("あ", '"あ" is U+3042; code page 932 has no single byte for it'),
+                              ("tabb", '"tabb" stands for no code from 0x00 to 0xFF; did you mean TAB?'),
+                              ("frobnicate", '"frobnicate" stands for no code from 0x00 to 0xFF\n')):
+            code, out, err = self.run_program(text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertIn(message, err)
+
+    def test_invalid_utf8_in_a_miss_is_shown_as_bytes(self):
+        result = subprocess.run([self.program, b"\x9b2J\xff"], env={"LC_ALL": "C.UTF-8", "HOME": self.home},
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b'"\\x9B2J\\xFF" stands for no code', result.stderr)
 
     def test_no_display_one_line_and_no_core_dump(self):
         code, out, err = self.run_program()
@@ -114,6 +155,23 @@ class ExitCodes(ProgramFolder):
 
 
 class Lookup(ProgramFolder):
+    def test_options_as_people_type_them(self):
+        for args in (["A"], ["-lA"], ["--lookup=A"], ["-l", "A"], ["--json", "A"]):
+            code, out, err = self.run_program(*args)
+            self.assertEqual((code, err), (0, ""), args)
+            self.assertIn("code: 0x41" if "--json" not in args else '"code": "0x41"', out, args)
+
+    def test_names_from_a_file_are_shown_not_obeyed(self):
+        title = "\x1b]0;owned\x07 \x1b[2J"
+        self.write_beside("ExplainE.txt", names_file({0x41: title}))
+        code, out, err = self.run_program("--lookup", "A")
+        self.assertEqual((code, err), (0, ""))
+        self.assertNotIn("\x1b", out)
+        self.assertNotIn("\x07", out)
+        self.assertIn('exp: "\\e]0;owned\\x07 \\e[2J"\n', out)
+        self.assertIn('mix: 41 65 101 01000001 A "\\e]0;owned\\x07 \\e[2J" ', out)
+        self.assertEqual(self.lookup_json("A")[0]["exp"], '"' + title + '"')  # JSON stays exact
+
     def test_escape_in_five_notations(self):
         code, out, err = self.run_program("--lookup", "^[", "\\e", "ESC", "%1B", "0x1b")
         self.assertEqual((code, err), (0, ""))
@@ -133,9 +191,12 @@ class Lookup(ProgramFolder):
         self.assertEqual([(b["code"], b["read_as"]) for b in blocks],
                          [("0x0A", "decimal"), ("0x10", "hexadecimal"), ("0x08", "octal"),
                           ("0x02", "binary"), ("0xB1", "character")])
-        self.assertEqual(list(blocks[0].keys()), [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual(list(blocks[0].keys()), ["text"] + [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual([b["text"] for b in blocks], ["10"] * 4 + ["ｱ"])
         katakana = blocks[4]
         self.assertEqual(katakana["python"], "'ｱ'")
+        self.assertEqual(katakana["unicode_name"], "HALFWIDTH KATAKANA LETTER A")
+        self.assertEqual(blocks[0]["unicode_name"], "LINE FEED")
         self.assertEqual(katakana["url"], "%EF%BD%B1")
         self.assertIsNone(katakana["str"])
         self.assertIsNone(katakana["jpn"])
@@ -150,7 +211,7 @@ class Lookup(ProgramFolder):
         self.write_beside("ExplainE.txt", names_file({0x1B: "MY ESCAPE"}))
         blocks = self.lookup_json("my escape")
         self.assertEqual([(b["code"], b["exp"]) for b in blocks], [("0x1B", '"MY ESCAPE"')])
-        code, out, err = self.run_program("--lookup", "escape")  # the built-in name is gone
+        code, out, err = self.run_program("--lookup", "datalink escape")  # the built-in name is gone
         self.assertEqual((code, out), (1, ""))
 
     def test_custom_names_in_the_per_user_folder(self):
@@ -187,6 +248,45 @@ class Lookup(ProgramFolder):
         self.assertFalse(os.path.exists(os.path.join(self.config, "charthos")))
 
 
+class TerminalCharset(ProgramFolder):
+    """A terminal whose locale is Shift-JIS types and reads Shift-JIS."""
+
+    def setUp(self):
+        super().setUp()
+        localedef = shutil.which("localedef")
+        if localedef is None or not os.path.exists("/usr/share/i18n/charmaps/SHIFT_JIS.gz"):
+            self.skipTest("localedef and the locale sources (Debian package locales) are missing")
+        self.locales = os.path.join(self.root, "locales")
+        os.mkdir(self.locales)
+        # -c: Shift-JIS is no ASCII superset (0x5C), which localedef warns about.
+        subprocess.run([localedef, "-c", "--no-warnings=ascii", "-i", "ja_JP", "-f", "SHIFT_JIS",
+                        os.path.join(self.locales, "ja_JP.SJIS")], capture_output=True)
+
+    def run_sjis(self, *args):
+        env = {"HOME": self.home, "XDG_CONFIG_HOME": self.config, "LOCPATH": self.locales,
+               "LC_ALL": "ja_JP.SJIS"}
+        result = subprocess.run([self.program, *args], env=env, cwd=self.root,
+                                capture_output=True, timeout=60)
+        return result.returncode, result.stdout, result.stderr
+
+    def test_texts_and_output_in_shift_jis(self):
+        code, out, err = self.run_sjis("ｱ".encode("cp932"), b"\\e")
+        self.assertEqual((code, err), (0, b""))
+        self.assertIn(b"code: 0xB1\nread as: character\n", out)
+        self.assertIn("python: 'ｱ'\n".encode("cp932"), out)
+        self.assertIn('jpn: "エスケープ文字"\n'.encode("cp932"), out)  # 0x1B, from \\e
+
+    def test_messages_in_shift_jis(self):
+        code, out, err = self.run_sjis("あ".encode("cp932"))
+        self.assertEqual((code, out), (1, b""))
+        self.assertIn('"あ" is U+3042'.encode("cp932"), err)
+
+    def test_json_stays_utf8(self):
+        code, out, err = self.run_sjis("--json", "ｱ".encode("cp932"))
+        self.assertEqual((code, err), (0, b""))
+        self.assertEqual(json.loads(out.decode("utf-8"))[0]["python"], "'ｱ'")
+
+
 class Table(ProgramFolder):
     def lines(self, *flags):
         code, out, err = self.run_program("--table", *flags)
@@ -213,6 +313,21 @@ class Table(ProgramFolder):
         lines = self.lines()
         self.assertEqual(lines[0].split(), [f"{d:X}*" for d in range(16)])
         self.assertEqual(len(self.lines("--raw")), 9)  # the flags replace the stored view
+
+    def test_hebrew_and_arabic_marks_are_shown_not_obeyed(self):
+        for charset in (177, 178):  # code pages 1255 and 1256
+            self.write_beside("charthos.INI", f"[Font]\r\nCharset={charset}\r\n".encode())
+            text = "\n".join(self.lines("--8bits"))
+            for mark in ("\u200e", "\u200f", "\u061c", "\u200c", "\u200d"):
+                self.assertNotIn(mark, text, charset)
+            self.assertIn(" LRM ", text)
+            self.assertIn(" RLM ", text)
+            # No line starts with a combining mark that would join the one before.
+            for line in text.split("\n"):
+                self.assertNotEqual(unicodedata.category(line[0])[0], "M", line)
+            for cell in text.split():
+                if unicodedata.combining(cell[0]):
+                    self.fail(f"a bare combining mark in code page of charset {charset}: {cell!r}")
 
     def test_columns_line_up_with_half_width_katakana(self):
         lines = self.lines("--8bits")

@@ -98,8 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
     DecimalOctalBinary, ReadCodeTest,
     ::testing::Values(ReadCase{"&#27;", {{0x1B, N::HtmlDecimal}}},
                       ReadCase{"&#65393;", {{0xB1, N::HtmlDecimal}}},
-                      ReadCase{"255", {{0xFF, N::Decimal}}},
-                      ReadCase{"033", {{33, N::Decimal}, {0x33, N::Hexadecimal}, {0x1B, N::Octal}}},
+                      ReadCase{"255", {{0xFF, N::Decimal}, {0xAD, N::Octal}}},
+                      ReadCase{"033", {{0x1B, N::Octal}, {33, N::Decimal}, {0x33, N::Hexadecimal}}},
+                      ReadCase{"0177", {{0x7F, N::Octal}, {177, N::Decimal}}},
+                      ReadCase{"00000010", {{2, N::Binary}, {10, N::Decimal}, {0x10, N::Hexadecimal}, {8, N::Octal}}},
+                      ReadCase{"101", {{101, N::Decimal}, {0x41, N::Octal}}},
+                      ReadCase{"377", {{0xFF, N::Octal}}},
                       ReadCase{"\\033", {{0x1B, N::OctalEscape}}},
                       ReadCase{"\\377", {{0xFF, N::OctalEscape}}},
                       ReadCase{"0o33", {{0x1B, N::Octal}}},
@@ -183,15 +187,58 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"7", {{0x37, N::Character}, {7, N::Decimal}}},
         ReadCase{"0", {{0x30, N::Character}, {0, N::Decimal}}},
         ReadCase{"A", {{0x41, N::Character}, {0x0A, N::Hexadecimal}}},
-        ReadCase{"FF", {{0xFF, N::Hexadecimal}, {0x0C, N::Mnemonic}}},
+        ReadCase{"FF", {{0x0C, N::Mnemonic}, {0xFF, N::Hexadecimal}}},
+        ReadCase{"CR", {{0x0D, N::Mnemonic}}},
+        ReadCase{"BS", {{0x08, N::Mnemonic}}},
+        ReadCase{"DC1", {{0x11, N::Mnemonic}}},
         ReadCase{"27", {{27, N::Decimal}, {0x27, N::Hexadecimal}, {23, N::Octal}}},
-        ReadCase{"100", {{100, N::Decimal}}}),
+        ReadCase{"100", {{100, N::Decimal}, {0x40, N::Octal}}}),
+    NameOf);
+
+// The words people type: names, aliases and everyday words, in any case,
+// hyphens and blanks alike; a word of a name when nothing else reads.
+INSTANTIATE_TEST_SUITE_P(
+    Words, ReadCodeTest,
+    ::testing::Values(
+        ReadCase{"tab", {{0x09, N::CommonName}}},
+        ReadCase{"TAB", {{0x09, N::CommonName}}},
+        ReadCase{"horizontal tab", {{0x09, N::CommonName}}},
+        ReadCase{"CHARACTER TABULATION", {{0x09, N::EnglishName}}},
+        ReadCase{"vertical-tab", {{0x0B, N::CommonName}}},
+        ReadCase{"LINE TABULATION", {{0x0B, N::EnglishName}}},
+        ReadCase{"newline", {{0x0A, N::CommonName}}},
+        ReadCase{"New Line", {{0x0A, N::CommonName}}},
+        ReadCase{"nl", {{0x0A, N::CommonName}}},
+        ReadCase{"return", {{0x0D, N::CommonName}}},
+        ReadCase{"backslash", {{0x5C, N::CommonName}}},
+        ReadCase{"hash", {{0x23, N::CommonName}}},
+        ReadCase{"pipe", {{0x7C, N::CommonName}}},
+        ReadCase{"bar", {{0x7C, N::CommonName}}},
+        ReadCase{"underscore", {{0x5F, N::CommonName}}},
+        ReadCase{"at sign", {{0x40, N::CommonName}}},
+        ReadCase{"  At-Sign ", {{0x40, N::CommonName}}},
+        ReadCase{"dollar", {{0x24, N::CommonName}}},
+        ReadCase{"grave", {{0x60, N::CommonName}}},
+        ReadCase{"backtick", {{0x60, N::CommonName}}},
+        ReadCase{"caret", {{0x5E, N::CommonName}}},
+        ReadCase{"bang", {{0x21, N::CommonName}}},
+        ReadCase{"star", {{0x2A, N::CommonName}}},
+        ReadCase{"dot", {{0x2E, N::CommonName}}},
+        ReadCase{"xon", {{0x11, N::CommonName}}},
+        ReadCase{"XOFF", {{0x13, N::CommonName}}},
+        ReadCase{"start of header", {{0x01, N::CommonName}}},
+        ReadCase{"data link escape", {{0x10, N::CommonName}}},
+        ReadCase{"bell", {{0x07, N::EnglishName}}},
+        ReadCase{"delete", {{0x7F, N::EnglishName}}},
+        ReadCase{"latin small letter z", {{0x7A, N::EnglishName}}},
+        ReadCase{"feed", {{0x0A, N::PartOfName}, {0x0C, N::PartOfName}}},
+        ReadCase{"separator unit", {{0x1F, N::PartOfName}}}),
     NameOf);
 
 // Nothing in 0x00–0xFF: the caller says so.
 INSTANTIATE_TEST_SUITE_P(
     Nothing, ReadCodeTest,
-    ::testing::Values(ReadCase{"0x100", {}}, ReadCase{"256", {}}, ReadCase{"U+3042", {}},
+    ::testing::Values(ReadCase{"0x100", {}}, ReadCase{"400", {}}, ReadCase{"1000", {}}, ReadCase{"U+3042", {}},
                       ReadCase{"foo", {}}, ReadCase{"", {}}, ReadCase{"   ", {}},
                       ReadCase{"\\x100", {}}, ReadCase{"&#256;", {}}, ReadCase{"%C2%B1", {}},
                       ReadCase{"U+110000", {}}, ReadCase{"\\u12", {}}, ReadCase{"^{", {}},
@@ -206,7 +253,9 @@ TEST(ReadCode, ReadsNamesOfTheContextNotTheBuiltInOnes) {
   context.englishNames[0x42] = "my letter";
   EXPECT_EQ(ReadCode(Utf8Text("MY LETTER"), context),
             (std::vector<Reading>{{0x41, N::EnglishName}, {0x42, N::EnglishName}}));
-  EXPECT_EQ(ReadCode(Utf8Text("LATIN CAPITAL LETTER A"), context), std::vector<Reading>{});
+  // The built-in English name is gone; the vocabulary still knows the letter.
+  EXPECT_EQ(ReadCode(Utf8Text("LATIN CAPITAL LETTER A"), context),
+            (std::vector<Reading>{{0x41, N::CommonName}}));
 }
 
 TEST(ReadCode, TakesCharactersThroughTheCodePage) {
@@ -221,9 +270,13 @@ TEST(MakeReadingContext, ConvertsEveryActiveName) {
   const ExplainTable savedE = ExplainE, savedJ = ExplainJ;
   ExplainE = DefaultExplainE;
   ExplainJ = {};
-  ExplainJ[5] = "j";
+  ExplainJ[5].assign(1, 'j');
   const ReadingContext context = MakeReadingContext(
-      testing::CodePage932(), [](std::string_view s) { return Utf8Text(std::string(s).append("!")); });
+      testing::CodePage932(), [](std::string_view s) {
+        std::string marked(s);
+        marked += '!';
+        return Utf8Text(std::move(marked));
+      });
   ExplainE = savedE;
   ExplainJ = savedJ;
   EXPECT_EQ(context.characters, testing::CodePage932());
@@ -252,7 +305,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
       {N::Binary, "0b11011"},      {N::UrlEncoding, "%1B"},         {N::CodePoint, "U+001B"},
       {N::Utf8Bytes, "1B"},        {N::HtmlDecimal, "&#27;"},       {N::HtmlHexadecimal, "&#x1B;"},
       {N::HtmlNamed, ""},          {N::Mnemonic, "ESC"},            {N::EnglishName, "ESCAPE"},
-      {N::JapaneseName, "エスケープ文字"},
+      {N::JapaneseName, "エスケープ文字"}, {N::CommonName, "ESCAPE"},       {N::PartOfName, ""},
   };
   ASSERT_EQ(spellings.size(), kNotations.size());
   for (const auto& [notation, spelling] : spellings) {

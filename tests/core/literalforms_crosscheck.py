@@ -40,9 +40,13 @@ def main(dump):
         code = int(code)
         char = None if hexchar == "none" else chr(int(hexchar, 16))
         what = f"code page {page}, code 0x{code:02X}, {form}: {text!r}"
+        if form in ("shell", "HTML") and (char == "\0" or (char is None and code == 0)):
+            # No shell word can hold NUL, and no HTML reference stands for it.
+            check(failures, text == "", what)
+            continue
         if form == "shell":
             expected = char.encode("utf-8") if char is not None else bytes([code])
-            shell_words.append((what, text, b"" if expected == b"\0" else expected))
+            shell_words.append((what, text, expected))
             continue
         if char is None:
             check(failures, text == "" or form.startswith("C "), what)

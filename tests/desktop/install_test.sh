@@ -21,6 +21,11 @@ check "the metainfo launches the desktop entry" \
   "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$(grep -o '<launchable.*</launchable>' "$metainfo")"
 check "the program announces the same id to the desktop" "1" \
   "$(grep -c -a -F "$id" "$PREFIX/bin/charthos")"
+check_true "the man page is installed" test -f "$PREFIX/share/man/man1/charthos.1"
+check_true "the bash completion is installed" test -f "$PREFIX/share/bash-completion/completions/charthos"
+check_true "the zsh completion is installed" test -f "$PREFIX/share/zsh/vendor-completions/_charthos"
+check_true "the fish completion is installed" test -f "$PREFIX/share/fish/vendor_completions.d/charthos.fish"
+check_true "the window module is installed" test -f "$PREFIX/lib/charthos/charthos-window.so"
 # The icon in every size, and scalable.
 sizes="16 22 24 32 48 64 128 256"
 for size in $sizes; do
@@ -43,6 +48,9 @@ PROGRAM_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
 [ -n "$WID" ] || { echo "the window did not appear"; finish; exit 1; }
 xdotool windowfocus --sync "$WID"
+# The window comes from the installed module, not from the build's.
+check_true "the installed program opens the installed window module" \
+  grep -q "$PREFIX/lib/charthos/charthos-window.so" "/proc/$PROGRAM_PID/maps"
 # The window's icon is the same set, every size of it.
 check "the window icon has every size" \
   "$(for size in $sizes; do printf 'Icon (%s x %s):\n' "$size" "$size"; done | sort)" \

@@ -1,0 +1,31 @@
+#pragma once
+// What --string and --hex print for one sequence: one row per code (offset,
+// hex, dec, the mnemonic or character, the English name), then the whole
+// sequence as a C string, a Python bytes literal, a JSON string, a bash word,
+// URL encoding and hex bytes; as text, or as one JSON object per sequence.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/sequence.h"
+#include "core/unicode.h"
+
+namespace cli {
+
+struct SequenceReport {
+  std::string text;  // the TEXT as given
+  core::Bytes bytes;
+  // The sequence decoded through the code page, when it is text there: the
+  // JSON form needs characters, not bytes.
+  std::optional<std::string> utf8;
+};
+
+// The report as lines for a terminal; everything from the TEXT, the names and
+// the code page is Shown. Ends in a line end.
+std::string SequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters);
+
+// The report as one JSON object, indented for an array, without a line end.
+std::string SequenceAsJson(const SequenceReport& report, const core::ByteCharacters& characters);
+
+}  // namespace cli

@@ -1,0 +1,295 @@
+#include "core/sequence.h"
+
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string HexByte(std::uint8_t byte, const char* format) {
+  char text[8];
+  std::snprintf(text, sizeof text, format, static_cast<unsigned>(byte));
+  return text;
+}
+
+// Reads up to `maxDigits` digits of `base` at `text[at]`; advances `at`.
+std::optional<char32_t> Digits(std::string_view text, std::size_t& at, int base,
+                               std::size_t maxDigits) {
+  char32_t value = 0;
+  std::size_t count = 0;
+  while (at < text.size() && count < maxDigits) {
+    const int digit = HexDigit(text[at]);
+    if (digit < 0 || digit >= base) break;
+    value = value * static_cast<char32_t>(base) + static_cast<char32_t>(digit);
+    ++at;
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return value;
+}
+
+char SimpleEscapeCode(char letter) {
+  switch (letter) {
+    case 'e':
+    case 'E': return 0x1B;
+    case 'a': return 0x07;
+    case 'b': return 0x08;
+    case 'f': return 0x0C;
+    case 'n': return 0x0A;
+    case 'r': return 0x0D;
+    case 't': return 0x09;
+    case 'v': return 0x0B;
+    case '\\': return '\\';
+    case '\'': return '\'';
+    case '"': return '"';
+    case '?': return '?';
+    case '^': return '^';
+    default: return -1;
+  }
+}
+
+class SequenceReader {
+ public:
+  SequenceReader(std::string_view text, const ByteCharacters& characters,
+                 const MultibyteEncoder& encoder)
+      : text_(text), characters_(characters), encoder_(encoder) {}
+
+  std::variant<Bytes, SequenceError> Read() {
+    while (at_ < text_.size() && !error_) {
+      const char c = text_[at_];
+      if (c == '\\') {
+        Escape();
+      } else if (c == '^' && at_ + 1 < text_.size() && Caret(text_[at_ + 1])) {
+        at_ += 2;
+      } else {
+        Character();
+      }
+    }
+    if (error_) return *error_;
+    return bytes_;
+  }
+
+ private:
+  void Fail(std::string message, std::size_t offset) {
+    if (!error_) error_ = SequenceError{std::move(message), offset};
+  }
+
+  bool Caret(char c) {
+    if (c >= '@' && c <= '_') return Add(static_cast<std::uint8_t>(c - '@'));
+    if (c >= 'a' && c <= 'z') return Add(static_cast<std::uint8_t>(c - '`'));
+    if (c == '?') return Add(0x7F);
+    return false;
+  }
+
+  bool Add(std::uint8_t byte) {
+    bytes_.push_back(byte);
+    return true;
+  }
+
+  void AddCharacter(char32_t c, std::size_t offset) {
+    if (const std::optional<std::uint8_t> code = CodeOfCharacter(characters_, c)) {
+      Add(*code);
+      return;
+    }
+    if (encoder_) {
+      if (const std::optional<std::string> encoded = encoder_(c)) {
+        for (const char byte : *encoded) Add(static_cast<std::uint8_t>(byte));
+        return;
+      }
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    Fail(std::string(name) + " is not in the code page", offset);
+  }
+
+  void Escape() {
+    const std::size_t start = at_++;
+    if (at_ >= text_.size()) return Fail("a backslash ends the text (\\\\ is a backslash)", start);
+    const char letter = text_[at_];
+    if (const char code = SimpleEscapeCode(letter); code != -1) {
+      ++at_;
+      Add(static_cast<std::uint8_t>(code));
+    } else if (letter == 'x') {
+      ++at_;
+      const std::optional<char32_t> value = Digits(text_, at_, 16, 2);
+      if (!value) return Fail("\\x needs one or two hexadecimal digits", start);
+      Add(static_cast<std::uint8_t>(*value));
+    } else if (letter >= '0' && letter <= '7') {
+      const std::optional<char32_t> value = Digits(text_, at_, 8, 3);
+      if (*value > 0xFF) return Fail("an octal escape above \\377", start);
+      Add(static_cast<std::uint8_t>(*value));
+    } else if (letter == 'u' || letter == 'U') {
+      ++at_;
+      const std::size_t digits = letter == 'u' ? 4 : 8;
+      const std::size_t before = at_;
+      const std::optional<char32_t> value = Digits(text_, at_, 16, digits);
+      if (!value || at_ - before != digits || !IsScalarValue(*value)) {
+        return Fail(std::string("\\") + letter + " needs " + std::to_string(digits) +
+                        " hexadecimal digits of a character",
+                    start);
+      }
+      AddCharacter(*value, start);
+    } else {
+      Fail(std::string("unknown escape \\") + letter, start);
+    }
+  }
+
+  void Character() {
+    // One UTF-8 character: its lead byte tells its length.
+    const auto lead = static_cast<unsigned char>(text_[at_]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::optional<std::u32string> decoded = DecodeUtf8(text_.substr(at_, length));
+    if (!decoded || decoded->size() != 1) return Fail("the text is not UTF-8", at_);
+    AddCharacter(decoded->front(), at_);
+    at_ += length;
+  }
+
+  std::string_view text_;
+  const ByteCharacters& characters_;
+  const MultibyteEncoder& encoder_;
+  std::size_t at_ = 0;
+  Bytes bytes_;
+  std::optional<SequenceError> error_;
+};
+
+std::string CString(const Bytes& bytes) {
+  std::string text = "\"";
+  for (const std::uint8_t byte : bytes) {
+    switch (byte) {
+      case '\a': text += "\\a"; break;
+      case '\b': text += "\\b"; break;
+      case '\t': text += "\\t"; break;
+      case '\n': text += "\\n"; break;
+      case '\v': text += "\\v"; break;
+      case '\f': text += "\\f"; break;
+      case '\r': text += "\\r"; break;
+      case '"': text += "\\\""; break;
+      case '\\': text += "\\\\"; break;
+      case '?': text += "\\?"; break;  // no trigraph can form
+      default:
+        if (byte >= 0x20 && byte < 0x7F) {
+          text += static_cast<char>(byte);
+        } else {
+          text += HexByte(byte, "\\%03o");
+        }
+    }
+  }
+  return text + '"';
+}
+
+std::string Python(const Bytes& bytes) {
+  // repr(): single quotes unless the bytes hold a ' and no ".
+  bool single = false, dbl = false;
+  for (const std::uint8_t byte : bytes) {
+    single = single || byte == '\'';
+    dbl = dbl || byte == '"';
+  }
+  const char quote = single && !dbl ? '"' : '\'';
+  std::string text = "b";
+  text += quote;
+  for (const std::uint8_t byte : bytes) {
+    if (byte == '\t') {
+      text += "\\t";
+    } else if (byte == '\n') {
+      text += "\\n";
+    } else if (byte == '\r') {
+      text += "\\r";
+    } else if (byte == '\\' || byte == static_cast<std::uint8_t>(quote)) {
+      text += {'\\', static_cast<char>(byte)};
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      text += static_cast<char>(byte);
+    } else {
+      text += HexByte(byte, "\\x%02x");
+    }
+  }
+  return text + quote;
+}
+
+std::string Shell(const Bytes& bytes) {
+  std::string text = "$'";
+  for (const std::uint8_t byte : bytes) {
+    switch (byte) {
+      case 0: return {};  // no shell word holds NUL
+      case 0x1B: text += "\\e"; break;
+      case '\a': text += "\\a"; break;
+      case '\b': text += "\\b"; break;
+      case '\t': text += "\\t"; break;
+      case '\n': text += "\\n"; break;
+      case '\v': text += "\\v"; break;
+      case '\f': text += "\\f"; break;
+      case '\r': text += "\\r"; break;
+      case '\'': text += "\\'"; break;
+      case '\\': text += "\\\\"; break;
+      default:
+        if (byte >= 0x20 && byte < 0x7F) {
+          text += static_cast<char>(byte);
+        } else {
+          text += HexByte(byte, "\\x%02x");
+        }
+    }
+  }
+  return text + '\'';
+}
+
+bool IsUnreserved(std::uint8_t byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+         (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+}  // namespace
+
+std::variant<Bytes, SequenceError> ReadSequence(std::string_view text,
+                                                const ByteCharacters& characters,
+                                                const MultibyteEncoder& encoder) {
+  return SequenceReader(text, characters, encoder).Read();
+}
+
+std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {
+  Bytes bytes;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == ' ' || c == ',' || c == ':' || c == '\t' || c == '\n' || c == '-') {
+      ++at;
+      continue;
+    }
+    // A 0x or \x before a byte.
+    if ((c == '0' || c == '\\') && at + 1 < text.size() && (text[at + 1] == 'x' || text[at + 1] == 'X') &&
+        at + 2 < text.size() && HexDigit(text[at + 2]) >= 0) {
+      at += 2;
+    }
+    const int high = HexDigit(text[at]);
+    if (high < 0) return SequenceError{"not a hexadecimal digit", at};
+    const int low = at + 1 < text.size() ? HexDigit(text[at + 1]) : -1;
+    if (low < 0) return SequenceError{"a byte needs two hexadecimal digits", at};
+    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    at += 2;
+  }
+  return bytes;
+}
+
+SequenceForms MakeSequenceForms(const Bytes& bytes) {
+  SequenceForms forms;
+  forms.cString = CString(bytes);
+  forms.python = Python(bytes);
+  forms.shell = Shell(bytes);
+  for (const std::uint8_t byte : bytes) {
+    if (IsUnreserved(byte)) {
+      forms.url += static_cast<char>(byte);
+    } else {
+      forms.url += HexByte(byte, "%%%02X");
+    }
+    if (!forms.hex.empty()) forms.hex += ' ';
+    forms.hex += HexByte(byte, "%02X");
+  }
+  return forms;
+}
+
+}  // namespace core
