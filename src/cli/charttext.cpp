@@ -1,8 +1,5 @@
 #include "cli/charttext.h"
 
-#include <locale.h>
-#include <wchar.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -41,16 +38,6 @@ ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& charact
 }
 
 }  // namespace
-
-int DisplayWidth(char32_t c) {
-  // wcwidth needs a UTF-8 character type; the program's own locale is left as it is.
-  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-  if (utf8 == static_cast<locale_t>(nullptr)) return 1;
-  const locale_t previous = uselocale(utf8);
-  const int width = wcwidth(static_cast<wchar_t>(c));
-  uselocale(previous);
-  return width < 0 ? 1 : width;
-}
 
 std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters) {
   const int lines = core::LineCount(view.eightBits);

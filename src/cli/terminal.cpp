@@ -12,6 +12,7 @@
 #include "cli/charttext.h"
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
+#include "cli/output.h"
 #include "core/codereader.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
@@ -27,9 +28,7 @@ namespace {
 
 // Output through stdio rather than iostreams: every program start would pay
 // for setting up the streams, the window's included, which writes nothing.
-void Write(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-}
+void Write(std::FILE* stream, std::string_view text) { WriteText(stream, text); }
 void Print(std::string_view text) { Write(stdout, text); }
 void Complain(std::string_view text) {
   Write(stderr, "charthos: ");
@@ -37,6 +36,10 @@ void Complain(std::string_view text) {
   Write(stderr, "\n");
 }
 
+#ifdef _WIN32
+// A Windows program always has its desktop.
+bool HasDisplay() { return true; }
+#else
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
@@ -47,6 +50,7 @@ bool IsSet(const char* name) {
 bool HasDisplay() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
+#endif
 
 // The code page the window draws its cells in: that of the stored font's
 // character set. Only reads the settings file.
@@ -117,7 +121,7 @@ std::optional<int> RunFromCommandLine(int argc, char** argv) {
   try {
     int exitCode = Run(parsed);
     // Output that never arrived (a full disk, a closed pipe) is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || ConsoleWriteFailed()) {
       Complain("the output could not be written");
       exitCode = 1;
     }
