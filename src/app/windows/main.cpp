@@ -2,6 +2,11 @@
 // starting it from Explorer never opens a console; the terminal front end
 // takes the console of the program that started it (console.h).
 
+// The window's headers before windows.h, whose macros (VK_LEFT, ANSI_CHARSET,
+// ...) would replace the names they declare.
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -48,7 +53,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   if (argc > 1) app::ConnectStandardStreams();
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv.data())) return *exitCode;
-  MessageBoxW(nullptr, L"The window is not available in this build of Charthos.", L"Charthos",
-              MB_OK | MB_ICONINFORMATION);
-  return 1;
+  int windowArgc = argc;
+  widgets::TApplication application(windowArgc, argv.data());
+  ui::TCharthosMain mainWindow;
+  ui::CharthosMain = &mainWindow;
+  const int exitCode = application.Run(mainWindow);
+  ui::CharthosMain = nullptr;
+  return exitCode;
 }
