@@ -12,7 +12,10 @@ JOBS       ?= $(shell nproc)
 run: build
 	./$(BUILD)/charthos
 
-test: build check-build
+# The Windows build's window is tested under Wine from the Linux build's suite.
+test: build check-build windows
+	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe
+	cmake --build $(BUILD) -j$(JOBS) --target window_shot
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
 
