@@ -1,6 +1,7 @@
 #include "widgets/win32/windows_p.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -53,13 +54,44 @@ BYTE PitchOf(int pitch) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kDesignDpi = 96;
+int currentDpi = kDesignDpi;
+
+}  // namespace
+
+int Dpi() { return currentDpi; }
+
+void SetDpi(int dpi) { currentDpi = dpi > 0 ? dpi : kDesignDpi; }
+
+// GetDpiForWindow where Windows has it (10, version 1607 on), looked up so
+// that the program still starts where it has not; else the screen's DPI.
+int WindowDpi(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const GetDpiForWindowFunction getDpiForWindow = [] {
+    GetDpiForWindowFunction function = nullptr;
+    const FARPROC address = GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    static_assert(sizeof function == sizeof address);
+    std::memcpy(&function, &address, sizeof function);
+    return function;
+  }();
+  if (getDpiForWindow != nullptr && window != nullptr) {
+    return static_cast<int>(getDpiForWindow(window));
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 HFONT FontHandle(const TFont& font) {
-  using Key = std::tuple<std::string, int, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, int, int>;
   static std::map<Key, HFONT> fonts;
-  const Key key{font.Name(), font.Charset(), font.Height(), font.Pitch(), font.Style()};
+  const Key key{font.Name(), font.Charset(), font.Height(), font.Pitch(), font.Style(), Dpi()};
   if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
   LOGFONTW logFont{};
-  logFont.lfHeight = font.Height();
+  logFont.lfHeight = MulDiv(font.Height(), Dpi(), kDesignDpi);
   logFont.lfWeight = (font.Style() & fsBold) != 0 ? FW_BOLD : FW_NORMAL;
   logFont.lfItalic = (font.Style() & fsItalic) != 0 ? TRUE : FALSE;
   logFont.lfUnderline = (font.Style() & fsUnderline) != 0 ? TRUE : FALSE;

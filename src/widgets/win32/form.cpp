@@ -29,6 +29,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   RECT client{};
   GetClientRect(window_, &client);
   clientSize_ = SIZE{client.right, client.bottom};
+  if (mainForm == nullptr) SetDpi(WindowDpi(window_));
 }
 
 FormWindow::~FormWindow() {
@@ -94,6 +95,19 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (form_.client_ != nullptr) SetFocus(ControlWidget::Of(*form_.client_).Handle());
       return 0;
+    case WM_DPICHANGED: {
+      // Moved onto a monitor of another DPI: the fonts are made for it, and
+      // the window fits itself to them again where Windows suggests.
+      SetDpi(HIWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      if (form_.OnMeasurementsCorrected) Dispatch(form_.OnMeasurementsCorrected);
+      form_.ArrangeControls();
+      InvalidateRect(window_, nullptr, TRUE);
+      return 0;
+    }
     case WM_APP:  // a control changed its size (the status bar its height)
       form_.ArrangeControls();
       return 0;

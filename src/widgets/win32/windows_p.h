@@ -82,10 +82,18 @@ std::string WideToAnsi(std::wstring_view wide);
 // the desktop's own, GetSysColor).
 COLORREF ToColorRef(platform::TColor color);
 
+// The dots per inch the window is drawn at: its monitor's (the program is
+// aware of each monitor's DPI), 96 until the main window exists.
+int Dpi();
+void SetDpi(int dpi);
+// The DPI of the monitor a window is on.
+int WindowDpi(HWND window);
+
 // The font for a program font: the face, the height with its sign as
-// Windows reads it, the character set the program stores (so that GDI draws
-// the bytes 0x80-0xFF as that code page's characters), pitch and style. Kept
-// for the life of the program: the window uses a handful.
+// Windows reads it, scaled from 96 DPI to Dpi() (a stored height is what
+// it was at 96), the character set the program stores (so that GDI draws the
+// bytes 0x80-0xFF as that code page's characters), pitch and style. Kept for
+// the life of the program: the window uses a handful.
 HFONT FontHandle(const TFont& font);
 
 // The modifier keys held now and the mouse buttons of a message's state.
