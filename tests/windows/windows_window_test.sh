@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # What only the Windows build's window shows, under Wine on a private X
 # server: the chart drawn (a picture's pixels), the current cell's highlight
-# following a move, the font and colour dialogs opened and accepted, the
+# following a move, the chart as a screen reader reads it through MSAA, the font and colour dialogs opened and accepted, the
 # default error box (a message box before the window appears), and the files it writes byte for byte the same as the
 # Linux build's after the same keys. (desktop_test.sh and lookup_test.sh run
 # against the Windows build as they are.)
 #
-#   windows_window_test.sh <charthos.exe> <Linux charthos> <window_shot>
+#   windows_window_test.sh <charthos.exe> <Linux charthos> <window_shot> <accessible_probe.exe>
 . "$(dirname "$0")/../desktop/desktop_lib.sh"
 trap cleanup EXIT
 exe=$1
 linux=$2
 shot=$3
+probe=$4
 
 start_x
 
@@ -60,6 +61,19 @@ check_true "silver grid lines run between the data cells" \
   test "$(count_of C0C0C0)" -ge 2000
 check_true "the texts of the cells are drawn in black" test "$(count_of 000000)" -ge 2000
 check_true "the highlight fills the current cell" test "$(count_of "$highlight")" -ge 300
+
+# ---- what a screen reader reads (MSAA) -------------------------------------
+# The chart as a table of 17 x 9 cells, named as on Linux; the current cell
+# (0x00, child 19) selected and focused.
+expected="table Code chart role=24 children=153
+cell 12 2 1B, ESC, ESCAPE role=29 state=300040
+cell 2 5 41, A, LATIN CAPITAL LETTER A role=29 state=300040
+cell 12 0 *B role=25 state=40
+cell 0 2 1* role=26 state=40
+cell 1 1 00, NUL, NULL role=29 state=300046
+focus 19"
+check "MSAA reads the chart as a table with the cells' names" "$expected" \
+  "$(/usr/lib/wine/wine64 "$probe" 12 2 2 5 12 0 0 2 1 1 | tr -d '\r')"
 
 # ---- the dialogs -----------------------------------------------------------
 key ctrl+f

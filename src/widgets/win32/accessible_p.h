@@ -24,3 +24,15 @@ void SetAccessibleGridName(HWND grid, const std::string& utf8Name);
 std::string AccessibleGridName(HWND grid);
 
 }  // namespace widgets::detail
+
+namespace widgets {
+class TStringGrid;
+}
+
+namespace widgets::detail {
+
+// The answer to WM_GETOBJECT for the grid's client object: the grid as a
+// table whose children are its cells; 0 when it cannot be made.
+LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags);
+
+}  // namespace widgets::detail

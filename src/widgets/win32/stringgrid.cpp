@@ -24,6 +24,8 @@ constexpr int kDefaultTextIndent = 2;
 constexpr const wchar_t* kClassName = L"CharthosGrid";
 // Posted to show a draw-cell error once the paint is over.
 constexpr UINT kShowDrawError = WM_APP + 1;
+// Sent by the accessible object to move the current cell (LOWORD col, HIWORD row).
+constexpr UINT kSelectCell = WM_APP + 2;
 
 HWND CreateGridWindow(HWND parent) {
   RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1);
@@ -129,6 +131,16 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KILLFOCUS:
       grid_.RepaintCell(grid_.Col(), grid_.Row());
+      return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (const LRESULT result = GridAccessibleObject(grid_, Handle(), wParam)) return result;
+      }
+      break;
+    case kSelectCell:  // a screen reader selected a cell (accSelect)
+      Dispatch([this, lParam] {
+        grid_.SelectAndMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      });
       return 0;
     case kShowDrawError: {
       const std::string error = drawError_;
