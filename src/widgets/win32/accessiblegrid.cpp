@@ -21,9 +21,31 @@ namespace {
 // oleacc gives IID_IAccessible the address of an import thunk, not the id.
 constexpr GUID kIAccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
+// The COM and MSAA functions, from DLLs loaded when a screen reader first
+// asks: a start without one loads none of them.
+struct LateMsaa {
+  HRESULT(WINAPI* coInitialize)(LPVOID) =
+      Late<HRESULT(WINAPI*)(LPVOID)>(L"ole32.dll", "CoInitialize");
+  HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) =
+      Late<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll", "CreateStdAccessibleObject");
+  LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) =
+      Late<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(L"oleacc.dll", "LresultFromObject");
+  BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) =
+      Late<BSTR(WINAPI*)(const OLECHAR*, UINT)>(L"oleaut32.dll", "SysAllocStringLen");
+  bool complete() const {
+    return coInitialize != nullptr && createStdAccessibleObject != nullptr &&
+           lresultFromObject != nullptr && sysAllocStringLen != nullptr;
+  }
+};
+
+const LateMsaa& Msaa() {
+  static const LateMsaa functions;
+  return functions;
+}
+
 BSTR NewBstr(const std::string& utf8) {
   const std::wstring wide = Utf8ToWide(utf8);
-  return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  return Msaa().sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 class GridAccessible final : public IAccessible {
@@ -300,17 +322,18 @@ class GridAccessible final : public IAccessible {
 LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags) {
   // COM carries the object to the screen reader's process; started only
   // when one first asks, so that a start without one never loads it.
-  static const bool comStarted = SUCCEEDED(CoInitialize(nullptr));
+  if (!Msaa().complete()) return 0;
+  static const bool comStarted = SUCCEEDED(Msaa().coInitialize(nullptr));
   if (!comStarted) return 0;
   // Windows' standard object answers for the window itself where it can
   // (its parent, frame and navigation); without one, this object does.
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, kIAccessibleId,
+  if (FAILED(Msaa().createStdAccessibleObject(window, OBJID_CLIENT, kIAccessibleId,
                                        reinterpret_cast<void**>(&standard)))) {
     standard = nullptr;
   }
   auto* accessible = new GridAccessible(grid, window, standard);
-  const LRESULT result = LresultFromObject(kIAccessibleId, flags, accessible);
+  const LRESULT result = Msaa().lresultFromObject(kIAccessibleId, flags, accessible);
   accessible->Release();
   return result > 0 ? result : 0;
 }

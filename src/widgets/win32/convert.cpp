@@ -146,6 +146,12 @@ const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, 
   return name;
 }
 
+FARPROC LateFunction(const wchar_t* dll, const char* name) {
+  HMODULE module = GetModuleHandleW(dll);
+  if (module == nullptr) module = LoadLibraryW(dll);
+  return module != nullptr ? GetProcAddress(module, name) : nullptr;
+}
+
 void PlaceDialog(HWND dialog, HWND owner) {
   RECT box{};
   GetWindowRect(dialog, &box);

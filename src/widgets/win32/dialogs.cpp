@@ -1,6 +1,6 @@
 // The font and colour dialogs: Windows' own (ChooseFontW with its script
 // box, ChooseColorW with the 16 custom colours), placed as the component
-// layer places its dialogs.
+// layer places its dialogs. comdlg32 is loaded at the first dialog.
 #include "widgets/win32/windows_p.h"
 
 #include <algorithm>
@@ -51,7 +51,9 @@ bool TFontDialog::Execute(TForm* owner) {
   choose.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_ENABLEHOOK;
   choose.rgbColors = openedColor;
   choose.lpfnHook = &PlaceOnOpening;
-  if (!ChooseFontW(&choose)) return false;
+  static const auto chooseFont =
+      detail::Late<BOOL(WINAPI*)(CHOOSEFONTW*)>(L"comdlg32.dll", "ChooseFontW");
+  if (chooseFont == nullptr || !chooseFont(&choose)) return false;
 
   TFont chosen = font_;
   const std::wstring chosenFace = logFont.lfFaceName;
@@ -87,7 +89,9 @@ bool TColorDialog::Execute(TForm* owner) {
   choose.lpCustColors = slots;
   choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
   choose.lpfnHook = &PlaceOnOpening;
-  if (!ChooseColorW(&choose)) return false;
+  static const auto chooseColor =
+      detail::Late<BOOL(WINAPI*)(CHOOSECOLORW*)>(L"comdlg32.dll", "ChooseColorW");
+  if (chooseColor == nullptr || !chooseColor(&choose)) return false;
   color_ = static_cast<platform::TColor>(choose.rgbResult & 0x00FFFFFFU);
   for (std::size_t i = 0; i < 16; ++i) {
     const COLORREF shown = custom_[i] == platform::kUnsetCustomColor

@@ -106,6 +106,19 @@ HINSTANCE Instance();
 // Registers a window class of this backend once; returns its name.
 const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background);
 
+// A function of a DLL the program loads only when it first needs it (the
+// dialogs' and the screen readers' DLLs, which a start without them would
+// load for nothing); null when the DLL or the function is not there.
+FARPROC LateFunction(const wchar_t* dll, const char* name);
+template <typename Function>
+Function Late(const wchar_t* dll, const char* name) {
+  const FARPROC address = LateFunction(dll, name);
+  Function function = nullptr;
+  static_assert(sizeof function == sizeof address);
+  __builtin_memcpy(&function, &address, sizeof function);
+  return function;
+}
+
 // Places a dialog as the component layer's dialogs are placed: centred
 // horizontally on the monitor of `owner`, with a third of the free height
 // above it.
