@@ -98,6 +98,8 @@ printf '[MainWindow]\r\nLeft=40\r\nColor=\r\n' >"$WORK/charthos.INI"
 (cd / && exec /usr/lib/wine/wine64 "$PROGRAM") >"$WORK/stdout.log" 2>&1 &
 PROGRAM_PID=$!
 check_true "a malformed colour shows the error box" wait_window '^Charthos$'
+check "the error box says what is wrong" "'' は整数ではありません." \
+  "$(/usr/lib/wine/wine64 "$probe" --message-box | tr -d '\r')"
 xdotool key --window "$DIALOG" Return
 window_gone_then_shown() {
   for _ in $(seq 1 100); do

@@ -5,8 +5,11 @@
 //   cell <col> <row> <name> role=<role> state=<hex>   (for each pair given)
 //   focus <child id>
 // Exits with 1 when the window or its grid is not there.
+// With --message-box, prints instead the text of the message box titled
+// "Charthos" (the default error box), as a screen reader reads it.
 //
 // Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
+//        accessible_probe.exe --message-box
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -74,7 +77,18 @@ std::wstring Hex(long value) {
 
 }  // namespace
 
+// The message box's text is its static control of id 0xFFFF.
+int PrintMessageBox() {
+  HWND box = FindWindowW(L"#32770", L"Charthos");
+  if (box == nullptr) return 1;
+  wchar_t text[1024] = L"";
+  GetDlgItemTextW(box, 0xFFFF, text, 1024);
+  Print(text);
+  return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 2 && lstrcmpW(argv[1], L"--message-box") == 0) return PrintMessageBox();
   CoInitialize(nullptr);
   HWND form = FindWindowW(L"CharthosForm", L"Charthos");
   HWND grid = form != nullptr ? FindWindowExW(form, nullptr, L"CharthosGrid", nullptr) : nullptr;
