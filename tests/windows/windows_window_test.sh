@@ -2,7 +2,8 @@
 # What only the Windows build's window shows, under Wine on a private X
 # server: the chart drawn (a picture's pixels), the current cell's highlight
 # following a move, the chart as a screen reader reads it through MSAA, the font and colour dialogs opened and accepted, the
-# default error box (a message box before the window appears), and the files it writes byte for byte the same as the
+# default error box (a message box before the window appears), the settings
+# written when Windows ends the session, and the files it writes byte for byte the same as the
 # Linux build's after the same keys. (desktop_test.sh and lookup_test.sh run
 # against the Windows build as they are.)
 #
@@ -115,6 +116,18 @@ key ctrl+x
 check_true "Ctrl+X ends the program after the error" wait_program_end
 check "what came before the malformed colour was applied, and is stored" "1" \
   "$(grep -c $'^Left=40\r$' "$WORK/charthos.INI" 2>/dev/null)"
+end_run
+
+# ---- the end of the Windows session -----------------------------------------
+# Windows asks before the session ends: the window agrees and writes its
+# settings then, while it is still open.
+make_program_dir "$exe"
+start_program || { finish; exit 1; }
+key ctrl+v
+check "the window agrees to the session's end" "agreed" \
+  "$(/usr/lib/wine/wine64 "$probe" --query-end-session | tr -d '\r')"
+check "the settings are written when the session ends" "1" \
+  "$(grep -c $'^Vertical=1\r$' "$WORK/charthos.INI" 2>/dev/null)"
 end_run
 
 # ---- the same files as the Linux build writes ------------------------------

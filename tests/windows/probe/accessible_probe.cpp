@@ -10,6 +10,7 @@
 //
 // Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
 //        accessible_probe.exe --message-box
+//        accessible_probe.exe --query-end-session   (prints the window's answer)
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -87,8 +88,18 @@ int PrintMessageBox() {
   return 0;
 }
 
+// Asks the window, as Windows asks at log-off, whether the session may end.
+int QueryEndSession() {
+  HWND form = FindWindowW(L"CharthosForm", L"Charthos");
+  if (form == nullptr) return 1;
+  const LRESULT agreed = SendMessageW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  Print(agreed != FALSE ? L"agreed" : L"refused");
+  return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && lstrcmpW(argv[1], L"--message-box") == 0) return PrintMessageBox();
+  if (argc == 2 && lstrcmpW(argv[1], L"--query-end-session") == 0) return QueryEndSession();
   CoInitialize(nullptr);
   HWND form = FindWindowW(L"CharthosForm", L"Charthos");
   HWND grid = form != nullptr ? FindWindowExW(form, nullptr, L"CharthosGrid", nullptr) : nullptr;
