@@ -4,14 +4,18 @@
 BUILD      ?= build
 CHECKBUILD ?= build-check
 BENCHBUILD ?= build-bench
+WINBUILD   ?= build-windows
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build bench format clean
+.PHONY: run test setup build check-build windows bench format clean
 
 run: build
 	./$(BUILD)/charthos
 
-test: build check-build
+# The Windows build's window is tested under Wine from the Linux build's suite.
+test: build check-build windows
+	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe
+	cmake --build $(BUILD) -j$(JOBS) --target window_shot
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
 
@@ -32,6 +36,14 @@ check-build: setup
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(CHECKBUILD) -j$(JOBS)
 
+# charthos.exe for 64-bit Windows, cross-built with MinGW-w64 into one file
+# that needs only Windows' own DLLs. The window is the Win32 one, not Qt's.
+windows: setup
+	cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF \
+	  -DCHARTHOS_TESTS=OFF
+	cmake --build $(WINBUILD) -j$(JOBS)
+
 # clang-format over the C++ sources only: CMake files and scripts are not C++,
 # and clang-format would mangle them.
 format:
@@ -48,4 +60,4 @@ bench: setup
 	bench/lookup.sh 300 $(BENCHBUILD)
 
 clean:
-	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD)
+	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD) $(WINBUILD)

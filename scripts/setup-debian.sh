@@ -25,6 +25,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   # A clipboard manager that takes the CLIPBOARD_MANAGER selection.
   xfce4-clipman
+  # The Windows build: the MinGW-w64 cross compiler, and Wine to test it.
+  g++-mingw-w64-x86-64 wine64
 )
 
 missing=()

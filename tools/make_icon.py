@@ -3,7 +3,8 @@
 
 The picture is a list of rectangles on a 32 x 32 grid, in 16 colours. From it
 come a PNG for each size (16 to 256 pixels), with every edge snapped to whole
-pixels so that small sizes stay sharp, and a scalable SVG. Only the standard
+pixels so that small sizes stay sharp, a scalable SVG, and the Windows icon
+charthos.ico (the same pictures in the sizes Windows asks for). Only the standard
 library is used, and the output depends on nothing but this file, so the
 committed icons can be made again byte for byte.
 
@@ -16,6 +17,7 @@ import zlib
 
 GRID = 32
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICO_SIZES = (16, 24, 32, 48, 64, 256)
 PALETTE = [
     (0, 0, 0), (255, 255, 255), (192, 192, 192), (128, 128, 128),
     (0, 0, 128), (0, 0, 255), (255, 255, 0), (0, 128, 0),
@@ -82,6 +84,29 @@ def png(pixels):
             + chunk(b"IEND", b""))
 
 
+def dib(pixels):
+    """A 32-bit bitmap of the pixels as an icon stores it: bottom row first,
+    then an all-zero AND mask (the alpha channel says everything is opaque)."""
+    size = len(pixels)
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    colours = b"".join(bytes((b, g, r, 255)) for r, g, b in PALETTE)
+    rows = b"".join(b"".join(colours[4 * c:4 * c + 4] for c in row) for row in reversed(pixels))
+    mask = bytes(((size + 31) // 32) * 4 * size)
+    return header + rows + mask
+
+
+def ico():
+    """The Windows icon: bitmaps up to 64 pixels, which every Windows reads,
+    and the 256-pixel picture as PNG, as icons store that size."""
+    images = [png(raster(size)) if size == 256 else dib(raster(size)) for size in ICO_SIZES]
+    offset = 6 + 16 * len(images)
+    out = struct.pack("<HHH", 0, 1, len(images))
+    for size, image in zip(ICO_SIZES, images):
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return out + b"".join(images)
+
+
 def svg():
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              f'<svg xmlns="http://www.w3.org/2000/svg" width="{GRID}" height="{GRID}" '
@@ -100,6 +125,8 @@ def main(folder):
             f.write(png(raster(size)))
     with open(os.path.join(folder, "scalable.svg"), "wb") as f:
         f.write(svg())
+    with open(os.path.join(folder, "charthos.ico"), "wb") as f:
+        f.write(ico())
 
 
 if __name__ == "__main__":

@@ -13,7 +13,9 @@
 // program gets SIGTERM (SIGKILL after 5 s).
 //
 // Prints a table with the median time and memory of each program and their
-// ratios to the first two programs, the floors.
+// ratios to the first two programs, the floors (the columns take their names).
+// A program may be a script that starts another (a Windows program under
+// Wine): the time runs to the map of the window, whoever maps it.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -173,8 +175,10 @@ int main(int argc, char** argv) {
 
   const double bareMs = Median(programs[0].milliseconds), bareRss = Median(programs[0].rssKib);
   const double textMs = Median(programs[1].milliseconds), textRss = Median(programs[1].rssKib);
-  std::printf("%-12s %5s %10s %8s %8s %8s %8s %8s\n", "program", "runs", "median ms", "/bare",
-              "/text", "RSS MiB", "/bare", "/text");
+  // The ratio columns are named after the two floors.
+  const std::string first = "/" + programs[0].name, second = "/" + programs[1].name;
+  std::printf("%-12s %5s %10s %8s %8s %8s %8s %8s\n", "program", "runs", "median ms",
+              first.c_str(), second.c_str(), "RSS MiB", first.c_str(), second.c_str());
   for (const Program& p : programs) {
     const double ms = Median(p.milliseconds), rss = Median(p.rssKib);
     std::printf("%-12s %2zu/%-2d %10.1f %8.2f %8.2f %8.1f %8.2f %8.2f\n", p.name.c_str(),

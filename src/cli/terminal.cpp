@@ -12,6 +12,7 @@
 #include "cli/charttext.h"
 #include "cli/commandline.h"
 #include "cli/lookupreport.h"
+#include "cli/output.h"
 #include "cli/sequencereport.h"
 #include "cli/shown.h"
 #include "cli/terminalcharset.h"
@@ -42,10 +43,10 @@ bool utf8Output = true;
 void Write(std::FILE* stream, std::string_view text) {
   if (!terminalCharset.empty() && !(stream == stdout && utf8Output)) {
     const std::string converted = Utf8ToTerminal(text, terminalCharset);
-    std::fwrite(converted.data(), 1, converted.size(), stream);
+    WriteText(stream, converted);
     return;
   }
-  std::fwrite(text.data(), 1, text.size(), stream);
+  WriteText(stream, text);
 }
 void Print(std::string_view text) { Write(stdout, text); }
 // Every message is Shown: what it echoes of the user's text never steers the
@@ -56,6 +57,10 @@ void Complain(std::string_view text) {
   Write(stderr, "\n");
 }
 
+#ifdef _WIN32
+// A Windows program always has its desktop.
+bool HasDisplay() { return true; }
+#else
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
@@ -66,6 +71,7 @@ bool IsSet(const char* name) {
 bool HasDisplay() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
+#endif
 
 // The code page the window draws its cells in: that of the stored font's
 // character set. Only reads the settings file.
@@ -234,7 +240,7 @@ std::optional<int> RunFromCommandLine(int argc, char** argv) {
   try {
     int exitCode = Run(parsed);
     // Output that never arrived (a full disk, a closed pipe) is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || ConsoleWriteFailed()) {
       Complain("the output could not be written");
       exitCode = 1;
     }

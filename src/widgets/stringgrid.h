@@ -100,6 +100,16 @@ class TStringGrid : public TControl {
 
   detail::GridFrame& Frame() const;
 
+  // What the backend does for the grid's own logic (stringgrid.cpp, shared
+  // by the backends): repaint a client rectangle or everything, tell
+  // assistive technology of a reset or a move of the current cell (child
+  // indexes, -1 for a cell no longer in the grid), and the client size.
+  void RepaintRect(const TRect& clientRect);
+  void RepaintAll();
+  void AnnounceReset();
+  void AnnounceMove(int fromIndex, int toIndex);
+  TPoint ClientExtent() const;
+
   // Raises OnSelectCell for (col, row), then moves there unless the handler
   // refused; a forced move (the clamp after a count shrank) cannot be refused.
   void SelectAndMove(int col, int row, bool forced = false);
@@ -117,7 +127,6 @@ class TStringGrid : public TControl {
   // empty for a cell not shown. What a change of the cell repaints.
   TRect CellWithLines(int col, int row) const;
   void RepaintCell(int col, int row);
-  void RepaintAll();
 
   int colCount_ = 5;
   int rowCount_ = 5;

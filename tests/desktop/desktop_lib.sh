@@ -41,18 +41,30 @@ start_x() {
 }
 
 # Copies the program into a fresh folder: its settings and name files are
-# written beside it there.
+# written beside it there. A Windows build (a path ending in .exe) runs under
+# Wine, in the prefix the Windows tests prepared (CHARTHOS_WINEPREFIX).
 make_program_dir() {  # make_program_dir <built program>
   WORK=$(mktemp -d)
-  cp "$1" "$WORK/charthos"
+  if [[ "$1" == *.exe ]]; then
+    PROGRAM="$WORK/charthos.exe"
+    export WINEPREFIX="${CHARTHOS_WINEPREFIX:?a Windows build runs in CHARTHOS_WINEPREFIX}"
+    export WINEDEBUG=-all
+  else
+    PROGRAM="$WORK/charthos"
+  fi
+  cp "$1" "$PROGRAM"
   # What the program keeps in the user's cache folder stays in the test's.
   export XDG_CACHE_HOME="$WORK/cache"
 }
 
 start_program() {
-  (cd / && exec "$WORK/charthos") >"$WORK/stdout.log" 2>&1 &
+  if [[ "$PROGRAM" == *.exe ]]; then
+    (cd / && exec /usr/lib/wine/wine64 "$PROGRAM") >"$WORK/stdout.log" 2>&1 &
+  else
+    (cd / && exec "$PROGRAM") >"$WORK/stdout.log" 2>&1 &
+  fi
   PROGRAM_PID=$!
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
+  WID=$(timeout 60 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)
   [ -n "$WID" ] || { echo "the window did not appear"; cat "$WORK/stdout.log"; return 1; }
   xdotool windowfocus --sync "$WID"
 }
@@ -109,6 +121,8 @@ wait_program_end() {
 
 cleanup() {
   [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  # Wine's own processes (its server, explorer, services) end with the test.
+  [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver64 -k 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
   return 0

@@ -145,18 +145,4 @@ void TApplication::ShowException(const std::exception& error) {
   box.exec();
 }
 
-void Dispatch(const std::function<void()>& handler) noexcept {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    try {
-      TApplication::Instance().ShowException(error);
-    } catch (...) {
-      // The box itself failed (out of memory): nothing is left to show it with.
-    }
-  } catch (...) {
-    // Not one of the program's errors, and it carries no message to show.
-  }
-}
-
 }  // namespace widgets

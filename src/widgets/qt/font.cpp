@@ -7,20 +7,6 @@
 
 namespace widgets {
 
-namespace {
-
-constexpr std::size_t kMaxFaceNameBytes = 31;
-
-}  // namespace
-
-void TFont::SetName(const std::string& ansiName) {
-  if (ansiName.empty()) return;
-  // The longest face name a font carries. The cut counts bytes, as every
-  // length in the program does, so the name written to the settings file is
-  // the one read back.
-  name_ = ansiName.substr(0, kMaxFaceNameBytes);
-}
-
 int TextHeight(const TFont& font, const std::string& ansiText) {
   return detail::Measurement('H', font, ansiText,
                              [font] { return QFontMetrics(detail::ToQFont(font)).height(); });

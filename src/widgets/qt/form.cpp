@@ -97,12 +97,6 @@ TForm::~TForm() {
   while (!controls_.empty()) delete controls_.back();
 }
 
-void TForm::ForgetControl(const TControl& control) {
-  std::erase(controls_, &control);
-  if (static_cast<const TControl*>(client_) == &control) client_ = nullptr;
-  if (static_cast<const TControl*>(bottom_) == &control) bottom_ = nullptr;
-}
-
 void TForm::SetCaption(const std::string& ansiCaption) {
   caption_ = ansiCaption;
   window_->setWindowTitle(detail::AnsiToQString(ansiCaption));
@@ -136,12 +130,6 @@ void TForm::SetFont(const TFont& font) {
   if (bottom_) detail::QtWidget(*bottom_).update();
 }
 
-void TForm::SetClientControls(TStringGrid* client, TStatusBar* bottom) {
-  client_ = client;
-  bottom_ = bottom;
-  ArrangeControls();
-}
-
 void TForm::Show() {
   if (!shown_) {
     shown_ = true;
@@ -157,29 +145,6 @@ void TForm::Show() {
 }
 
 void TForm::Close() { window_->close(); }
-
-void TForm::Create() {
-  if (OnCreate) Dispatch(OnCreate);
-}
-
-bool TForm::AskCloseQuery() {
-  bool canClose = true;
-  Dispatch([this, &canClose] {
-    if (!OnCloseQuery) return;
-    try {
-      OnCloseQuery(canClose);
-    } catch (...) {
-      canClose = true;
-      throw;
-    }
-  });
-  return canClose;
-}
-
-bool TForm::AskCloseQueryForSessionEnd() {
-  sessionEndAgreed_ = AskCloseQuery();
-  return sessionEndAgreed_;
-}
 
 void TForm::ArrangeControls() {
   const int width = ClientWidth();

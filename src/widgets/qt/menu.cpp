@@ -1,3 +1,5 @@
+// The popup menu shown as a Qt menu; the items and the shortcut search are
+// the shared menu.cpp.
 #include "widgets/menu.h"
 
 #include <map>
@@ -9,18 +11,6 @@
 #include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
-
-TMenuItem::TMenuItem(std::string name, std::string caption, TShortCut shortCut)
-    : name_(std::move(name)), caption_(std::move(caption)), shortCut_(shortCut) {}
-
-TMenuItem* TMenuItem::Add(std::unique_ptr<TMenuItem> child) {
-  children_.push_back(std::move(child));
-  return children_.back().get();
-}
-
-void TMenuItem::Click() {
-  if (OnClick) OnClick(*this);
-}
 
 namespace {
 
@@ -62,26 +52,7 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
   }
 }
 
-// The first item, depth first in menu order, with shortcut `value`;
-// `enabled` tells whether it can be chosen (its submenus enabled too).
-TMenuItem* FindShortCut(TMenuItem& parent, TShortCut value, bool parentEnabled, bool& enabled) {
-  for (int i = 0; i < parent.Count(); ++i) {
-    TMenuItem& item = *parent.Items(i);
-    const bool itemEnabled = parentEnabled && item.Enabled();
-    if (item.ShortCut() == value) {
-      enabled = itemEnabled;
-      return &item;
-    }
-    if (TMenuItem* found = FindShortCut(item, value, itemEnabled, enabled)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
-
-TPopupMenu::TPopupMenu() : root_("", "") {}
-
-TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Popup(int screenX, int screenY) {
   if (open_) return;
@@ -99,17 +70,6 @@ void TPopupMenu::Popup(int screenX, int screenY) {
   if (found == items.end()) return;
   TMenuItem* item = found->second;
   Dispatch([item] { item->Click(); });
-}
-
-bool TPopupMenu::IsShortCut(Word key, TShiftState shift) {
-  if (open_) return false;
-  const TShortCut value = ShortCut(key, shift & ssModifiers);
-  if (value == 0) return false;
-  bool enabled = false;
-  TMenuItem* item = FindShortCut(root_, value, true, enabled);
-  if (item == nullptr) return false;
-  if (enabled) Dispatch([item] { item->Click(); });
-  return true;
 }
 
 }  // namespace widgets

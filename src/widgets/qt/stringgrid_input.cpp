@@ -1,9 +1,7 @@
-// The grid's keyboard and mouse handling: the key path and the grid's own
-// keys, and the widget's translation of the toolkit's key and mouse events.
+// The widget's translation of the toolkit's key and mouse events into the
+// grid's key path and moves (stringgrid.cpp).
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <algorithm>
 
 #include "widgets/application.h"
 #include "widgets/menu.h"
@@ -11,66 +9,6 @@
 #include "widgets/qt/stringgrid_p.h"
 
 namespace widgets {
-
-// The key path: the popup menu's shortcuts, the key-down handler (which may
-// cancel the rest by setting the key to 0, or change it), the grid's own
-// keys, and the menu key, which opens the popup at the grid's client origin.
-void TStringGrid::HandleKey(Word key, TShiftState shift) {
-  if (PopupMenu() != nullptr && PopupMenu()->IsShortCut(key, shift)) return;
-  if (OnKeyDown) {
-    OnKeyDown(key, shift);
-    if (key == 0) return;
-  }
-  MoveByKey(key, shift);
-  if (key == VK_APPS && (shift & ssModifiers) == 0 && PopupMenu() != nullptr) {
-    const TPoint origin = ClientToScreen(TPoint{0, 0});
-    PopupMenu()->Popup(origin.X, origin.Y);
-  }
-}
-
-// The whole grid is always in view, so a page reaches the first or last data
-// row, and Ctrl+Up/Down, which only scroll, move nothing. Shift and Alt
-// change nothing: the grid has no range selection.
-void TStringGrid::MoveByKey(Word key, TShiftState shift) {
-  const int firstCol = FixedCols();
-  const int lastCol = colCount_ - 1;
-  const int firstRow = FixedRows();
-  const int lastRow = rowCount_ - 1;
-  const bool ctrl = (shift & ssCtrl) != 0;
-  int col = col_;
-  int row = row_;
-  switch (key) {
-    case VK_LEFT:
-      col = ctrl ? firstCol : std::max(col - 1, firstCol);
-      break;
-    case VK_RIGHT:
-      col = ctrl ? lastCol : std::min(col + 1, lastCol);
-      break;
-    case VK_UP:
-      if (!ctrl) row = std::max(row - 1, firstRow);
-      break;
-    case VK_DOWN:
-      if (!ctrl) row = std::min(row + 1, lastRow);
-      break;
-    case VK_HOME:  // with Ctrl, the first cell of the grid
-      col = firstCol;
-      if (ctrl) row = firstRow;
-      break;
-    case VK_END:  // with Ctrl, the last cell of the grid
-      col = lastCol;
-      if (ctrl) row = lastRow;
-      break;
-    case VK_PRIOR:
-      row = firstRow;
-      break;
-    case VK_NEXT:
-      row = lastRow;
-      break;
-    default:
-      return;
-  }
-  if (col != col_ || row != row_) SelectAndMove(col, row);
-}
 
 namespace detail {
 

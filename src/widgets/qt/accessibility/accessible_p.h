@@ -8,22 +8,20 @@
 // table views number theirs. The status bar's children are its panels. Menu
 // items are named by their captions without the mnemonic marker.
 
+#include "widgets/shared/accessiblenames.h"
+
 class QString;
 class QWidget;
 
 namespace widgets::detail {
 
-// A caption as read out: "&" before a character marks the mnemonic and is
-// dropped, "&&" is one ampersand, and an ampersand with nothing after it is
-// kept (a menu does not show it, but it is part of the caption's text).
+// A caption as read out (SpokenCaption of accessiblenames.h, for a QString).
 QString SpokenCaption(const QString& caption);
 
 // Installs the factory that gives the form, grid, status bar and menu items
 // their accessible interfaces. Idempotent; the application object calls it.
 void InstallAccessibleInterfaces();
 
-// The accessible child index of a grid cell.
-constexpr int AccessibleCellIndex(int col, int row, int colCount) { return row * colCount + col; }
 
 // Tells assistive technology that the grid's current cell moved from child
 // `oldIndex` (-1: a cell no longer in the grid) to child `newIndex`: the old

@@ -9,14 +9,6 @@
 
 namespace widgets::detail {
 
-namespace {
-
-// A cell's text as read out: without the blanks that centre a short text in
-// its cell (" \x1b ", "HT ").
-QString SpokenText(const std::string& ansi) { return AnsiToQString(ansi).trimmed(); }
-
-}  // namespace
-
 // ---- the table ----
 
 GridAccessible::GridAccessible(QWidget* widget, const TStringGrid* grid)
@@ -71,11 +63,11 @@ QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
 }
 
 QString GridAccessible::columnDescription(int column) const {
-  return SpokenText(grid_->Cells(column + grid_->FixedCols(), 0));
+  return QString::fromStdString(AccessibleCellName(*grid_, column + grid_->FixedCols(), 0));
 }
 
 QString GridAccessible::rowDescription(int row) const {
-  return SpokenText(grid_->Cells(0, row + grid_->FixedRows()));
+  return QString::fromStdString(AccessibleCellName(*grid_, 0, row + grid_->FixedRows()));
 }
 
 int GridAccessible::columnCount() const { return grid_->ColCount() - grid_->FixedCols(); }
@@ -96,11 +88,7 @@ bool GridCellAccessible::isValid() const {
 // text; a header by its text.
 QString GridCellAccessible::text(QAccessible::Text type) const {
   if (type != QAccessible::Name || !isValid()) return {};
-  if (!IsHeader() && grid_->OnGetCellName) {
-    const std::string name = grid_->OnGetCellName(col_, row_);
-    if (!name.empty()) return AnsiToQString(name);
-  }
-  return SpokenText(grid_->Cells(col_, row_));
+  return QString::fromStdString(AccessibleCellName(*grid_, col_, row_));
 }
 
 QRect GridCellAccessible::rect() const {

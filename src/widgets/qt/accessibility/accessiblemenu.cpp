@@ -8,13 +8,7 @@
 namespace widgets::detail {
 
 QString SpokenCaption(const QString& caption) {
-  QString spoken;
-  spoken.reserve(caption.size());
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&x" is x, "&&" is &
-    spoken += caption[i];
-  }
-  return spoken;
+  return QString::fromStdString(SpokenCaption(caption.toStdString()));
 }
 
 MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)

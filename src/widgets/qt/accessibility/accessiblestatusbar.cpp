@@ -43,7 +43,7 @@ bool StatusPanelAccessible::isValid() const {
 // The panel's text without the blank that sets it off from its bevel.
 QString StatusPanelAccessible::text(QAccessible::Text type) const {
   if (type != QAccessible::Name || !isValid()) return {};
-  return AnsiToQString(bar_->PanelText(index_)).trimmed();
+  return QString::fromStdString(AccessiblePanelName(*bar_, index_));
 }
 
 // The panel's whole span, from the top of the bar to its bottom.

@@ -1,0 +1,63 @@
+// charthos.exe: the program on Windows. A GUI-subsystem program, so that
+// starting it from Explorer never opens a console; the terminal front end
+// takes the console of the program that started it (console.h).
+
+// The window's headers before windows.h, whose macros (VK_LEFT, ANSI_CHARSET,
+// ...) would replace the names they declare.
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// windows.h first: shellapi.h needs its types.
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "app/windows/console.h"
+#include "cli/terminal.h"
+
+namespace {
+
+// The arguments as the program was given them, in UTF-8: Windows keeps the
+// command line in UTF-16, and the ANSI argv of main() would lose every
+// character the ANSI code page lacks.
+std::vector<std::string> Utf8Arguments() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 0; wide != nullptr && i < count; ++i) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string argument(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), length, nullptr, nullptr);
+    arguments.push_back(std::move(argument));
+  }
+  LocalFree(wide);
+  return arguments;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  std::vector<std::string> arguments = Utf8Arguments();
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(arguments.size());
+
+  if (argc > 1) app::ConnectStandardStreams();
+  if (const auto exitCode = cli::RunFromCommandLine(argc, argv.data())) return *exitCode;
+  int windowArgc = argc;
+  widgets::TApplication application(windowArgc, argv.data());
+  ui::TCharthosMain mainWindow;
+  ui::CharthosMain = &mainWindow;
+  const int exitCode = application.Run(mainWindow);
+  ui::CharthosMain = nullptr;
+  return exitCode;
+}

@@ -1,0 +1,69 @@
+#include "cli/output.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <string>
+#endif
+
+namespace cli {
+
+#ifdef _WIN32
+
+namespace {
+
+bool consoleWriteFailed = false;
+
+// The console behind `stream`, or nullptr when it goes to a pipe or a file.
+HANDLE ConsoleOf(std::FILE* stream) {
+  const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)
+             ? handle
+             : nullptr;
+}
+
+}  // namespace
+
+void WriteText(std::FILE* stream, std::string_view utf8) {
+  const HANDLE console = ConsoleOf(stream);
+  if (console == nullptr) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    return;
+  }
+  if (utf8.empty()) return;
+  const int size = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring text(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
+  // A console takes a limited amount per call on older systems: write in pieces.
+  for (std::size_t at = 0; at < text.size();) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - at, 8192));
+    if (!WriteConsoleW(console, text.data() + at, chunk, &written, nullptr) || written == 0) {
+      consoleWriteFailed = true;
+      return;
+    }
+    at += written;
+  }
+}
+
+bool ConsoleWriteFailed() { return consoleWriteFailed; }
+
+#else
+
+void WriteText(std::FILE* stream, std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+}
+
+bool ConsoleWriteFailed() { return false; }
+
+#endif
+
+}  // namespace cli

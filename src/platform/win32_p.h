@@ -1,0 +1,73 @@
+#pragma once
+// Helpers shared by the Windows sources of the platform module; not for use
+// outside it. Paths and texts are UTF-8 everywhere in the program and become
+// UTF-16 only at the Windows call.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+// No GDI: its ANSI_CHARSET … macros would replace the names of charsets.h.
+#ifndef NOGDI
+#define NOGDI
+#endif
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform::detail {
+
+// UTF-8 to UTF-16; a byte that is no part of a UTF-8 character becomes U+FFFD.
+std::wstring Widen(std::string_view utf8);
+
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Narrow(std::wstring_view utf16);
+
+// A path for the wide Windows calls: "/" read as "\", so that a path built
+// with either separator names the same file.
+std::wstring WidePath(const std::string& path);
+
+// Closes a handle on every path; Close() reports the result for writers.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  HANDLE Release() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return handle;
+  }
+  bool Close() {
+    const HANDLE handle = Release();
+    return CloseHandle(handle) != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// Writes every byte; false on any error.
+bool WriteAll(HANDLE file, std::string_view bytes);
+
+// The folder of `path` without its trailing separator; "." for a bare name.
+std::string FolderOf(const std::string& path);
+
+// Creates the per-user folder with its parents, when `path` lies in it.
+void CreatePerUserFolderFor(const std::string& path);
+
+// A file that exists must be writable itself; a new one needs a writable folder.
+bool MayWrite(const std::string& path);
+
+// The attributes of `path`, INVALID_FILE_ATTRIBUTES when it does not exist.
+DWORD AttributesOf(const std::string& path);
+
+}  // namespace platform::detail

@@ -1,0 +1,41 @@
+#pragma once
+// What assistive technology reads for the components, the same on every
+// backend: the backends' accessibility code (Qt's interfaces on Linux, MSAA
+// on Windows) asks here for names and child numbers, so that a screen reader
+// reads the chart alike on both ("1B, ESC, ESCAPE").
+//
+// The grid is a table whose children are its cells in reading order, the
+// header row first: child index = row * ColCount + col. The status bar's
+// children are its panels. All texts returned here are UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace widgets {
+class TStatusBar;
+class TStringGrid;
+}  // namespace widgets
+
+namespace widgets::detail {
+
+// The accessible child index of a grid cell.
+constexpr int AccessibleCellIndex(int col, int row, int colCount) { return row * colCount + col; }
+
+// A caption as read out: "&" before a character marks the mnemonic and is
+// dropped, "&&" is one ampersand, and an ampersand with nothing after it is
+// kept (a menu does not show it, but it is part of the caption's text).
+std::string SpokenCaption(std::string_view utf8Caption);
+
+// A text as read out: without the blanks that centre a short text in its
+// cell or set it off from a panel's bevel (" \x1b ", "HT "). Blanks are the
+// white space of Unicode, the ideographic space included.
+std::string SpokenText(std::string_view utf8Text);
+
+// The name of a grid cell: a data cell as the program names it
+// (OnGetCellName), else by its spoken text; a header by its spoken text.
+std::string AccessibleCellName(const TStringGrid& grid, int col, int row);
+
+// The name of a status panel: its spoken text.
+std::string AccessiblePanelName(const TStatusBar& bar, int index);
+
+}  // namespace widgets::detail

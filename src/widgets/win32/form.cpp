@@ -1,0 +1,208 @@
+#include "widgets/win32/form_p.h"
+
+#include "widgets/application.h"
+#include "widgets/statusbar.h"
+#include "widgets/stringgrid.h"
+#include "widgets/win32/control_p.h"
+#include "widgets/win32/statusbar_p.h"
+
+namespace widgets {
+
+namespace detail {
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+constexpr const wchar_t* kClassName = L"CharthosForm";
+
+TForm* mainForm = nullptr;
+
+}  // namespace
+
+// Created hidden at once, so that its position and size can be read and set
+// before it is shown, as the program's show handler does.
+FormWindow::FormWindow(TForm& form) : form_(form) {
+  RegisterOnce(kClassName, &FormWindow::Procedure, CS_DBLCLKS, COLOR_BTNFACE);
+  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
+  RECT client{};
+  GetClientRect(window_, &client);
+  clientSize_ = SIZE{client.right, client.bottom};
+  if (mainForm == nullptr) SetDpi(WindowDpi(window_));
+}
+
+FormWindow::~FormWindow() {
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+void FormWindow::SetMainForm(TForm* form) { mainForm = form; }
+
+void FormWindow::SetClientSize(SIZE size) {
+  clientSize_ = size;
+  RECT frame{0, 0, size.cx, size.cy};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::KeepOnAMonitor() {
+  RECT frame{};
+  GetWindowRect(window_, &frame);
+  if (MonitorFromRect(&frame, MONITOR_DEFAULTTONULL) != nullptr) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
+  SetWindowPos(window_, nullptr, monitor.rcWork.left, monitor.rcWork.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      if (form_.sessionEndAgreed_ || form_.AskCloseQuery()) {
+        ShowWindow(window_, SW_HIDE);
+        if (&form_ == mainForm) PostQuitMessage(0);
+      }
+      return 0;
+    case WM_QUERYENDSESSION:
+      // The settings are written now, once; the session's end follows.
+      return form_.AskCloseQueryForSessionEnd() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+      if (wParam == FALSE) form_.sessionEndAgreed_ = false;  // the log-off was cancelled
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        form_.sessionEndAgreed_ = false;
+        if (form_.client_ != nullptr) SetFocus(ControlWidget::Of(*form_.client_).Handle());
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (form_.client_ != nullptr) SetFocus(ControlWidget::Of(*form_.client_).Handle());
+      return 0;
+    case WM_DPICHANGED: {
+      // Moved onto a monitor of another DPI: the fonts are made for it, and
+      // the window fits itself to them again where Windows suggests.
+      SetDpi(HIWORD(wParam));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      if (form_.OnMeasurementsCorrected) Dispatch(form_.OnMeasurementsCorrected);
+      form_.ArrangeControls();
+      InvalidateRect(window_, nullptr, TRUE);
+      return 0;
+    }
+    case WM_APP:  // a control changed its size (the status bar its height)
+      form_.ArrangeControls();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+HWND FormHandle(const TForm& form) { return FormWindow::Of(form).Handle(); }
+
+}  // namespace detail
+
+TForm::TForm() : window_(std::make_unique<detail::FormWindow>(*this)) {}
+
+// The controls go first: their windows are children of the form's.
+TForm::~TForm() {
+  while (!controls_.empty()) delete controls_.back();
+}
+
+void TForm::SetCaption(const std::string& ansiCaption) {
+  caption_ = ansiCaption;
+  SetWindowTextW(window_->Handle(), detail::AnsiToWide(ansiCaption).c_str());
+}
+
+namespace {
+
+RECT FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return frame;
+}
+
+}  // namespace
+
+int TForm::Left() const { return FrameOf(window_->Handle()).left; }
+int TForm::Top() const { return FrameOf(window_->Handle()).top; }
+
+void TForm::SetLeft(int left) {
+  SetWindowPos(window_->Handle(), nullptr, left, Top(), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetTop(int top) {
+  SetWindowPos(window_->Handle(), nullptr, Left(), top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TForm::ClientWidth() const { return static_cast<int>(window_->ClientSize().cx); }
+int TForm::ClientHeight() const { return static_cast<int>(window_->ClientSize().cy); }
+
+void TForm::SetClientWidth(int width) {
+  window_->SetClientSize(SIZE{width, ClientHeight()});
+  ArrangeControls();
+}
+
+void TForm::SetClientHeight(int height) {
+  window_->SetClientSize(SIZE{ClientWidth(), height});
+  ArrangeControls();
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  // The controls read the form's font when they paint; the status bar is
+  // told of it (it keeps a font of its own until then).
+  if (bottom_ != nullptr) detail::StatusBarWidget::Of(*bottom_).ApplyFont();
+  if (client_ != nullptr) InvalidateRect(detail::ControlWidget::Of(*client_).Handle(), nullptr, FALSE);
+}
+
+void TForm::Show() {
+  if (!shown_) {
+    shown_ = true;
+    if (OnShow) Dispatch(OnShow);
+  }
+  window_->KeepOnAMonitor();
+  ArrangeControls();
+  ShowWindow(window_->Handle(), SW_SHOW);
+  SetForegroundWindow(window_->Handle());
+  if (client_ != nullptr) SetFocus(detail::ControlWidget::Of(*client_).Handle());
+}
+
+void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }
+
+void TForm::ArrangeControls() {
+  const int width = ClientWidth();
+  const int height = ClientHeight();
+  const int bottomHeight = bottom_ != nullptr ? bottom_->Height() : 0;
+  if (bottom_ != nullptr) {
+    MoveWindow(detail::ControlWidget::Of(*bottom_).Handle(), 0, height - bottomHeight, width,
+               bottomHeight, TRUE);
+  }
+  if (client_ != nullptr) {
+    MoveWindow(detail::ControlWidget::Of(*client_).Handle(), 0, 0, width, height - bottomHeight,
+               TRUE);
+  }
+}
+
+}  // namespace widgets

@@ -1,0 +1,45 @@
+#pragma once
+// Internal to the Win32 backend: the top-level window behind a form.
+
+#include "widgets/win32/windows_p.h"
+
+#include "widgets/form.h"
+
+namespace widgets::detail {
+
+// A fixed-size window: caption, system menu and minimise box, no sizing
+// border and no maximise box. Every way of closing it (the close box, Alt+F4,
+// the system menu, Close) asks the form's close query; the end of the
+// Windows session asks it once (WM_QUERYENDSESSION).
+class FormWindow {
+ public:
+  explicit FormWindow(TForm& form);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  static FormWindow& Of(const TForm& form) { return *form.window_; }
+  HWND Handle() const { return window_; }
+  TForm& Form() const { return form_; }
+
+  SIZE ClientSize() const { return clientSize_; }
+  // Sizes the outer frame so that the client area is `size`.
+  void SetClientSize(SIZE size);
+
+  // The form whose window closing ends the message loop.
+  static void SetMainForm(TForm* form);
+
+  // Moves the window onto a monitor when no part of it lies on any (a
+  // position stored on a monitor that is gone).
+  void KeepOnAMonitor();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  TForm& form_;
+  HWND window_ = nullptr;
+  SIZE clientSize_{0, 0};
+};
+
+}  // namespace widgets::detail

@@ -1,0 +1,208 @@
+// The lookup box on Win32: a modal window with a labelled edit line above a
+// labelled list box, OK and Cancel below. The line keeps the keyboard focus;
+// Up, Down, Page Up and Page Down move through the list meanwhile.
+#include "widgets/win32/windows_p.h"
+
+#include "widgets/application.h"
+#include "widgets/form.h"
+#include "widgets/lookupdialog.h"
+#include "widgets/win32/control_p.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr const wchar_t* kClassName = L"CharthosLookup";
+constexpr int kLineId = 101;
+constexpr int kListId = 102;
+constexpr int kWidth = 440;
+constexpr int kHeight = 280;
+
+class LookupBox {
+ public:
+  LookupBox(HWND owner, const TLookupDialog& dialog,
+            std::function<TLookupChoices(const std::string&)> lookup)
+      : owner_(owner), lookup_(std::move(lookup)) {
+    RegisterOnce();
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+
+    RECT frame{0, 0, kWidth, kHeight};
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName,
+                              detail::Utf8ToWide(dialog.Caption).c_str(), style, 0, 0,
+                              frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+                              detail::Instance(), this);
+    Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
+    line_ = Add(L"EDIT", detail::Utf8ToWide(dialog.Text()),
+                WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
+    Add(L"STATIC", detail::Utf8ToWide(dialog.ChoicesLabel), 0, 10, 62, kWidth - 20, 18, 0);
+    list_ = Add(L"LISTBOX", L"",
+                WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10, 82,
+                kWidth - 20, kHeight - 132, kListId);
+    ok_ = Add(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, kWidth - 190, kHeight - 40, 85, 28,
+              IDOK);
+    Add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, kWidth - 95, kHeight - 40, 85, 28,
+        IDCANCEL);
+    detail::PlaceDialog(window_, owner);
+    ShowChoices();
+    SendMessageW(line_, EM_SETSEL, 0, -1);
+  }
+
+  ~LookupBox() {
+    DestroyWindow(window_);
+    DeleteObject(font_);
+  }
+  LookupBox(const LookupBox&) = delete;
+  LookupBox& operator=(const LookupBox&) = delete;
+
+  // Runs the box modal over its owner; true when a choice was taken.
+  bool Run() {
+    if (owner_ != nullptr) EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    SetFocus(line_);
+    MSG message{};
+    while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (message.message == WM_KEYDOWN && message.hwnd == line_ && PassToList(message)) continue;
+      if (IsDialogMessageW(window_, &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    // A quit asked for meanwhile belongs to the main loop.
+    if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+    if (owner_ != nullptr) {
+      EnableWindow(owner_, TRUE);
+      SetActiveWindow(owner_);
+    }
+    return chosen_ >= 0;
+  }
+
+  std::string Text() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(line_)) + 1, L'\0');
+    GetWindowTextW(line_, text.data(), static_cast<int>(text.size()));
+    text.resize(text.size() - 1);
+    return detail::WideToUtf8(text);
+  }
+  int Chosen() const { return chosen_; }
+
+ private:
+  static void RegisterOnce() {
+    detail::RegisterOnce(kClassName, &LookupBox::Procedure, 0, COLOR_BTNFACE);
+  }
+
+  HWND Add(const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y, int width,
+           int height, int id) {
+    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y,
+                                   width, height, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   detail::Instance(), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  }
+
+  bool PassToList(const MSG& message) {
+    switch (message.wParam) {
+      case 0x26:  // Up
+      case 0x28:  // Down
+      case 0x21:  // Page Up
+      case 0x22:  // Page Down
+        SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void ShowChoices() {
+    TLookupChoices choices;
+    const std::string text = Text();
+    Dispatch([&] {
+      if (lookup_) choices = lookup_(text);
+    });
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : choices.Items) {
+      SendMessageW(list_, LB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(detail::Utf8ToWide(item).c_str()));
+    }
+    hasChoices_ = !choices.Items.empty();
+    // Shown where the choices would be, but nothing to pick.
+    if (!hasChoices_ && !choices.Message.empty()) {
+      SendMessageW(list_, LB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(detail::Utf8ToWide(choices.Message).c_str()));
+    }
+    SendMessageW(list_, LB_SETCURSEL, hasChoices_ ? 0 : static_cast<WPARAM>(-1), 0);
+    EnableWindow(ok_, hasChoices_ ? TRUE : FALSE);
+  }
+
+  void TakeChoice() {
+    const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+    if (!hasChoices_ || row < 0) return;
+    chosen_ = row;
+    done_ = true;
+  }
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(
+                            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<LookupBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self != nullptr) {
+      switch (message) {
+        case WM_COMMAND:
+          switch (LOWORD(wParam)) {
+            case kLineId:
+              if (HIWORD(wParam) == EN_CHANGE) self->ShowChoices();
+              return 0;
+            case kListId:
+              if (HIWORD(wParam) == LBN_DBLCLK) self->TakeChoice();
+              if (HIWORD(wParam) == LBN_SELCHANGE && !self->hasChoices_)
+                SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+              return 0;
+            case IDOK:
+              self->TakeChoice();
+              return 0;
+            case IDCANCEL:
+              self->done_ = true;
+              return 0;
+            default:
+              break;
+          }
+          break;
+        case WM_CLOSE:
+          self->done_ = true;
+          return 0;
+        default:
+          break;
+      }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  HWND owner_;
+  std::function<TLookupChoices(const std::string&)> lookup_;
+  HFONT font_ = nullptr;
+  HWND window_ = nullptr;
+  HWND line_ = nullptr;
+  HWND list_ = nullptr;
+  HWND ok_ = nullptr;
+  bool hasChoices_ = false;
+  bool done_ = false;
+  int chosen_ = -1;
+};
+
+}  // namespace
+
+bool TLookupDialog::Execute(TForm* owner) {
+  LookupBox box(owner != nullptr ? detail::FormHandle(*owner) : nullptr, *this, OnLookup);
+  const bool taken = box.Run();
+  text_ = box.Text();
+  itemIndex_ = taken ? box.Chosen() : -1;
+  return taken;
+}
+
+}  // namespace widgets

@@ -1,0 +1,124 @@
+#include "widgets/win32/statusbar_p.h"
+
+#include <vector>
+
+#include "widgets/form.h"
+
+namespace widgets {
+
+namespace detail {
+
+namespace {
+
+// The height a status bar has until it is given one.
+constexpr int kDefaultHeight = 20;
+
+// The form arranges its controls itself: the bar neither places nor sizes
+// itself (CCS_NOPARENTALIGN, CCS_NORESIZE), and a fixed window has no size grip.
+HWND CreateStatusWindow(HWND parent) {
+  InitCommonControls();
+  return CreateWindowExW(0, STATUSCLASSNAMEW, L"",
+                         WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
+                         0, 0, 0, kDefaultHeight, parent, nullptr, Instance(), nullptr);
+}
+
+}  // namespace
+
+StatusBarWidget::StatusBarWidget(TStatusBar& bar, HWND parent)
+    : ControlWidget(bar, CreateStatusWindow(parent)), bar_(bar), height_(kDefaultHeight) {}
+
+void StatusBarWidget::SetHeight(int height) {
+  if (height == height_) return;
+  height_ = height;
+  SendMessageW(Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(height), 0);
+  // The form arranges its controls anew.
+  if (HWND parent = GetParent(Handle())) SendMessageW(parent, WM_APP, 0, 0);
+}
+
+void StatusBarWidget::ApplyFont() {
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(bar_.Font())), TRUE);
+}
+
+// A panel's right edge; the last one reaches to the bar's end (-1).
+void StatusBarWidget::ApplyWidths() {
+  std::vector<int> edges;
+  int right = 0;
+  for (int i = 0; i < bar_.PanelCount(); ++i) {
+    right += bar_.panels_[static_cast<std::size_t>(i)].width;
+    edges.push_back(i == bar_.PanelCount() - 1 ? -1 : right);
+  }
+  if (edges.empty()) return;
+  SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+  for (int i = 0; i < bar_.PanelCount(); ++i) ApplyText(i);
+}
+
+// The bar centres what follows one tab and right-aligns what follows two.
+void StatusBarWidget::ApplyText(int index) {
+  const TStatusBar::Panel& panel = bar_.panels_.at(static_cast<std::size_t>(index));
+  std::wstring text = AnsiToWide(panel.text);
+  if (panel.alignment == TAlignment::taCenter) text.insert(0, L"\t");
+  if (panel.alignment == TAlignment::taRightJustify) text.insert(0, L"\t\t");
+  SendMessageW(Handle(), SB_SETTEXTW, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+LRESULT StatusBarWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ControlWidget::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace detail
+
+TStatusBar::TStatusBar(TForm* owner, int panelCount)
+    : TControl(owner, new detail::StatusBarWidget(*this, detail::ParentWindow(owner))),
+      panels_(static_cast<std::size_t>(panelCount > 0 ? panelCount : 0)) {
+  Widget().ApplyWidths();
+  Widget().ApplyFont();
+}
+
+TStatusBar::~TStatusBar() = default;
+
+detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
+
+const std::string& TStatusBar::PanelText(int index) const {
+  return panels_.at(static_cast<std::size_t>(index)).text;
+}
+
+void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
+  Panel& panel = panels_.at(static_cast<std::size_t>(index));
+  if (panel.text == ansiText) return;
+  panel.text = ansiText;
+  Widget().ApplyText(index);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Widget().Handle(), OBJID_CLIENT, index + 1);
+}
+
+void TStatusBar::SetPanelWidth(int index, int width) {
+  Panel& panel = panels_.at(static_cast<std::size_t>(index));
+  if (panel.width == width) return;
+  panel.width = width;
+  Widget().ApplyWidths();
+}
+
+void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
+  Panel& panel = panels_.at(static_cast<std::size_t>(index));
+  if (panel.alignment == alignment) return;
+  panel.alignment = alignment;
+  Widget().ApplyText(index);
+}
+
+int TStatusBar::Height() const { return Widget().Height(); }
+
+void TStatusBar::SetHeight(int height) { Widget().SetHeight(height); }
+
+const TFont& TStatusBar::Font() const {
+  if (parentFont_ && Owner() != nullptr) return Owner()->Font();
+  return font_;
+}
+
+void TStatusBar::SetFont(const TFont& font) {
+  const bool changed = parentFont_ || !(font_ == font);
+  font_ = font;
+  parentFont_ = false;
+  if (changed) Widget().ApplyFont();
+}
+
+}  // namespace widgets

@@ -1,0 +1,127 @@
+#pragma once
+// Internal to the Win32 backend: the Windows headers, and where the program's
+// values meet Windows' (texts, colours, fonts, key and mouse states).
+//
+// Include this header before any header of the component layer: Windows
+// defines as macros some names that the layer's API declares itself (the
+// virtual-key codes, DT_LEFT/DT_CENTER, the character sets, DrawText), with
+// the same values. They are undefined here, so that the API's constants
+// take their place.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <commdlg.h>
+
+#undef VK_BACK
+#undef VK_TAB
+#undef VK_RETURN
+#undef VK_ESCAPE
+#undef VK_SPACE
+#undef VK_PRIOR
+#undef VK_NEXT
+#undef VK_END
+#undef VK_HOME
+#undef VK_LEFT
+#undef VK_UP
+#undef VK_RIGHT
+#undef VK_DOWN
+#undef VK_INSERT
+#undef VK_DELETE
+#undef VK_APPS
+#undef VK_F1
+#undef VK_F10
+#undef DT_LEFT
+#undef DT_CENTER
+#undef DrawText
+#undef FormatMessage
+#undef ANSI_CHARSET
+#undef DEFAULT_CHARSET
+#undef SYMBOL_CHARSET
+#undef MAC_CHARSET
+#undef SHIFTJIS_CHARSET
+#undef HANGEUL_CHARSET
+#undef JOHAB_CHARSET
+#undef GB2312_CHARSET
+#undef CHINESEBIG5_CHARSET
+#undef GREEK_CHARSET
+#undef TURKISH_CHARSET
+#undef VIETNAMESE_CHARSET
+#undef HEBREW_CHARSET
+#undef ARABIC_CHARSET
+#undef BALTIC_CHARSET
+#undef RUSSIAN_CHARSET
+#undef THAI_CHARSET
+#undef EASTEUROPE_CHARSET
+#undef OEM_CHARSET
+
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "widgets/font.h"
+#include "widgets/types.h"
+
+namespace widgets::detail {
+
+// UTF-8 to UTF-16 and back, every character kept (a zero included).
+std::wstring Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view wide);
+
+// ANSI (code page 932) bytes to UTF-16 and back.
+std::wstring AnsiToWide(const std::string& ansi);
+std::string WideToAnsi(std::wstring_view wide);
+
+// The explicit colour a program colour stands for now (system colours from
+// the desktop's own, GetSysColor).
+COLORREF ToColorRef(platform::TColor color);
+
+// The dots per inch the window is drawn at: its monitor's (the program is
+// aware of each monitor's DPI), 96 until the main window exists.
+int Dpi();
+void SetDpi(int dpi);
+// The DPI of the monitor a window is on.
+int WindowDpi(HWND window);
+
+// The font for a program font: the face, the height with its sign as
+// Windows reads it, scaled from 96 DPI to Dpi() (a stored height is what
+// it was at 96), the character set the program stores (so that GDI draws the
+// bytes 0x80-0xFF as that code page's characters), pitch and style. Kept for
+// the life of the program: the window uses a handful.
+HFONT FontHandle(const TFont& font);
+
+// The modifier keys held now and the mouse buttons of a message's state.
+TShiftState KeyShiftState();
+TShiftState MouseShiftState(WPARAM mouseKeys);
+
+// The module's instance handle (the program's).
+HINSTANCE Instance();
+
+// Registers a window class of this backend once; returns its name.
+const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background);
+
+// A function of a DLL the program loads only when it first needs it (the
+// dialogs' and the screen readers' DLLs, which a start without them would
+// load for nothing); null when the DLL or the function is not there.
+FARPROC LateFunction(const wchar_t* dll, const char* name);
+template <typename Function>
+Function Late(const wchar_t* dll, const char* name) {
+  const FARPROC address = LateFunction(dll, name);
+  Function function = nullptr;
+  static_assert(sizeof function == sizeof address);
+  __builtin_memcpy(&function, &address, sizeof function);
+  return function;
+}
+
+// Places a dialog as the component layer's dialogs are placed: centred
+// horizontally on the monitor of `owner`, with a third of the free height
+// above it.
+void PlaceDialog(HWND dialog, HWND owner);
+
+}  // namespace widgets::detail

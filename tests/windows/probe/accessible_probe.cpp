@@ -1,0 +1,141 @@
+// What a screen reader on Windows reads of the running Charthos window,
+// asked through MSAA as screen readers ask (AccessibleObjectFromWindow on
+// the grid's window). Prints UTF-8 lines to standard output:
+//   table <name> role=<role> children=<count>
+//   cell <col> <row> <name> role=<role> state=<hex>   (for each pair given)
+//   focus <child id>
+// Exits with 1 when the window or its grid is not there.
+// With --message-box, prints instead the text of the message box titled
+// "Charthos" (the default error box), as a screen reader reads it.
+//
+// Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
+//        accessible_probe.exe --message-box
+//        accessible_probe.exe --query-end-session   (prints the window's answer)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, which they need.
+#include <ole2.h>
+#include <oleacc.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// IAccessible's interface id, spelled here: MinGW-w64's import library of
+// oleacc gives kIAccessibleId the address of an import thunk, not the id.
+constexpr GUID kIAccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+void Print(const std::wstring& line) {
+  const std::wstring text = line + L"\n";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                      nullptr, nullptr);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()),
+            &written, nullptr);
+}
+
+VARIANT Child(long id) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+std::wstring Name(IAccessible* object, long id) {
+  BSTR name = nullptr;
+  if (object->get_accName(Child(id), &name) != S_OK || name == nullptr) return L"<none>";
+  std::wstring text(name, SysStringLen(name));
+  SysFreeString(name);
+  return text;
+}
+
+long Role(IAccessible* object, long id) {
+  VARIANT role;
+  VariantInit(&role);
+  object->get_accRole(Child(id), &role);
+  return role.vt == VT_I4 ? role.lVal : -1;
+}
+
+long State(IAccessible* object, long id) {
+  VARIANT state;
+  VariantInit(&state);
+  object->get_accState(Child(id), &state);
+  return state.vt == VT_I4 ? state.lVal : -1;
+}
+
+std::wstring Hex(long value) {
+  wchar_t text[16];
+  wsprintfW(text, L"%lx", value);
+  return text;
+}
+
+}  // namespace
+
+// The message box's text is its static control of id 0xFFFF.
+int PrintMessageBox() {
+  HWND box = FindWindowW(L"#32770", L"Charthos");
+  if (box == nullptr) return 1;
+  wchar_t text[1024] = L"";
+  GetDlgItemTextW(box, 0xFFFF, text, 1024);
+  Print(text);
+  return 0;
+}
+
+// Asks the window, as Windows asks at log-off, whether the session may end.
+int QueryEndSession() {
+  HWND form = FindWindowW(L"CharthosForm", L"Charthos");
+  if (form == nullptr) return 1;
+  const LRESULT agreed = SendMessageW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  Print(agreed != FALSE ? L"agreed" : L"refused");
+  return 0;
+}
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 2 && lstrcmpW(argv[1], L"--message-box") == 0) return PrintMessageBox();
+  if (argc == 2 && lstrcmpW(argv[1], L"--query-end-session") == 0) return QueryEndSession();
+  CoInitialize(nullptr);
+  HWND form = FindWindowW(L"CharthosForm", L"Charthos");
+  HWND grid = form != nullptr ? FindWindowExW(form, nullptr, L"CharthosGrid", nullptr) : nullptr;
+  if (grid == nullptr) {
+    Print(form == nullptr ? L"no window" : L"no grid");
+    return 1;
+  }
+  IAccessible* table = nullptr;
+  const HRESULT found = AccessibleObjectFromWindow(grid, static_cast<DWORD>(OBJID_CLIENT),
+                                                   kIAccessibleId, reinterpret_cast<void**>(&table));
+  if (FAILED(found)) {
+    Print(L"no accessible object: " + Hex(static_cast<long>(found)));
+    const LRESULT raw = SendMessageW(grid, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    Print(L"WM_GETOBJECT: " + Hex(static_cast<long>(raw)));
+    IAccessible* again = nullptr;
+    Print(L"ObjectFromLresult: " + Hex(static_cast<long>(ObjectFromLresult(raw, kIAccessibleId, 0, reinterpret_cast<void**>(&again)))));
+    return 1;
+  }
+  long children = 0;
+  table->get_accChildCount(&children);
+  Print(L"table " + Name(table, CHILDID_SELF) + L" role=" + std::to_wstring(Role(table, CHILDID_SELF)) +
+        L" children=" + std::to_wstring(children));
+  // The grid has 17 columns (the header column and 16 codes).
+  const long columns = 17;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const long col = std::wcstol(argv[i], nullptr, 10);
+    const long row = std::wcstol(argv[i + 1], nullptr, 10);
+    const long id = row * columns + col + 1;
+    Print(L"cell " + std::wstring(argv[i]) + L" " + argv[i + 1] + L" " + Name(table, id) +
+          L" role=" + std::to_wstring(Role(table, id)) + L" state=" + Hex(State(table, id)));
+  }
+  VARIANT focus;
+  VariantInit(&focus);
+  table->get_accFocus(&focus);
+  Print(L"focus " + (focus.vt == VT_I4 ? std::to_wstring(focus.lVal) : std::wstring(L"none")));
+  table->Release();
+  CoUninitialize();
+  return 0;
+}

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# What only the Windows build's window shows, under Wine on a private X
+# server: the chart drawn (a picture's pixels), the current cell's highlight
+# following a move, the chart as a screen reader reads it through MSAA, the font and colour dialogs opened and accepted, the
+# default error box (a message box before the window appears), the settings
+# written when Windows ends the session, and the files it writes byte for byte the same as the
+# Linux build's after the same keys. (desktop_test.sh and lookup_test.sh run
+# against the Windows build as they are.)
+#
+#   windows_window_test.sh <charthos.exe> <Linux charthos> <window_shot> <accessible_probe.exe>
+. "$(dirname "$0")/../desktop/desktop_lib.sh"
+trap cleanup EXIT
+exe=$1
+linux=$2
+shot=$3
+probe=$4
+
+start_x
+
+# Ends one run of the program, leaving the X server for the next.
+end_run() {
+  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver64 -k 2>/dev/null
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  unset PROGRAM_PID WORK WINEPREFIX
+}
+
+pixel() { "$shot" "$WID" "$WORK/shot.png" --pixel "$1" "$2"; }
+
+# Waits for a window titled <title> (a dialog) and gives it the keyboard.
+wait_window() {  # wait_window <title regex>
+  DIALOG=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  [ -n "$DIALOG" ] && xdotool windowfocus --sync "$DIALOG"
+}
+
+# Waits until no window titled <title> is shown.
+window_gone() {  # window_gone <title regex>
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# ---- the chart as drawn ----------------------------------------------------
+make_program_dir "$exe"
+start_program || { finish; exit 1; }
+# A point inside the cell of code 0x01 (the cell the Linux test clicks),
+# clear of its centred text.
+x=80
+y=33
+key Right
+highlight=$(pixel $x $y)
+key Left
+window=$(pixel $x $y)
+check "the current cell is drawn in a colour of its own" "different" \
+  "$([ -n "$highlight" ] && [ "$highlight" != "$window" ] && echo different)"
+check "the cell left is drawn in the window colour (white)" "FFFFFF" "$window"
+"$shot" "$WID" "$WORK/chart.png" --colors >"$WORK/colors.txt"
+count_of() { awk -v c="$1" '$1 == c { print $2 }' "$WORK/colors.txt"; }
+check_true "silver grid lines run between the data cells" \
+  test "$(count_of C0C0C0)" -ge 2000
+check_true "the texts of the cells are drawn in black" test "$(count_of 000000)" -ge 2000
+check_true "the highlight fills the current cell" test "$(count_of "$highlight")" -ge 300
+
+# ---- what a screen reader reads (MSAA) -------------------------------------
+# The chart as a table of 17 x 9 cells, named as on Linux; the current cell
+# (0x00, child 19) selected and focused.
+expected="table Code chart role=24 children=153
+cell 12 2 1B, ESC, ESCAPE role=29 state=300040
+cell 2 5 41, A, LATIN CAPITAL LETTER A role=29 state=300040
+cell 12 0 *B role=25 state=40
+cell 0 2 1* role=26 state=40
+cell 1 1 00, NUL, NULL role=29 state=300046
+focus 19"
+check "MSAA reads the chart as a table with the cells' names" "$expected" \
+  "$(/usr/lib/wine/wine64 "$probe" 12 2 2 5 12 0 0 2 1 1 | tr -d '\r')"
+
+# ---- the dialogs -----------------------------------------------------------
+key ctrl+f
+check_true "Ctrl+F opens the font dialog" wait_window '^Font$'
+xdotool key --window "$DIALOG" Return
+check_true "Return accepts the font dialog" window_gone '^Font$'
+xdotool windowfocus --sync "$WID"
+key ctrl+r
+check_true "Ctrl+R opens the colour dialog" wait_window '^Colou?r$'
+xdotool key --window "$DIALOG" Return
+check_true "Return accepts the colour dialog" window_gone '^Colou?r$'
+xdotool windowfocus --sync "$WID"
+key ctrl+x
+check_true "Ctrl+X ends the program" wait_program_end
+check "the colour accepted is stored as the explicit colour" "1" \
+  "$(grep -c $'^Color=clWhite\r$' "$WORK/charthos.INI" 2>/dev/null)"
+end_run
+
+# ---- the default error box -------------------------------------------------
+make_program_dir "$exe"
+printf '[MainWindow]\r\nLeft=40\r\nColor=\r\n' >"$WORK/charthos.INI"
+(cd / && exec /usr/lib/wine/wine64 "$PROGRAM") >"$WORK/stdout.log" 2>&1 &
+PROGRAM_PID=$!
+check_true "a malformed colour shows the error box" wait_window '^Charthos$'
+check "the error box says what is wrong" "'' は整数ではありません." \
+  "$(/usr/lib/wine/wine64 "$probe" --message-box | tr -d '\r')"
+xdotool key --window "$DIALOG" Return
+window_gone_then_shown() {
+  for _ in $(seq 1 100); do
+    WID=$(xdotool search --onlyvisible --name '^Charthos$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ] && [ "$WID" != "$DIALOG" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check_true "the window appears after the box" window_gone_then_shown
+xdotool windowfocus --sync "$WID" 2>/dev/null
+key ctrl+x
+check_true "Ctrl+X ends the program after the error" wait_program_end
+check "what came before the malformed colour was applied, and is stored" "1" \
+  "$(grep -c $'^Left=40\r$' "$WORK/charthos.INI" 2>/dev/null)"
+end_run
+
+# ---- the end of the Windows session -----------------------------------------
+# Windows asks before the session ends: the window agrees and writes its
+# settings then, while it is still open.
+make_program_dir "$exe"
+start_program || { finish; exit 1; }
+key ctrl+v
+check "the window agrees to the session's end" "agreed" \
+  "$(/usr/lib/wine/wine64 "$probe" --query-end-session | tr -d '\r')"
+check "the settings are written when the session ends" "1" \
+  "$(grep -c $'^Vertical=1\r$' "$WORK/charthos.INI" 2>/dev/null)"
+end_run
+
+# ---- the same files as the Linux build writes ------------------------------
+# The same keys in both builds: vertical and 8 bits on, the name files
+# written, then Ctrl+X.
+run_keys() {  # run_keys <program> <folder to keep the files in>
+  make_program_dir "$1"
+  start_program || return 1
+  key ctrl+v
+  key ctrl+i
+  key ctrl+g
+  sleep 0.5
+  key ctrl+x
+  wait_program_end
+  mkdir -p "$2"
+  cp "$WORK"/charthos.INI "$WORK"/ExplainE.txt "$WORK"/ExplainJ.txt "$2"/
+  end_run
+}
+kept=$(mktemp -d)
+run_keys "$exe" "$kept/windows"
+run_keys "$linux" "$kept/linux"
+for file in charthos.INI ExplainE.txt ExplainJ.txt; do
+  check_true "$file is byte for byte the Linux build's" cmp "$kept/windows/$file" "$kept/linux/$file"
+done
+rm -rf "$kept"
+
+finish
