@@ -7,14 +7,15 @@ BENCHBUILD ?= build-bench
 WINBUILD   ?= build-windows
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build windows bench format clean
+.PHONY: run test setup build check-build windows windows-tests bench format clean
 
 run: build
 	./$(BUILD)/charthos
 
-test: build check-build
+test: build check-build windows-tests
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(WINBUILD) && ctest --output-on-failure -j$(JOBS)
 
 setup:
 	./scripts/setup-debian.sh
@@ -35,10 +36,16 @@ check-build: setup
 
 # charthos.exe for 64-bit Windows, cross-built with MinGW-w64 into one file
 # that needs only Windows' own DLLs. The window is the Win32 one, not Qt's.
+WINCONFIG = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF
 windows: setup
-	cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF \
-	  -DCHARTHOS_TESTS=OFF
+	$(WINCONFIG)
+	cmake --build $(WINBUILD) -j$(JOBS) --target charthos
+
+# The Windows build with its tests, which run under Wine and compare the
+# program's answers with those of the Linux build in $(BUILD).
+windows-tests: setup build
+	$(WINCONFIG) -DCHARTHOS_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINBUILD) -j$(JOBS)
 
 # clang-format over the C++ sources only: CMake files and scripts are not C++,

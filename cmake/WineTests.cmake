@@ -13,7 +13,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CHARTHOS_WINE_RUN} @ONLY
                                 WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CHARTHOS_WINE_RUN})
 
-add_test(NAME wine_prefix_setup COMMAND ${CHARTHOS_WINE_RUN} wineboot -i)
+add_test(NAME wine_prefix_setup COMMAND ${CHARTHOS_WINE_RUN} --prepare)
 set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 add_test(NAME wine_shutdown COMMAND ${CHARTHOS_WINE_RUN} --kill)
 set_tests_properties(wine_shutdown PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
