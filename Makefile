@@ -40,7 +40,7 @@ WINCONFIG = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF
 windows: setup
 	$(WINCONFIG)
-	cmake --build $(WINBUILD) -j$(JOBS) --target charthos
+	cmake --build $(WINBUILD) -j$(JOBS) --target charthos charthos_console_twin
 
 # The Windows build with its tests, which run under Wine and compare the
 # program's answers with those of the Linux build in $(BUILD).

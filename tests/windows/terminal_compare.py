@@ -4,7 +4,7 @@ and stderr and end with the same exit code. Each run uses a fresh folder
 holding a copy of the program, so that the settings and name files beside it
 are the test's own; one folder is named in Japanese.
 
-    python3 terminal_compare.py <linux program> <charthos.exe> <wine-run>
+    python3 terminal_compare.py <linux program> <charthos.exe> <charthos.com> <wine-run>
 """
 
 import os
@@ -14,7 +14,7 @@ import sys
 import tempfile
 import unittest
 
-LINUX, WINDOWS, WINE_RUN = None, None, None  # set from the command line
+LINUX, WINDOWS, TWIN, WINE_RUN = None, None, None, None  # set from the command line
 
 
 def names_file(overrides):
@@ -50,13 +50,18 @@ CASES = [
 ]
 
 
-def run(program, args, files, folder_name, windows):
+def run(program, args, files, folder_name, windows, twin=False):
+    """Exit code, stdout and stderr of a copy of `program` in a new folder;
+    with `twin`, charthos.com is run beside charthos.exe."""
     root = tempfile.mkdtemp(prefix="charthos-compare-")
     try:
         folder = os.path.join(root, folder_name)
         os.mkdir(folder)
         copy = os.path.join(folder, "charthos.exe" if windows else "charthos")
         shutil.copy(program, copy)
+        if twin:
+            copy = os.path.join(folder, "charthos.com")
+            shutil.copy(TWIN, copy)
         for name, data in files.items():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
@@ -73,9 +78,9 @@ def run(program, args, files, folder_name, windows):
 
 
 class SameOutput(unittest.TestCase):
-    def compare(self, args, files, folder_name):
+    def compare(self, args, files, folder_name, twin=False):
         linux = run(LINUX, args, files, folder_name, windows=False)
-        windows = run(WINDOWS, args, files, folder_name, windows=True)
+        windows = run(WINDOWS, args, files, folder_name, windows=True, twin=twin)
         self.assertEqual(windows[0], linux[0], "exit code")
         self.assertEqual(windows[1].decode("utf-8", "replace"), linux[1].decode("utf-8", "replace"))
         self.assertEqual(windows[2].decode("utf-8", "replace"), linux[2].decode("utf-8", "replace"))
@@ -93,8 +98,16 @@ class SameOutput(unittest.TestCase):
                      "\u30c6\u30b9\u30c8 \u00dc")
 
 
+    def test_console_twin(self):
+        # What cmd runs for "charthos …": the twin passes the command line,
+        # the streams and the exit code through.
+        for name, args, files in [CASES[2], CASES[5], CASES[10], CASES[15]]:
+            with self.subTest(name):
+                self.compare(args, files, "bin", twin=True)
+
+
 if __name__ == "__main__":
-    LINUX, WINDOWS, WINE_RUN = sys.argv[1:4]
+    LINUX, WINDOWS, TWIN, WINE_RUN = sys.argv[1:5]
     if not os.path.exists(LINUX):
         print(f"no Linux program at {LINUX}: nothing to compare with", file=sys.stderr)
         sys.exit(77)
