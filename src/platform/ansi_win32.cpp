@@ -98,9 +98,9 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     // No best fit: a character the code page lacks is '?', never a look-alike.
     char bytes[8];
     BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide->data(),
-                                           static_cast<int>(wide->size()), bytes, sizeof bytes,
-                                           "?", &usedDefault);
+    const int length =
+        WideCharToMultiByte(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide->data(),
+                            static_cast<int>(wide->size()), bytes, sizeof bytes, "?", &usedDefault);
     if (length <= 0 || usedDefault) {
       ansi += '?';
     } else {

@@ -72,8 +72,8 @@ void RemoveStaleTemporaries(const std::string& target) {
 bool SetDeleteOnClose(HANDLE file, bool remove) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = remove ? TRUE : FALSE;
-  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
-                                    sizeof disposition) != 0;
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) !=
+         0;
 }
 
 // The complete new file under a temporary name beside `target`; "" on
@@ -118,8 +118,8 @@ void KeepAttributesAndAccess(const std::wstring& old, const std::wstring& replac
   if (acl != nullptr && GetSecurityDescriptorControl(descriptor, &control, &revision) &&
       (control & SE_DACL_PROTECTED) != 0) {
     SetNamedSecurityInfoW(const_cast<wchar_t*>(replacement.c_str()), SE_FILE_OBJECT,
-                          DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                          nullptr, nullptr, acl, nullptr);
+                          DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                          nullptr, acl, nullptr);
   }
   LocalFree(descriptor);
 }

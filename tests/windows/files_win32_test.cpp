@@ -69,8 +69,10 @@ class FilesTest : public ::testing::TestWithParam<const char*> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Folders, FilesTest,
-                         ::testing::Values("plain", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88",  // テスト
-                                           "\xC3\x9Cn\xC3\xAF" "code"),                   // Ünïcode
+                         ::testing::Values("plain",
+                                           "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88",  // テスト
+                                           "\xC3\x9Cn\xC3\xAF"
+                                           "code"),  // Ünïcode
                          [](const auto& info) { return "Folder" + std::to_string(info.index); });
 
 TEST_P(FilesTest, WriteReadReplaceAndLockWork) {
@@ -153,8 +155,7 @@ TEST_P(FilesTest, AReadOnlyFileGivesTheWriteErrorAndStaysAsItWas) {
   EXPECT_FALSE(platform::IsWritableByUser(path));
   EXPECT_FALSE(platform::CanReplaceFile(path));
   EXPECT_FALSE(platform::ReplaceFileAtomically(path, "new"));
-  EXPECT_EQ(WriteError(path, "new"),
-            ExpectedError(path));
+  EXPECT_EQ(WriteError(path, "new"), ExpectedError(path));
   EXPECT_EQ(ReadBytes(path), "kept");
   EXPECT_EQ(EntriesIn(folder_), std::set<std::string>{"charthos.INI"});
 }
@@ -171,8 +172,7 @@ TEST_P(FilesTest, AnAccessListThatDeniesWritingGivesTheWriteError) {
   }
   EXPECT_FALSE(platform::IsWritableByUser(path));
   EXPECT_FALSE(platform::ReplaceFileAtomically(path, "new"));
-  EXPECT_EQ(WriteError(path, "new"),
-            ExpectedError(path));
+  EXPECT_EQ(WriteError(path, "new"), ExpectedError(path));
   testing_support::SetAccessList(path, L"D:P(A;;FA;;;WD)");
   EXPECT_EQ(ReadBytes(path), "kept");
 }

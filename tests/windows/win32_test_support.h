@@ -23,8 +23,8 @@
 namespace testing_support {
 
 inline std::wstring Wide(const std::string& utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         nullptr, 0);
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
   return wide;
@@ -60,10 +60,9 @@ inline bool SetAccessList(const std::string& path, const wchar_t* sddl) {
   PACL acl = nullptr;
   GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted);
   std::wstring wide = Wide(path);
-  const DWORD result =
-      SetNamedSecurityInfoW(wide.data(), SE_FILE_OBJECT,
-                            DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                            nullptr, nullptr, acl, nullptr);
+  const DWORD result = SetNamedSecurityInfoW(
+      wide.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+      nullptr, nullptr, acl, nullptr);
   LocalFree(descriptor);
   return result == ERROR_SUCCESS;
 }

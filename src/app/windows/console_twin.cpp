@@ -5,7 +5,8 @@
 // therefore exist: typed without an extension, "charthos" finds this twin
 // first (PATHEXT lists .COM before .EXE), which runs charthos.exe beside it
 // on the same console and waits for it; a double-click starts charthos.exe.
-// The twin itself prints nothing and knows no option.
+// The twin knows no option and prints nothing of its own but the one line
+// when charthos.exe is not beside it.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -58,6 +59,9 @@ int wmain() {
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       nullptr, &startup, &process)) {
+    constexpr char kMessage[] = "charthos: charthos.exe is missing beside charthos.com\n";
+    DWORD written = 0;
+    WriteFile(startup.hStdError, kMessage, sizeof kMessage - 1, &written, nullptr);
     return 1;
   }
   CloseHandle(process.hThread);
