@@ -7,17 +7,19 @@ BENCHBUILD ?= build-bench
 WINBUILD   ?= build-windows
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build windows bench format clean
+.PHONY: run test setup build check-build windows windows-tests bench format clean
 
 run: build
 	./$(BUILD)/charthos
 
-# The Windows build's window is tested under Wine from the Linux build's suite.
-test: build check-build windows
+# The Windows build's own tests run under Wine in its folder; its window is
+# tested under Wine from the Linux build's suite.
+test: build check-build windows-tests
 	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe
 	cmake --build $(BUILD) -j$(JOBS) --target window_shot
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(WINBUILD) && ctest --output-on-failure -j$(JOBS)
 
 setup:
 	./scripts/setup-debian.sh
@@ -38,10 +40,16 @@ check-build: setup
 
 # charthos.exe for 64-bit Windows, cross-built with MinGW-w64 into one file
 # that needs only Windows' own DLLs. The window is the Win32 one, not Qt's.
+WINCONFIG = cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF
 windows: setup
-	cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCHARTHOS_WITH_QT=OFF \
-	  -DCHARTHOS_TESTS=OFF
+	$(WINCONFIG)
+	cmake --build $(WINBUILD) -j$(JOBS) --target charthos charthos_console_twin
+
+# The Windows build with its tests, which run under Wine and compare the
+# program's answers with those of the Linux build in $(BUILD).
+windows-tests: setup build
+	$(WINCONFIG) -DCHARTHOS_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINBUILD) -j$(JOBS)
 
 # clang-format over the C++ sources only: CMake files and scripts are not C++,

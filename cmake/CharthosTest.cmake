@@ -5,7 +5,14 @@
 # (charthos_qt_test_support, tests/support) creates it, and the test runs on the
 # offscreen platform with a fixed locale, so it needs no display and sees the
 # same environment on every machine.
-find_package(GTest REQUIRED)
+#
+# In the Windows build (cross-compiled) the tests run under Wine
+# (cmake/WineTests.cmake), with GoogleTest built from Debian's sources.
+if(CMAKE_CROSSCOMPILING)
+  include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 function(charthos_add_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
@@ -21,4 +28,7 @@ function(charthos_add_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+  endif()
 endfunction()

@@ -15,8 +15,9 @@
 namespace cli {
 
 int TableDisplayWidth(char32_t c) {
-  const auto run = std::upper_bound(kWidthRuns.begin(), kWidthRuns.end(), c,
-                                    [](char32_t value, const WidthRun& r) { return value < r.first; });
+  const auto run =
+      std::upper_bound(kWidthRuns.begin(), kWidthRuns.end(), c,
+                       [](char32_t value, const WidthRun& r) { return value < r.first; });
   if (run == kWidthRuns.begin()) return 1;
   const WidthRun& candidate = *(run - 1);
   return c <= candidate.last ? candidate.width : 1;

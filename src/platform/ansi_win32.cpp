@@ -82,9 +82,10 @@ bool IsKnownCodePage(int codePage) {
 
 }  // namespace
 
-std::string AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
+core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
+std::string Utf8ToAnsi(const core::Utf8Text& text) {
+  const std::string_view utf8 = text.UnitsView();
   std::string ansi;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t n =
@@ -98,9 +99,9 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     // No best fit: a character the code page lacks is '?', never a look-alike.
     char bytes[8];
     BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide->data(),
-                                           static_cast<int>(wide->size()), bytes, sizeof bytes,
-                                           "?", &usedDefault);
+    const int length =
+        WideCharToMultiByte(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide->data(),
+                            static_cast<int>(wide->size()), bytes, sizeof bytes, "?", &usedDefault);
     if (length <= 0 || usedDefault) {
       ansi += '?';
     } else {
@@ -110,11 +111,13 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   return ansi;
 }
 
-std::string DecodeToUtf8(std::string_view bytes, int codePage) {
-  return DecodeToUtf8(bytes, codePage, kReplacementCharacter);
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
+  return DecodeToUtf8(bytes, codePage, core::Utf8Text(kReplacementCharacter));
 }
 
-std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view replacement) {
+core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
+                            const core::Utf8Text& replacementText) {
+  const std::string_view replacement = replacementText.UnitsView();
   const bool known = IsKnownCodePage(codePage);
   std::string text;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -140,12 +143,12 @@ std::string DecodeToUtf8(std::string_view bytes, int codePage, std::string_view 
     text += detail::Narrow(*wide);
     i += n;
   }
-  return text;
+  return core::Utf8Text(std::move(text));
 }
 
-std::array<char32_t, 256> ByteCharactersOf(int codePage) {
-  constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-  std::array<char32_t, 256> characters{};
+core::ByteCharacters ByteCharactersOf(int codePage) {
+  using core::kNoCharacter;
+  core::ByteCharacters characters{};
   const bool known = IsKnownCodePage(codePage);
   for (std::size_t b = 0; b < characters.size(); ++b) {
     characters[b] = b < 0x80 ? static_cast<char32_t>(b) : kNoCharacter;

@@ -1,7 +1,8 @@
 // Atomic replacement of a file and the lock that serialises its writers, on
-// Windows: the new contents go to a temporary beside the file, which
-// ReplaceFileW puts in the old file's place (keeping its attributes and
-// access list) or MoveFileExW names when there was none.
+// Windows: the new contents go to a temporary beside the file, which takes
+// the old file's attributes and access list and is then renamed over it
+// (MoveFileExW). Not ReplaceFileW: where it fails (the old file held open) it
+// may leave a backup file of its own behind.
 
 #include <charconv>
 #include <chrono>
@@ -10,6 +11,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/win32_p.h"
+
+// After windows.h: the security calls need its types.
+#include <aclapi.h>
 
 namespace platform {
 
@@ -68,8 +72,8 @@ void RemoveStaleTemporaries(const std::string& target) {
 bool SetDeleteOnClose(HANDLE file, bool remove) {
   FILE_DISPOSITION_INFO disposition{};
   disposition.DeleteFile = remove ? TRUE : FALSE;
-  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
-                                    sizeof disposition) != 0;
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) !=
+         0;
 }
 
 // The complete new file under a temporary name beside `target`; "" on
@@ -94,6 +98,32 @@ std::string WriteTemporary(const std::string& target, std::string_view bytes) {
   return {};
 }
 
+// What the user set on the old file stays on the new one: its attributes
+// (hidden, not indexed …) and its access list, unless that was inherited
+// from the folder anyway. Best effort: the new contents matter more.
+void KeepAttributesAndAccess(const std::wstring& old, const std::wstring& replacement) {
+  const DWORD attributes = GetFileAttributesW(old.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if ((attributes & kKept) != 0) SetFileAttributesW(replacement.c_str(), attributes & kKept);
+  PACL acl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(old.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &acl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return;
+  }
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  if (acl != nullptr && GetSecurityDescriptorControl(descriptor, &control, &revision) &&
+      (control & SE_DACL_PROTECTED) != 0) {
+    SetNamedSecurityInfoW(const_cast<wchar_t*>(replacement.c_str()), SE_FILE_OBJECT,
+                          DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                          nullptr, acl, nullptr);
+  }
+  LocalFree(descriptor);
+}
+
 }  // namespace
 
 bool CanReplaceFile(const std::string& path) {
@@ -112,12 +142,9 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   if (temp.empty()) return false;
   const std::wstring target = WidePath(path);
   const std::wstring replacement = WidePath(temp);
-  const bool replaced =
-      PathExists(path)
-          ? ReplaceFileW(target.c_str(), replacement.c_str(), nullptr,
-                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-          : MoveFileExW(replacement.c_str(), target.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  KeepAttributesAndAccess(target, replacement);
+  const bool replaced = MoveFileExW(replacement.c_str(), target.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!replaced) DeleteFileW(replacement.c_str());
   return replaced;
 }

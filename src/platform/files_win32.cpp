@@ -21,9 +21,7 @@ std::wstring WidePath(const std::string& path) {
   return wide;
 }
 
-DWORD AttributesOf(const std::string& path) {
-  return GetFileAttributesW(WidePath(path).c_str());
-}
+DWORD AttributesOf(const std::string& path) { return GetFileAttributesW(WidePath(path).c_str()); }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -50,7 +48,8 @@ void CreatePerUserFolderFor(const std::string& path) {
   if (perUser.empty() || ExtractFilePath(path) != perUser + "\\") return;
   // Every prefix that ends before a separator, the drive ("C:") and the
   // share ("\\server\share") included: creating those fails harmlessly.
-  for (std::size_t at = perUser.find_first_of("\\/", 3); ; at = perUser.find_first_of("\\/", at + 1)) {
+  for (std::size_t at = perUser.find_first_of("\\/", 3);;
+       at = perUser.find_first_of("\\/", at + 1)) {
     CreateDirectoryW(WidePath(perUser.substr(0, at)).c_str(), nullptr);  // failures show on open
     if (at == std::string::npos) break;
   }
@@ -159,6 +158,13 @@ void WriteFileExclusive(const std::string& path, std::string_view bytes) {
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid() || !IsRegularFile(file.get())) fail();
   if (!SetEndOfFile(file.get()) || !detail::WriteAll(file.get(), bytes) || !file.Close()) fail();
+}
+
+void ReplaceFileUnderLock(const std::string& path, std::string_view bytes) {
+  const WriteLock lock(path);
+  if (!lock.held() || !ReplaceFileAtomically(path, bytes)) {
+    throw PathError(kCannotCreateFile, WriteTarget(path).value_or(path));
+  }
 }
 
 }  // namespace platform

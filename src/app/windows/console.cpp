@@ -36,9 +36,9 @@ void ConnectStandardStreams() {
   if ((outRedirected && errRedirected) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
   // The console's own output buffer; the text reaches it through
   // WriteConsoleW (cli/output.h), which looks the handle up again.
-  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                     nullptr);
+  const HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (console == INVALID_HANDLE_VALUE) return;
   if (!outRedirected) SetStdHandle(STD_OUTPUT_HANDLE, console);
   if (!errRedirected) SetStdHandle(STD_ERROR_HANDLE, console);

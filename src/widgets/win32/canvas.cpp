@@ -96,7 +96,7 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
-      ansiText, platform::CodePageOfCharset(font_.Charset()), "\xEF\xBF\xBF"));
+      ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
   const std::vector<Piece> pieces = Pieces(text);
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);

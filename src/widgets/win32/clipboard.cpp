@@ -42,7 +42,7 @@ void SetClipboardText(const std::string& ansiText) {
   SetUnicodeText(detail::AnsiToWide(ansiText));
 }
 
-void SetClipboardUtf8Text(const std::string& utf8Text) {
+void SetClipboardUtf8Text(const core::Utf8Text& utf8Text) {
   SetUnicodeText(detail::Utf8ToWide(utf8Text));
 }
 

@@ -31,7 +31,9 @@ std::string WideToUtf8(std::wstring_view wide) {
 // both backends whatever code page Windows runs with.
 std::wstring AnsiToWide(const std::string& ansi) { return Utf8ToWide(platform::AnsiToUtf8(ansi)); }
 
-std::string WideToAnsi(std::wstring_view wide) { return platform::Utf8ToAnsi(WideToUtf8(wide)); }
+std::string WideToAnsi(std::wstring_view wide) {
+  return platform::Utf8ToAnsi(core::Utf8Text(WideToUtf8(wide)));
+}
 
 COLORREF ToColorRef(platform::TColor color) {
   if (platform::IsSystemColor(color)) return GetSysColor(platform::SystemColorIndex(color));

@@ -21,7 +21,7 @@ constexpr int kHeight = 280;
 class LookupBox {
  public:
   LookupBox(HWND owner, const TLookupDialog& dialog,
-            std::function<TLookupChoices(const std::string&)> lookup)
+            std::function<TLookupChoices(const core::Utf8Text&)> lookup)
       : owner_(owner), lookup_(std::move(lookup)) {
     RegisterOnce();
     NONCLIENTMETRICSW metrics{};
@@ -120,10 +120,10 @@ class LookupBox {
     TLookupChoices choices;
     const std::string text = Text();
     Dispatch([&] {
-      if (lookup_) choices = lookup_(text);
+      if (lookup_) choices = lookup_(core::Utf8Text(text));
     });
     SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : choices.Items) {
+    for (const core::Utf8Text& item : choices.Items) {
       SendMessageW(list_, LB_ADDSTRING, 0,
                    reinterpret_cast<LPARAM>(detail::Utf8ToWide(item).c_str()));
     }
@@ -184,7 +184,7 @@ class LookupBox {
   }
 
   HWND owner_;
-  std::function<TLookupChoices(const std::string&)> lookup_;
+  std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
   HFONT font_ = nullptr;
   HWND window_ = nullptr;
   HWND line_ = nullptr;
@@ -200,7 +200,7 @@ class LookupBox {
 bool TLookupDialog::Execute(TForm* owner) {
   LookupBox box(owner != nullptr ? detail::FormHandle(*owner) : nullptr, *this, OnLookup);
   const bool taken = box.Run();
-  text_ = box.Text();
+  text_ = core::Utf8Text(box.Text());
   itemIndex_ = taken ? box.Chosen() : -1;
   return taken;
 }

@@ -317,7 +317,7 @@ TPoint TStringGrid::ClientExtent() const {
 }
 
 void TStringGrid::SetAccessibleName(const std::string& ansiName) {
-  detail::SetAccessibleGridName(Frame().Handle(), platform::AnsiToUtf8(ansiName));
+  detail::SetAccessibleGridName(Frame().Handle(), platform::AnsiToUtf8(ansiName).Units());
 }
 
 int TStringGrid::FrameWidth() const { return GetSystemMetrics(SM_CXEDGE); }

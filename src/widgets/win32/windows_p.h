@@ -64,6 +64,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
 #include "platform/color.h"
 #include "widgets/font.h"
 #include "widgets/types.h"
@@ -72,6 +73,7 @@ namespace widgets::detail {
 
 // UTF-8 to UTF-16 and back, every character kept (a zero included).
 std::wstring Utf8ToWide(std::string_view utf8);
+inline std::wstring Utf8ToWide(const core::Utf8Text& utf8) { return Utf8ToWide(utf8.UnitsView()); }
 std::string WideToUtf8(std::wstring_view wide);
 
 // ANSI (code page 932) bytes to UTF-16 and back.

@@ -1,0 +1,114 @@
+"""charthos.exe under Wine beside the Linux program: for a table of command
+lines and files beside the program, both must print the same bytes to stdout
+and stderr and end with the same exit code. Each run uses a fresh folder
+holding a copy of the program, so that the settings and name files beside it
+are the test's own; one folder is named in Japanese.
+
+    python3 terminal_compare.py <linux program> <charthos.exe> <charthos.com> <wine-run>
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+LINUX, WINDOWS, TWIN, WINE_RUN = None, None, None, None  # set from the command line
+
+
+def names_file(overrides):
+    """An ExplainE.txt of 128 lines (CR LF), with some entries replaced."""
+    lines = [overrides.get(code, f"NAME {code}") for code in range(128)]
+    return "".join(line + "\r\n" for line in lines).encode("cp932")
+
+
+def settings_file(charset):
+    return f"[Font]\r\nCharset={charset}\r\n".encode("ascii")
+
+
+# (name, arguments, files beside the program)
+CASES = [
+    ("version", ["--version"], {}),
+    ("help", ["--help"], {}),
+    ("lookup", ["--lookup", "A", "ESC", "0x7f", "%1B", "^["], {}),
+    ("lookup json", ["--lookup", "--json", "\\e", "0x41"], {}),
+    ("lookup japanese", ["--lookup", "\uff71", "\u3042"], {}),
+    ("lookup miss", ["--lookup", "\u00e9", "foo"], {}),
+    ("lookup names", ["--lookup", "0x41", "0x1b"],
+     {"ExplainE.txt": names_file({0x41: "LETTER A (\u30a2)", 0x1B: "ESCAPE"})}),
+    ("table", ["--table"], {}),
+    ("table 8 bits", ["--table", "--8bits"], {}),
+    ("table vertical raw", ["--table", "--8bits", "--vertical", "--raw"], {}),
+    ("table 1252", ["--table", "--8bits"], {"charthos.INI": settings_file(0)}),
+    ("table 1251", ["--table", "--8bits"], {"charthos.INI": settings_file(204)}),
+    ("table 1253", ["--table", "--8bits", "--vertical"], {"charthos.INI": settings_file(161)}),
+    ("table 874", ["--table", "--8bits"], {"charthos.INI": settings_file(222)}),
+    ("lookup 1250", ["--lookup", "0xA3", "\u0141"], {"charthos.INI": settings_file(238)}),
+    ("usage error", ["--bogus"], {}),
+    ("missing text", ["--lookup"], {}),
+]
+
+
+def run(program, args, files, folder_name, windows, twin=False):
+    """Exit code, stdout and stderr of a copy of `program` in a new folder;
+    with `twin`, charthos.com is run beside charthos.exe."""
+    root = tempfile.mkdtemp(prefix="charthos-compare-")
+    try:
+        folder = os.path.join(root, folder_name)
+        os.mkdir(folder)
+        copy = os.path.join(folder, "charthos.exe" if windows else "charthos")
+        shutil.copy(program, copy)
+        if twin:
+            copy = os.path.join(folder, "charthos.com")
+            shutil.copy(TWIN, copy)
+        for name, data in files.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+        config = os.path.join(root, "config")
+        os.mkdir(config)
+        env = {key: value for key, value in os.environ.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(HOME=root, XDG_CONFIG_HOME=config, LC_ALL="C.UTF-8")
+        command = [WINE_RUN, copy, *args] if windows else [copy, *args]
+        result = subprocess.run(command, env=env, cwd=root, capture_output=True, timeout=120)
+        return result.returncode, result.stdout, result.stderr
+    finally:
+        shutil.rmtree(root)
+
+
+class SameOutput(unittest.TestCase):
+    def compare(self, args, files, folder_name, twin=False):
+        linux = run(LINUX, args, files, folder_name, windows=False)
+        windows = run(WINDOWS, args, files, folder_name, windows=True, twin=twin)
+        self.assertEqual(windows[0], linux[0], "exit code")
+        self.assertEqual(windows[1].decode("utf-8", "replace"), linux[1].decode("utf-8", "replace"))
+        self.assertEqual(windows[2].decode("utf-8", "replace"), linux[2].decode("utf-8", "replace"))
+        self.assertEqual(windows[1], linux[1])
+
+    def test_cases(self):
+        for name, args, files in CASES:
+            with self.subTest(name):
+                self.compare(args, files, "bin")
+
+    def test_in_a_japanese_folder(self):
+        # The settings file beside the program is found through the
+        # executable's path, which Windows gives in UTF-16.
+        self.compare(["--table", "--8bits"], {"charthos.INI": settings_file(204)},
+                     "\u30c6\u30b9\u30c8 \u00dc")
+
+
+    def test_console_twin(self):
+        # What cmd runs for "charthos …": the twin passes the command line,
+        # the streams and the exit code through.
+        for name, args, files in [CASES[2], CASES[5], CASES[10], CASES[15]]:
+            with self.subTest(name):
+                self.compare(args, files, "bin", twin=True)
+
+
+if __name__ == "__main__":
+    LINUX, WINDOWS, TWIN, WINE_RUN = sys.argv[1:5]
+    if not os.path.exists(LINUX):
+        print(f"no Linux program at {LINUX}: nothing to compare with", file=sys.stderr)
+        sys.exit(77)
+    unittest.main(argv=sys.argv[:1], verbosity=2)
