@@ -52,10 +52,10 @@ windows-tests: setup build
 	$(WINCONFIG) -DCHARTHOS_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINBUILD) -j$(JOBS)
 
-# clang-format over the C++ sources only: CMake files and scripts are not C++,
-# and clang-format would mangle them.
+# clang-format over the C++ sources only (CMake files and scripts are not C++,
+# and clang-format would mangle them), generated files apart.
 format:
-	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+	bash tests/guards/format.sh . --write
 
 # The Google Benchmark figures of the window's work, then start-up beside
 # its two floors (bench/startup.sh), then the terminal lookup beside `ascii`

@@ -28,8 +28,8 @@ const std::vector<core::ReadingContext>& Contexts() {
     core::ExplainJ = core::DefaultExplainJ;
     std::vector<core::ReadingContext> built;
     for (const int codePage : {932, 1252, 1251, 1253, 1255, 10000}) {
-      built.push_back(core::MakeReadingContext(platform::ByteCharactersOf(codePage),
-                                               platform::AnsiToUtf8));
+      built.push_back(
+          core::MakeReadingContext(platform::ByteCharactersOf(codePage), platform::AnsiToUtf8));
     }
     return built;
   }();
@@ -46,8 +46,7 @@ bool HasCode(const std::vector<core::Reading>& readings, std::uint8_t code) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const core::ReadingContext& context = Contexts()[data[0] % Contexts().size()];
-  const core::Utf8Text text(
-      std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  const core::Utf8Text text(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   const std::vector<core::Reading> readings = core::ReadCode(text, context);
 
   for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -56,9 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(core::ReadingRank(readings[i - 1].notation, text) <=
             core::ReadingRank(reading.notation, text));
     }
-    Check(std::count_if(readings.begin(), readings.end(), [&](const core::Reading& r) {
-            return r.code == reading.code;
-          }) == 1);
+    Check(std::count_if(readings.begin(), readings.end(),
+                        [&](const core::Reading& r) { return r.code == reading.code; }) == 1);
     const core::Utf8Text spelling = core::WriteInNotation(reading.code, reading.notation, context);
     if (reading.notation == core::Notation::PartOfName) {
       Check(spelling.Units().empty());

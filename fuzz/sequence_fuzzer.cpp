@@ -26,7 +26,8 @@ void Check(bool condition) {
 const std::vector<core::ByteCharacters>& CodePages() {
   static const std::vector<core::ByteCharacters> pages = [] {
     std::vector<core::ByteCharacters> built;
-    for (const int codePage : {932, 1252, 1255}) built.push_back(platform::ByteCharactersOf(codePage));
+    for (const int codePage : {932, 1252, 1255})
+      built.push_back(platform::ByteCharactersOf(codePage));
     return built;
   }();
   return pages;
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const core::ByteCharacters& characters = CodePages()[(data[0] & 0x7F) % CodePages().size()];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const auto read = (data[0] & 0x80) != 0 ? core::ReadHexBytes(text)
-                                          : core::ReadSequence(text, characters);
+  const auto read =
+      (data[0] & 0x80) != 0 ? core::ReadHexBytes(text) : core::ReadSequence(text, characters);
   if (const auto* error = std::get_if<core::SequenceError>(&read)) {
     Check(!error->message.empty() && error->offset <= text.size());
     return 0;

@@ -177,8 +177,8 @@ int main(int argc, char** argv) {
   const double textMs = Median(programs[1].milliseconds), textRss = Median(programs[1].rssKib);
   // The ratio columns are named after the two floors.
   const std::string first = "/" + programs[0].name, second = "/" + programs[1].name;
-  std::printf("%-12s %5s %10s %8s %8s %8s %8s %8s\n", "program", "runs", "median ms",
-              first.c_str(), second.c_str(), "RSS MiB", first.c_str(), second.c_str());
+  std::printf("%-12s %5s %10s %8s %8s %8s %8s %8s\n", "program", "runs", "median ms", first.c_str(),
+              second.c_str(), "RSS MiB", first.c_str(), second.c_str());
   for (const Program& p : programs) {
     const double ms = Median(p.milliseconds), rss = Median(p.rssKib);
     std::printf("%-12s %2zu/%-2d %10.1f %8.2f %8.2f %8.1f %8.2f %8.2f\n", p.name.c_str(),

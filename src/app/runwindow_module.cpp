@@ -53,7 +53,8 @@ int RunWindow(int argc, char** argv, const char* appId) {
     std::memcpy(&run, &entry, sizeof run);
     return run(argc, argv, appId);
   }
-  std::fprintf(stderr, "charthos: the window cannot be started: %s was not found or not loaded:%s\n",
+  std::fprintf(stderr,
+               "charthos: the window cannot be started: %s was not found or not loaded:%s\n",
                kModuleName, errors.c_str());
   return 1;
 }

@@ -17,11 +17,14 @@ namespace {
 // session manager and the user may give the window: one dash and a word.
 // Only these open the window; any other word after one dash is a mistake.
 constexpr std::array<std::string_view, 22> kQtOptions = {
-    "-session",     "-platform", "-platformpluginpath", "-platformtheme", "-plugin",
-    "-style",       "-stylesheet", "-reverse",          "-widgetcount",   "-display",
-    "-geometry",    "-qwindowgeometry", "-qwindowicon", "-qwindowtitle",  "-title",
-    "-name",        "-visual",   "-ncols",              "-cmap",          "-nograb",
-    "-dograb",      "-sync",
+    "-session",       "-platform",     "-platformpluginpath",
+    "-platformtheme", "-plugin",       "-style",
+    "-stylesheet",    "-reverse",      "-widgetcount",
+    "-display",       "-geometry",     "-qwindowgeometry",
+    "-qwindowicon",   "-qwindowtitle", "-title",
+    "-name",          "-visual",       "-ncols",
+    "-cmap",          "-nograb",       "-dograb",
+    "-sync",
 };
 
 bool IsQtOption(std::string_view arg) {
@@ -97,7 +100,9 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       table = true;
     } else if (arg == "--8bits" || arg == "--vertical" || arg == "--raw") {
       viewGiven = true;
-      (arg == "--8bits" ? view.eightBits : arg == "--vertical" ? view.vertical : view.rawCode) = true;
+      (arg == "--8bits"      ? view.eightBits
+       : arg == "--vertical" ? view.vertical
+                             : view.rawCode) = true;
     } else {
       return Unknown(arg);
     }

@@ -5,8 +5,8 @@
 #include "cli/shown.h"
 #include "core/codeforms.h"
 #include "core/commonnames.h"
-#include "core/unicodenames.h"
 #include "core/literalforms.h"
+#include "core/unicodenames.h"
 #include "platform/ansi.h"
 
 namespace cli {
@@ -35,7 +35,8 @@ std::string JsonKey(std::string key) {
 
 }  // namespace
 
-std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters) {
+std::optional<std::string> UnicodeNameOf(std::uint8_t code,
+                                         const core::ByteCharacters& characters) {
   const std::optional<char32_t> c = core::CharacterOfCode(characters, code);
   if (!c) return std::nullopt;
   if (const std::string_view name = core::UnicodeName(*c); !name.empty()) return std::string(name);
@@ -49,16 +50,11 @@ std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteChar
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   LookupBlock block = {
-      {"code", "0x" + info.Hex},
-      {"read as", std::string(core::NotationName(reading.notation))},
-      {"hex", Form(info.Hex)},
-      {"dec", Form(info.Dec)},
-      {"oct", Form(info.Oct)},
-      {"bin", Form(info.Bin)},
-      {"str", Form(info.Str)},
-      {"exp", Form(info.Exp)},
-      {"jpn", Form(info.Jpn)},
-      {"chr", Form(info.Chr)},
+      {"code", "0x" + info.Hex}, {"read as", std::string(core::NotationName(reading.notation))},
+      {"hex", Form(info.Hex)},   {"dec", Form(info.Dec)},
+      {"oct", Form(info.Oct)},   {"bin", Form(info.Bin)},
+      {"str", Form(info.Str)},   {"exp", Form(info.Exp)},
+      {"jpn", Form(info.Jpn)},   {"chr", Form(info.Chr)},
       {"mix", Form(info.Mix)},
   };
   for (const core::Literal& literal : core::MakeLiterals(reading.code, characters)) {

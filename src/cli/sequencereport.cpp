@@ -38,7 +38,8 @@ std::vector<Row> Rows(const core::Bytes& bytes, const core::ByteCharacters& char
     } else if (const std::optional<char32_t> c = core::CharacterOfCode(characters, code)) {
       core::AppendUtf8(row.shown, *c);
     }
-    if (code < core::ExplainE.size()) row.name = Trimmed(platform::AnsiToUtf8(core::ExplainE[code]).Units());
+    if (code < core::ExplainE.size())
+      row.name = Trimmed(platform::AnsiToUtf8(core::ExplainE[code]).Units());
     rows.push_back(std::move(row));
   }
   return rows;
@@ -97,13 +98,15 @@ std::string SequenceAsJson(const SequenceReport& report, const core::ByteCharact
     json += "{\"offset\": " + std::to_string(row.offset) + ", \"hex\": \"" + Hex(row.code) +
             "\", \"dec\": " + std::to_string(row.code) + ", \"code\": " +
             (row.shown.empty() ? std::string("null") : core::JsonQuoted(row.shown)) +
-            ", \"name\": " + (row.name.empty() ? std::string("null") : core::JsonQuoted(row.name)) + "}";
+            ", \"name\": " + (row.name.empty() ? std::string("null") : core::JsonQuoted(row.name)) +
+            "}";
   }
   json += rows.empty() ? "]" : "\n    ]";
   for (const Form& form : Forms(report)) {
     std::string key = form.key;
     for (char& c : key) c = c == ' ' ? '_' : c;
-    json += ",\n    \"" + key + "\": " + (form.value ? core::JsonQuoted(*form.value) : std::string("null"));
+    json += ",\n    \"" + key +
+            "\": " + (form.value ? core::JsonQuoted(*form.value) : std::string("null"));
   }
   return json + "\n  }";
 }

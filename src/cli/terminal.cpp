@@ -18,8 +18,8 @@
 #include "cli/terminalcharset.h"
 #include "core/codereader.h"
 #include "core/commonnames.h"
-#include "core/unicodenames.h"
 #include "core/sequence.h"
+#include "core/unicodenames.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
@@ -153,7 +153,9 @@ int Sequences(const CommandLine& command) {
   explain::LoadExplainTables();
   const int codePage = ChartCodePage();
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
-  const core::MultibyteEncoder encoder = [codePage](char32_t c) { return DoubleByteOf(codePage, c); };
+  const core::MultibyteEncoder encoder = [codePage](char32_t c) {
+    return DoubleByteOf(codePage, c);
+  };
 
   int exitCode = 0;
   bool first = true;
@@ -171,7 +173,8 @@ int Sequences(const CommandLine& command) {
     const std::string decoded =
         platform::DecodeToUtf8(bytes, codePage, core::Utf8Text("\xFF\xFF")).Units();
     // Text of the code page when every byte is part of a character.
-    if (decoded.find("\xFF\xFF") == std::string::npos && decoded.find("\xEF\xBF\xBD") == std::string::npos) {
+    if (decoded.find("\xFF\xFF") == std::string::npos &&
+        decoded.find("\xEF\xBF\xBD") == std::string::npos) {
       report.utf8 = decoded;
     }
     if (command.json) {
@@ -231,7 +234,8 @@ std::optional<int> RunFromCommandLine(int argc, char** argv) {
   std::vector<std::string> converted;
   if (!terminalCharset.empty()) {
     converted.reserve(args.size());
-    for (const std::string_view arg : args) converted.push_back(TerminalToUtf8(arg, terminalCharset));
+    for (const std::string_view arg : args)
+      converted.push_back(TerminalToUtf8(arg, terminalCharset));
     args.assign(converted.begin(), converted.end());
     parsed = ParseCommandLine(args);
     command = std::get_if<CommandLine>(&parsed);

@@ -54,8 +54,7 @@ std::string TerminalCharset() {
   const std::string_view locale = name != nullptr ? name : "";
   if (locale.empty() || locale == "C" || locale == "POSIX") return {};
   for (const std::string_view utf8 : {".UTF-8", ".utf8", ".utf-8", ".UTF8"}) {
-    if (locale.size() >= utf8.size() &&
-        locale.substr(locale.size() - utf8.size()) == utf8) {
+    if (locale.size() >= utf8.size() && locale.substr(locale.size() - utf8.size()) == utf8) {
       return {};
     }
   }

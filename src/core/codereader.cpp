@@ -5,10 +5,10 @@
 
 #include "core/codeforms.h"
 #include "core/commonnames.h"
-#include "core/unicodenames.h"
 #include "core/literalforms.h"
 #include "core/text_p.h"
 #include "core/trim.h"
+#include "core/unicodenames.h"
 
 namespace core {
 
@@ -25,9 +25,9 @@ std::string_view Trim(std::string_view s) { return Trimmed(s, kBlanks); }
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
 }
 
 bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
@@ -61,7 +61,7 @@ struct CharacterEscape {
   std::uint8_t code;
 };
 constexpr CharacterEscape kCharacterEscapes[] = {
-    {'e', 0x1B}, {'E', 0x1B}, {'a', 0x07}, {'b', 0x08},  {'t', 0x09},  {'n', 0x0A},  {'v', 0x0B},
+    {'e', 0x1B}, {'E', 0x1B}, {'a', 0x07}, {'b', 0x08},  {'t', 0x09},  {'n', 0x0A}, {'v', 0x0B},
     {'f', 0x0C}, {'r', 0x0D}, {'0', 0x00}, {'\\', 0x5C}, {'\'', 0x27}, {'"', 0x22}, {'?', 0x3F},
 };
 
@@ -90,8 +90,8 @@ bool AllOf(std::string_view text, std::string_view digits) {
 int ReadingRank(Notation notation, std::string_view text) {
   text = Trim(text);
   const int decimal = static_cast<int>(Notation::Decimal) * 2;
-  const bool octalFirst = (text.size() == 3 || text.size() == 4) && text[0] == '0' &&
-                          AllOf(text, "01234567");
+  const bool octalFirst =
+      (text.size() == 3 || text.size() == 4) && text[0] == '0' && AllOf(text, "01234567");
   const bool binaryFirst = text.size() == 8 && AllOf(text, "01");
   if (notation == Notation::Mnemonic) return decimal - 1;
   if (notation == Notation::Octal && octalFirst) return decimal - 1;
@@ -172,14 +172,15 @@ void ReadPercentEncoding(std::string_view text, Readings& readings) {
   if (text.empty() || text.size() % 3 != 0) return;
   std::string bytes;
   for (std::size_t i = 0; i < text.size(); i += 3) {
-    const std::optional<char32_t> byte = text[i] == '%' ? ParseNumber(text.substr(i + 1, 2), 16)
-                                                        : std::nullopt;
+    const std::optional<char32_t> byte =
+        text[i] == '%' ? ParseNumber(text.substr(i + 1, 2), 16) : std::nullopt;
     if (!byte) return;
     bytes += static_cast<char>(*byte);
   }
   const std::optional<char32_t> character = SingleCharacter(bytes);
   readings.AddCharacter(character, Notation::UrlEncoding);
-  if (bytes.size() == 1) readings.AddCode(static_cast<unsigned char>(bytes[0]), Notation::UrlEncoding);
+  if (bytes.size() == 1)
+    readings.AddCode(static_cast<unsigned char>(bytes[0]), Notation::UrlEncoding);
 }
 
 // EF BD B1: the UTF-8 form of one character, two digits per byte, blanks between.
@@ -212,15 +213,18 @@ void ReadHtmlReference(std::string_view text, Readings& readings) {
 
 void ReadPrefixedNumber(std::string_view text, Readings& readings) {
   const auto after = [text](std::size_t n) { return text.substr(n); };
-  if (StartsWithIgnoringCase(text, "0x")) readings.AddCode(ParseNumber(after(2), 16), Notation::Hexadecimal);
+  if (StartsWithIgnoringCase(text, "0x"))
+    readings.AddCode(ParseNumber(after(2), 16), Notation::Hexadecimal);
   if (StartsWithIgnoringCase(text, "x") || text.starts_with('$')) {
     readings.AddCode(ParseNumber(after(1), 16), Notation::Hexadecimal);
   }
   if (text.size() > 1 && AsciiLower(text.back()) == 'h') {
     readings.AddCode(ParseNumber(text.substr(0, text.size() - 1), 16), Notation::Hexadecimal);
   }
-  if (StartsWithIgnoringCase(text, "0o")) readings.AddCode(ParseNumber(after(2), 8), Notation::Octal);
-  if (StartsWithIgnoringCase(text, "0b")) readings.AddCode(ParseNumber(after(2), 2), Notation::Binary);
+  if (StartsWithIgnoringCase(text, "0o"))
+    readings.AddCode(ParseNumber(after(2), 8), Notation::Octal);
+  if (StartsWithIgnoringCase(text, "0b"))
+    readings.AddCode(ParseNumber(after(2), 2), Notation::Binary);
   if (StartsWithIgnoringCase(text, "u+") && text.size() <= 8) {
     readings.AddCharacter(ParseNumber(after(2), 16), Notation::CodePoint);
   }
@@ -266,7 +270,8 @@ void ReadCommonName(std::string_view text, Readings& readings) {
   const std::string typed = NormalizedName(text);
   if (typed.empty()) return;
   for (const CommonName& name : CommonNames()) {
-    if (NormalizedName(name.name) == typed) readings.AddCharacter(name.character, Notation::CommonName);
+    if (NormalizedName(name.name) == typed)
+      readings.AddCharacter(name.character, Notation::CommonName);
   }
   // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
   // code page 932.

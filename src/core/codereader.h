@@ -56,38 +56,38 @@ namespace core {
 // How a text was read. The enumerators are in the order in which ReadCode
 // lists the readings of an ambiguous text, but for the exceptions above.
 enum class Notation {
-  Character,           // A
-  CaretNotation,       // ^[
-  CharacterEscape,     // \e
-  HexEscape,           // \x1b
-  OctalEscape,         // \033
-  UnicodeEscape,       // \u001b
-  Decimal,             // 27
-  Hexadecimal,         // 0x1B, 1Bh, $1B, x1B, 1B
-  Octal,               // 0o33, 033
-  Binary,              // 0b11011, 00011011
-  UrlEncoding,         // %1B
-  CodePoint,           // U+001B
-  Utf8Bytes,           // EF BD B1
-  HtmlDecimal,         // &#27;
-  HtmlHexadecimal,     // &#x1B;
-  HtmlNamed,           // &amp;
-  Mnemonic,            // ESC
-  EnglishName,         // ESCAPE
-  JapaneseName,        // the Japanese name
-  CommonName,          // tab, newline, LATIN CAPITAL LETTER A (core/commonnames.h)
-  PartOfName,          // feed: a word of LINE FEED and of FORM FEED
+  Character,        // A
+  CaretNotation,    // ^[
+  CharacterEscape,  // \e
+  HexEscape,        // \x1b
+  OctalEscape,      // \033
+  UnicodeEscape,    // \u001b
+  Decimal,          // 27
+  Hexadecimal,      // 0x1B, 1Bh, $1B, x1B, 1B
+  Octal,            // 0o33, 033
+  Binary,           // 0b11011, 00011011
+  UrlEncoding,      // %1B
+  CodePoint,        // U+001B
+  Utf8Bytes,        // EF BD B1
+  HtmlDecimal,      // &#27;
+  HtmlHexadecimal,  // &#x1B;
+  HtmlNamed,        // &amp;
+  Mnemonic,         // ESC
+  EnglishName,      // ESCAPE
+  JapaneseName,     // the Japanese name
+  CommonName,       // tab, newline, LATIN CAPITAL LETTER A (core/commonnames.h)
+  PartOfName,       // feed: a word of LINE FEED and of FORM FEED
 };
 
 // Every notation, in the order of the enumeration.
 inline constexpr std::array<Notation, 21> kNotations = {
-    Notation::Character,     Notation::CaretNotation, Notation::CharacterEscape,
-    Notation::HexEscape,     Notation::OctalEscape,   Notation::UnicodeEscape,
-    Notation::Decimal,       Notation::Hexadecimal,   Notation::Octal,
-    Notation::Binary,        Notation::UrlEncoding,   Notation::CodePoint,
-    Notation::Utf8Bytes,     Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
-    Notation::HtmlNamed,     Notation::Mnemonic,      Notation::EnglishName,
-    Notation::JapaneseName,  Notation::CommonName,    Notation::PartOfName,
+    Notation::Character,    Notation::CaretNotation, Notation::CharacterEscape,
+    Notation::HexEscape,    Notation::OctalEscape,   Notation::UnicodeEscape,
+    Notation::Decimal,      Notation::Hexadecimal,   Notation::Octal,
+    Notation::Binary,       Notation::UrlEncoding,   Notation::CodePoint,
+    Notation::Utf8Bytes,    Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
+    Notation::HtmlNamed,    Notation::Mnemonic,      Notation::EnglishName,
+    Notation::JapaneseName, Notation::CommonName,    Notation::PartOfName,
 };
 
 // A short human text of the notation, for a list of readings: "character",
@@ -102,8 +102,8 @@ std::string_view NotationName(Notation notation);
 // What a text is read against.
 struct ReadingContext {
   ByteCharacters characters = AsciiOnlyCharacters();  // the code page of the chart's font
-  ExplainTable englishNames;    // the names in UTF-8; an empty entry names nothing
-  ExplainTable japaneseNames;   // the names in UTF-8
+  ExplainTable englishNames;   // the names in UTF-8; an empty entry names nothing
+  ExplainTable japaneseNames;  // the names in UTF-8
 };
 
 // A context over `characters` and the active tables ExplainE and ExplainJ as

@@ -261,8 +261,9 @@ std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {
       continue;
     }
     // A 0x or \x before a byte.
-    if ((c == '0' || c == '\\') && at + 1 < text.size() && (text[at + 1] == 'x' || text[at + 1] == 'X') &&
-        at + 2 < text.size() && HexDigit(text[at + 2]) >= 0) {
+    if ((c == '0' || c == '\\') && at + 1 < text.size() &&
+        (text[at + 1] == 'x' || text[at + 1] == 'X') && at + 2 < text.size() &&
+        HexDigit(text[at + 2]) >= 0) {
       at += 2;
     }
     const int high = HexDigit(text[at]);

@@ -36,9 +36,7 @@ constexpr ByteCharacters AsciiOnlyCharacters() {
 }
 
 // True for a Unicode scalar value: 0–0x10FFFF without the surrogates.
-constexpr bool IsScalarValue(char32_t c) {
-  return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-}
+constexpr bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 // The character `code` stands for in `characters`, or nullopt when it is no
 // character of its own there.

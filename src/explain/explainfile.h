@@ -33,11 +33,10 @@ std::vector<std::string> SplitExplainLines(std::string_view bytes, std::size_t m
 
 // Fills all 128 entries of `dest`: with the first 128 lines of the file
 // `fileName` (a bare name such as "ExplainE.txt"), each cut to kMaxNameBytes,
-// when it can be read and has at least 128 lines, otherwise with `defaults`. The file is read whole while
-// nobody may write it and closed before `dest` is touched; `dest` receives
-// either all of the file's names or all of `defaults`, never a mixture.
-// Reports nothing: a missing, unreadable, locked or short file selects the
-// defaults.
+// when it can be read and has at least 128 lines, otherwise with `defaults`. The file is read whole
+// while nobody may write it and closed before `dest` is touched; `dest` receives either all of the
+// file's names or all of `defaults`, never a mixture. Reports nothing: a missing, unreadable,
+// locked or short file selects the defaults.
 void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
                      const core::ExplainTable& defaults);
 

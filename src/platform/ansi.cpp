@@ -19,12 +19,9 @@ namespace {
 // (and every file of this program) has the backslash and the tilde.
 std::string IconvName(int codePage) {
   switch (codePage) {
-    case 65001:
-      return "UTF-8";
-    case 10000:
-      return "MACINTOSH";
-    default:
-      return "CP" + std::to_string(codePage);
+    case 65001: return "UTF-8";
+    case 10000: return "MACINTOSH";
+    default: return "CP" + std::to_string(codePage);
   }
 }
 
@@ -177,8 +174,7 @@ core::ByteCharacters ByteCharactersOf(int codePage) {
       continue;
     }
     characters[b] = static_cast<char32_t>(output[0]) | static_cast<char32_t>(output[1]) << 8 |
-                    static_cast<char32_t>(output[2]) << 16 |
-                    static_cast<char32_t>(output[3]) << 24;
+                    static_cast<char32_t>(output[2]) << 16 | static_cast<char32_t>(output[3]) << 24;
   }
   iconv_close(cd);
   return characters;

@@ -11,10 +11,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -210,8 +210,8 @@ WriteLock::WriteLock(const std::string& path) {
     if (file.valid()) {
       fchmod(file.get(), 0644);
     } else if (errno == EEXIST) {
-      file = FileDescriptor(
-          open(lockPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+      file =
+          FileDescriptor(open(lockPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       if (!file.valid() && errno == ENOENT) continue;  // let go of in between
       if (!file.valid() && errno == EACCES) {
         if (RemoveUnopenableStaleLock()) continue;

@@ -1,9 +1,8 @@
 #include "ui/charthosmain.h"
 #include "ui/menuitems.h"
 
-
-#include "platform/design.h"
 #include "core/version.h"
+#include "platform/design.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 
@@ -94,8 +93,7 @@ void TCharthosMain::CreateMenu() {
   FixedColorCmd = AddItem(*PreferenceCmd, "FixedColorCmd", "Fixed co&lor", Ctrl('L'));
   ColorCmd = AddItem(*PreferenceCmd, "ColorCmd", "Colo&r", Ctrl('R'));
   FontCmd = AddItem(*PreferenceCmd, "FontCmd", "&Font", Ctrl('F'));
-  GenerateCmd =
-      AddItem(*PreferenceCmd, "GenerateCmd", "&Generate external tables", Ctrl('G'));
+  GenerateCmd = AddItem(*PreferenceCmd, "GenerateCmd", "&Generate external tables", Ctrl('G'));
   N2 = AddItem(*PreferenceCmd, "N2", "-");
   UseExplainECmd = AddItem(*PreferenceCmd, "UseExplainECmd", "Use Explain&E.txt");
   UseExplainJCmd = AddItem(*PreferenceCmd, "UseExplainJCmd", "Use Explain&J.txt");
@@ -119,8 +117,8 @@ void TCharthosMain::BindEvents() {
   StringGrid1->OnKeyDown = [this](widgets::Word& key, widgets::TShiftState shift) {
     StringGrid1KeyDown(key, shift);
   };
-  StringGrid1->OnMouseDown = [this](widgets::TMouseButton button, widgets::TShiftState shift,
-                                    int x, int y) { StringGrid1MouseDown(button, shift, x, y); };
+  StringGrid1->OnMouseDown = [this](widgets::TMouseButton button, widgets::TShiftState shift, int x,
+                                    int y) { StringGrid1MouseDown(button, shift, x, y); };
   StringGrid1->OnSelectCell = [this](int c, int r, bool& canSelect) {
     StringGrid1SelectCell(c, r, canSelect);
   };
@@ -129,8 +127,8 @@ void TCharthosMain::BindEvents() {
   auto bind = [this](TMenuItem* item, void (TCharthosMain::*handler)(TMenuItem&)) {
     item->OnClick = [this, handler](TMenuItem& sender) { (this->*handler)(sender); };
   };
-  for (TMenuItem* item : {HexCmd, DecCmd, OctCmd, BinCmd, StrCmd, ExpCmd, JpnCmd, ChrCmd,
-                          MixCmd, VersionCmd, CopyrightCmd}) {
+  for (TMenuItem* item : {HexCmd, DecCmd, OctCmd, BinCmd, StrCmd, ExpCmd, JpnCmd, ChrCmd, MixCmd,
+                          VersionCmd, CopyrightCmd}) {
     bind(item, &TCharthosMain::MenuItem1Click);
   }
   bind(VerticalCmd, &TCharthosMain::VerticalCmdClick);

@@ -90,8 +90,7 @@ class TCharthosMain : public widgets::TForm {
                            widgets::TGridDrawState State);
   void GenerateCmdClick(widgets::TMenuItem& Sender);
   void ExitCmdClick(widgets::TMenuItem& Sender);
-  void StringGrid1MouseDown(widgets::TMouseButton Button, widgets::TShiftState Shift, int X,
-                            int Y);
+  void StringGrid1MouseDown(widgets::TMouseButton Button, widgets::TShiftState Shift, int X, int Y);
   void StringGrid1KeyDown(widgets::Word& Key, widgets::TShiftState Shift);
   void VerticalCmdClick(widgets::TMenuItem& Sender);
   void EightBitsCmdClick(widgets::TMenuItem& Sender);

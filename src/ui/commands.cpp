@@ -30,9 +30,7 @@ void TCharthosMain::ToggleViewOption(TMenuItem& item) {
 
 void TCharthosMain::VerticalCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*VerticalCmd); }
 
-void TCharthosMain::EightBitsCmdClick(TMenuItem& /*Sender*/) {
-  ToggleViewOption(*EightBitsCmd);
-}
+void TCharthosMain::EightBitsCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*EightBitsCmd); }
 
 void TCharthosMain::RawCodeCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*RawCodeCmd); }
 

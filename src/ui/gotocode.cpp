@@ -39,8 +39,8 @@ core::Utf8Text ShownAs(std::uint8_t code, const core::ByteCharacters& characters
 
 void TCharthosMain::CreateGoToItem(TMenuItem& top) {
   N6 = AddItem(top, "N6", "-");
-  GoToCmd = AddItem(top, "GoToCmd", kGoToCaption,
-                    static_cast<widgets::TShortCut>(widgets::scCtrl | 'T'));
+  GoToCmd =
+      AddItem(top, "GoToCmd", kGoToCaption, static_cast<widgets::TShortCut>(widgets::scCtrl | 'T'));
   LookupDialog1.Caption = core::Utf8Text("Go to code");
   LookupDialog1.TextLabel = core::Utf8Text("&Code or notation:");
   LookupDialog1.ChoicesLabel = core::Utf8Text("&Readings:");

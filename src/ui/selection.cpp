@@ -78,8 +78,7 @@ void TCharthosMain::StringGrid1KeyDown(Word& Key, TShiftState Shift) {
 
 // The right button selects the cell under the mouse, column first, before
 // the menu opens on its release.
-void TCharthosMain::StringGrid1MouseDown(TMouseButton Button, TShiftState /*Shift*/, int X,
-                                         int Y) {
+void TCharthosMain::StringGrid1MouseDown(TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
   if (Button != TMouseButton::mbRight) return;
   int col = -1;
   int row = -1;

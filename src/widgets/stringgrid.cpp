@@ -39,8 +39,7 @@ void TStringGrid::SetRowCount(int count) {
 const std::string& TStringGrid::Cells(int col, int row) const {
   if (col < 0 || row < 0 || col >= static_cast<int>(cells_.size())) return kEmptyText;
   const auto& column = cells_[static_cast<std::size_t>(col)];
-  return row < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(row)]
-                                               : kEmptyText;
+  return row < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(row)] : kEmptyText;
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
@@ -215,12 +214,8 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
   int col = col_;
   int row = row_;
   switch (key) {
-    case VK_LEFT:
-      col = ctrl ? firstCol : std::max(col - 1, firstCol);
-      break;
-    case VK_RIGHT:
-      col = ctrl ? lastCol : std::min(col + 1, lastCol);
-      break;
+    case VK_LEFT: col = ctrl ? firstCol : std::max(col - 1, firstCol); break;
+    case VK_RIGHT: col = ctrl ? lastCol : std::min(col + 1, lastCol); break;
     case VK_UP:
       if (!ctrl) row = std::max(row - 1, firstRow);
       break;
@@ -235,14 +230,9 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
       col = lastCol;
       if (ctrl) row = lastRow;
       break;
-    case VK_PRIOR:
-      row = firstRow;
-      break;
-    case VK_NEXT:
-      row = lastRow;
-      break;
-    default:
-      return;
+    case VK_PRIOR: row = firstRow; break;
+    case VK_NEXT: row = lastRow; break;
+    default: return;
   }
   if (col != col_ || row != row_) SelectAndMove(col, row);
 }

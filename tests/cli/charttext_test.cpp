@@ -66,7 +66,7 @@ TEST(ChartText, DrawsTheUpperHalfThroughTheCodePage) {
   view.eightBits = true;
   const std::vector<std::string> lines = Lines(ChartText(view, CodePage932()));
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_TRUE(lines[9].starts_with("8*   �   �   �")) << lines[9];   // no characters of their own
+  EXPECT_TRUE(lines[9].starts_with("8*   �   �   �")) << lines[9];    // no characters of their own
   EXPECT_TRUE(lines[12].starts_with("B*   ｰ   ｱ   ｲ")) << lines[12];  // half-width katakana
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
 }

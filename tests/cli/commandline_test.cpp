@@ -26,8 +26,7 @@ class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, GivesTheCommand) {
   const auto parsed = ParseCommandLine(GetParam().args);
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed))
-      << std::get<UsageError>(parsed).message;
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<UsageError>(parsed).message;
   EXPECT_EQ(std::get<CommandLine>(parsed), GetParam().expected);
 }
 
@@ -60,12 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HelpWinsOverLookup", {"--lookup", "ESC", "--help"}, Only(Action::Help)},
         ParseCase{"Version", {"--version"}, Only(Action::Version)},
         ParseCase{"ShortVersion", {"-v"}, Only(Action::Version)},
-        ParseCase{"LookupOfSeveralTexts", {"--lookup", "^[", "\\e", "ESC"}, Lookup({"^[", "\\e", "ESC"})},
+        ParseCase{
+            "LookupOfSeveralTexts", {"--lookup", "^[", "\\e", "ESC"}, Lookup({"^[", "\\e", "ESC"})},
         ParseCase{"ShortLookup", {"-l", "ESC"}, Lookup({"ESC"})},
         ParseCase{"TextsBeforeTheOption", {"ESC", "-l"}, Lookup({"ESC"})},
         ParseCase{"LookupAsJson", {"--json", "--lookup", "ESC"}, Lookup({"ESC"}, true)},
         ParseCase{"HyphenAloneIsAText", {"--lookup", "-"}, Lookup({"-"})},
-        ParseCase{"DoubleDashEndsTheOptions", {"--lookup", "--", "-1", "--json"}, Lookup({"-1", "--json"})},
+        ParseCase{"DoubleDashEndsTheOptions",
+                  {"--lookup", "--", "-1", "--json"},
+                  Lookup({"-1", "--json"})},
         ParseCase{"FirstArgumentThatIsNoOptionIsALookup", {"ESC", "A"}, Lookup({"ESC", "A"})},
         ParseCase{"JsonWithATextIsALookup", {"--json", "ESC"}, Lookup({"ESC"}, true)},
         ParseCase{"ShortLookupWithItsTextAttached", {"-lA"}, Lookup({"A"})},
@@ -75,11 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"String", {"-s", "\\e[2J", "Hello\\r\\n"}, Sequence({"\\e[2J", "Hello\\r\\n"})},
         ParseCase{"StringAttached", {"-s^[[A", "--string=x"}, Sequence({"^[[A", "x"})},
         ParseCase{"StringAsJson", {"--json", "--string", "x"}, Sequence({"x"}, false, true)},
-        ParseCase{"Hex", {"--hex", "1b 5b", "-x0x1b,0x5b", "--hex=4a"}, Sequence({"1b 5b", "0x1b,0x5b", "4a"}, true)},
+        ParseCase{"Hex",
+                  {"--hex", "1b 5b", "-x0x1b,0x5b", "--hex=4a"},
+                  Sequence({"1b 5b", "0x1b,0x5b", "4a"}, true)},
         ParseCase{"TableWithTheStoredView", {"--table"}, Table(std::nullopt)},
         ParseCase{"ShortTable", {"-t"}, Table(std::nullopt)},
-        ParseCase{"TableIn8Bits", {"--table", "--8bits"}, Table(settings::ViewOptions{false, true, false})},
-        ParseCase{"TableWithAllThree", {"--raw", "--table", "--vertical", "--8bits"}, Table(settings::ViewOptions{true, true, true})}),
+        ParseCase{"TableIn8Bits",
+                  {"--table", "--8bits"},
+                  Table(settings::ViewOptions{false, true, false})},
+        ParseCase{"TableWithAllThree",
+                  {"--raw", "--table", "--vertical", "--8bits"},
+                  Table(settings::ViewOptions{true, true, true})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -105,27 +113,40 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownShortOption", {"-q"}, "unknown option -q"},
         ErrorCase{"StringWithoutText", {"--string"}, "--string needs at least one TEXT"},
         ErrorCase{"HexWithoutText", {"-x"}, "--hex needs at least one TEXT"},
-        ErrorCase{"StringAndLookup", {"-s", "a", "-l", "b"}, "--lookup, --string, --hex and --table cannot be combined"},
-        ErrorCase{"UnknownOptionBesideLookup", {"--lookup", "ESC", "--jsno"}, "unknown option --jsno"},
+        ErrorCase{"StringAndLookup",
+                  {"-s", "a", "-l", "b"},
+                  "--lookup, --string, --hex and --table cannot be combined"},
+        ErrorCase{
+            "UnknownOptionBesideLookup", {"--lookup", "ESC", "--jsno"}, "unknown option --jsno"},
         ErrorCase{"LookupWithoutText", {"--lookup"}, "--lookup needs at least one TEXT"},
-        ErrorCase{"TextWithTable", {"--table", "ESC"}, "unexpected argument ESC (--table takes no TEXT)"},
-        ErrorCase{"LongOptionWithOneDash", {"-json"}, "unknown option -json (did you mean --json?)"},
-        ErrorCase{"LookupWithOneDash", {"-lookup", "A"}, "unknown option -lookup (did you mean --lookup?)"},
+        ErrorCase{
+            "TextWithTable", {"--table", "ESC"}, "unexpected argument ESC (--table takes no TEXT)"},
+        ErrorCase{
+            "LongOptionWithOneDash", {"-json"}, "unknown option -json (did you mean --json?)"},
+        ErrorCase{"LookupWithOneDash",
+                  {"-lookup", "A"},
+                  "unknown option -lookup (did you mean --lookup?)"},
         ErrorCase{"UnknownWordWithOneDash", {"-frobnicate"}, "unknown option -frobnicate"},
         ErrorCase{"UnknownLetter", {"-z"}, "unknown option -z"},
         ErrorCase{"UnknownLongOptionFirst", {"--frobnicate", "A"}, "unknown option --frobnicate"},
         ErrorCase{"QtOptionAfterAText", {"ESC", "-session"}, "unknown option -session"},
-        ErrorCase{"StringWithOneDash", {"-string", "a"}, "unknown option -string (did you mean --string?)"},
-        ErrorCase{"EchoedOptionIsShownNotObeyed", {"--\x1b]0;x\a"}, "unknown option --\\e]0;x\\x07"},
-        ErrorCase{"LookupAndTable", {"--lookup", "ESC", "--table"}, "--lookup, --string, --hex and --table cannot be combined"},
+        ErrorCase{"StringWithOneDash",
+                  {"-string", "a"},
+                  "unknown option -string (did you mean --string?)"},
+        ErrorCase{
+            "EchoedOptionIsShownNotObeyed", {"--\x1b]0;x\a"}, "unknown option --\\e]0;x\\x07"},
+        ErrorCase{"LookupAndTable",
+                  {"--lookup", "ESC", "--table"},
+                  "--lookup, --string, --hex and --table cannot be combined"},
         ErrorCase{"JsonWithoutLookup", {"--table", "--json"}, "--json goes with --lookup"},
         ErrorCase{"ViewWithoutTable", {"--8bits"}, "--8bits, --vertical and --raw go with --table"},
         ErrorCase{"DoubleDashAlone", {"--"}, "-- goes with --lookup"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpText, NamesEveryOption) {
-  for (const char* option : {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw",
-                             "--help", "--version", "--string", "--hex", "-lTEXT", "--lookup=TEXT"}) {
+  for (const char* option :
+       {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw", "--help", "--version",
+        "--string", "--hex", "-lTEXT", "--lookup=TEXT"}) {
     EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
   }
 }

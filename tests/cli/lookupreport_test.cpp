@@ -44,8 +44,7 @@ class LookupReportTest : public ::testing::Test {
 };
 
 TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
-  const LookupBlock block =
-      MakeLookupBlock({0x1B, core::Notation::CaretNotation}, CodePage932());
+  const LookupBlock block = MakeLookupBlock({0x1B, core::Notation::CaretNotation}, CodePage932());
   const LookupBlock expected = {
       {"code", "0x1B"},
       {"read as", "caret notation"},
@@ -81,10 +80,10 @@ TEST_F(LookupReportTest, KeepsTheFormsAsTheMenuCopiesThem) {
 
 TEST_F(LookupReportTest, LeavesOutTheFormsACodeDoesNotHave) {
   const LookupBlock block = MakeLookupBlock({0x81, core::Notation::Hexadecimal}, CodePage932());
-  for (const char* key : {"str", "exp", "jpn", "chr", "python", "json", "html", "url",
-                          "unicode", "utf-8"}) {
-    const auto field = std::find_if(block.begin(), block.end(),
-                                    [key](const Field& f) { return f.key == key; });
+  for (const char* key :
+       {"str", "exp", "jpn", "chr", "python", "json", "html", "url", "unicode", "utf-8"}) {
+    const auto field =
+        std::find_if(block.begin(), block.end(), [key](const Field& f) { return f.key == key; });
     ASSERT_NE(field, block.end()) << key;
     EXPECT_EQ(field->value, std::nullopt) << key;
   }
@@ -141,11 +140,12 @@ TEST_P(ReadBackTest, EveryPrintedFormListsItsCode) {
   for (int code = 0; code <= 0xFF; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     for (const Field& field : MakeLookupBlock({byte, core::Notation::Character}, characters)) {
-      if (!field.value || std::find(std::begin(kNoForms), std::end(kNoForms), field.key) !=
-                              std::end(kNoForms)) {
+      if (!field.value ||
+          std::find(std::begin(kNoForms), std::end(kNoForms), field.key) != std::end(kNoForms)) {
         continue;
       }
-      const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(*field.value), context);
+      const std::vector<core::Reading> readings =
+          core::ReadCode(core::Utf8Text(*field.value), context);
       const bool listed = std::any_of(readings.begin(), readings.end(),
                                       [byte](const core::Reading& r) { return r.code == byte; });
       EXPECT_TRUE(listed) << "code " << code << ", " << field.key << ": " << *field.value;

@@ -61,123 +61,104 @@ TEST_P(ReadCodeTest, ListsEveryReading) {
   EXPECT_EQ(ReadCode(Utf8Text(GetParam().text), Context932()), GetParam().readings);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, ReadCodeTest,
-    ::testing::Values(ReadCase{"ｱ", {{0xB1, N::Character}}},
-                      ReadCase{"'", {{0x27, N::Character}}},
-                      ReadCase{"^", {{0x5E, N::Character}}},
-                      ReadCase{" ", {{0x20, N::Character}}},
-                      ReadCase{"\t", {{0x09, N::Character}}},
-                      ReadCase{"\x1b", {{0x1B, N::Character}}},
-                      ReadCase{" ~ ", {{0x7E, N::Character}}}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Characters, ReadCodeTest,
+                         ::testing::Values(ReadCase{"ｱ", {{0xB1, N::Character}}},
+                                           ReadCase{"'", {{0x27, N::Character}}},
+                                           ReadCase{"^", {{0x5E, N::Character}}},
+                                           ReadCase{" ", {{0x20, N::Character}}},
+                                           ReadCase{"\t", {{0x09, N::Character}}},
+                                           ReadCase{"\x1b", {{0x1B, N::Character}}},
+                                           ReadCase{" ~ ", {{0x7E, N::Character}}}),
+                         NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ReadCodeTest,
-    ::testing::Values(ReadCase{"0x1B", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"0X1b", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"1Bh", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"$1B", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"x1B", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"1B", {{0x1B, N::Hexadecimal}}},
-                      ReadCase{"0xff", {{0xFF, N::Hexadecimal}}},
-                      ReadCase{"\\x1b", {{0x1B, N::HexEscape}}},
-                      ReadCase{"\\xB1", {{0xB1, N::HexEscape}}},
-                      ReadCase{"%1B", {{0x1B, N::UrlEncoding}}},
-                      ReadCase{"%b1", {{0xB1, N::UrlEncoding}}},
-                      ReadCase{"%EF%BD%B1", {{0xB1, N::UrlEncoding}}},
-                      ReadCase{"U+001B", {{0x1B, N::CodePoint}}},
-                      ReadCase{"u+ff71", {{0xB1, N::CodePoint}}},
-                      ReadCase{"EF BD B1", {{0xB1, N::Utf8Bytes}}},
-                      ReadCase{"&#x1B;", {{0x1B, N::HtmlHexadecimal}}},
-                      ReadCase{"\\u001b", {{0x1B, N::UnicodeEscape}}},
-                      ReadCase{"\\U0000ff71", {{0xB1, N::UnicodeEscape}}}),
+    ::testing::Values(
+        ReadCase{"0x1B", {{0x1B, N::Hexadecimal}}}, ReadCase{"0X1b", {{0x1B, N::Hexadecimal}}},
+        ReadCase{"1Bh", {{0x1B, N::Hexadecimal}}}, ReadCase{"$1B", {{0x1B, N::Hexadecimal}}},
+        ReadCase{"x1B", {{0x1B, N::Hexadecimal}}}, ReadCase{"1B", {{0x1B, N::Hexadecimal}}},
+        ReadCase{"0xff", {{0xFF, N::Hexadecimal}}}, ReadCase{"\\x1b", {{0x1B, N::HexEscape}}},
+        ReadCase{"\\xB1", {{0xB1, N::HexEscape}}}, ReadCase{"%1B", {{0x1B, N::UrlEncoding}}},
+        ReadCase{"%b1", {{0xB1, N::UrlEncoding}}}, ReadCase{"%EF%BD%B1", {{0xB1, N::UrlEncoding}}},
+        ReadCase{"U+001B", {{0x1B, N::CodePoint}}}, ReadCase{"u+ff71", {{0xB1, N::CodePoint}}},
+        ReadCase{"EF BD B1", {{0xB1, N::Utf8Bytes}}},
+        ReadCase{"&#x1B;", {{0x1B, N::HtmlHexadecimal}}},
+        ReadCase{"\\u001b", {{0x1B, N::UnicodeEscape}}},
+        ReadCase{"\\U0000ff71", {{0xB1, N::UnicodeEscape}}}),
     NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     DecimalOctalBinary, ReadCodeTest,
-    ::testing::Values(ReadCase{"&#27;", {{0x1B, N::HtmlDecimal}}},
-                      ReadCase{"&#65393;", {{0xB1, N::HtmlDecimal}}},
-                      ReadCase{"255", {{0xFF, N::Decimal}, {0xAD, N::Octal}}},
-                      ReadCase{"033", {{0x1B, N::Octal}, {33, N::Decimal}, {0x33, N::Hexadecimal}}},
-                      ReadCase{"0177", {{0x7F, N::Octal}, {177, N::Decimal}}},
-                      ReadCase{"00000010", {{2, N::Binary}, {10, N::Decimal}, {0x10, N::Hexadecimal}, {8, N::Octal}}},
-                      ReadCase{"101", {{101, N::Decimal}, {0x41, N::Octal}}},
-                      ReadCase{"377", {{0xFF, N::Octal}}},
-                      ReadCase{"\\033", {{0x1B, N::OctalEscape}}},
-                      ReadCase{"\\377", {{0xFF, N::OctalEscape}}},
-                      ReadCase{"0o33", {{0x1B, N::Octal}}},
-                      ReadCase{"0O377", {{0xFF, N::Octal}}},
-                      ReadCase{"0b11011", {{0x1B, N::Binary}}},
-                      ReadCase{"0b1", {{0x01, N::Binary}}},
-                      ReadCase{"00011011", {{0x1B, N::Binary}}}),
+    ::testing::Values(
+        ReadCase{"&#27;", {{0x1B, N::HtmlDecimal}}}, ReadCase{"&#65393;", {{0xB1, N::HtmlDecimal}}},
+        ReadCase{"255", {{0xFF, N::Decimal}, {0xAD, N::Octal}}},
+        ReadCase{"033", {{0x1B, N::Octal}, {33, N::Decimal}, {0x33, N::Hexadecimal}}},
+        ReadCase{"0177", {{0x7F, N::Octal}, {177, N::Decimal}}},
+        ReadCase{"00000010",
+                 {{2, N::Binary}, {10, N::Decimal}, {0x10, N::Hexadecimal}, {8, N::Octal}}},
+        ReadCase{"101", {{101, N::Decimal}, {0x41, N::Octal}}}, ReadCase{"377", {{0xFF, N::Octal}}},
+        ReadCase{"\\033", {{0x1B, N::OctalEscape}}}, ReadCase{"\\377", {{0xFF, N::OctalEscape}}},
+        ReadCase{"0o33", {{0x1B, N::Octal}}}, ReadCase{"0O377", {{0xFF, N::Octal}}},
+        ReadCase{"0b11011", {{0x1B, N::Binary}}}, ReadCase{"0b1", {{0x01, N::Binary}}},
+        ReadCase{"00011011", {{0x1B, N::Binary}}}),
     NameOf);
 
-INSTANTIATE_TEST_SUITE_P(
-    CaretNotation, ReadCodeTest,
-    ::testing::Values(ReadCase{"^[", {{0x1B, N::CaretNotation}}},
-                      ReadCase{"^@", {{0x00, N::CaretNotation}}},
-                      ReadCase{"^_", {{0x1F, N::CaretNotation}}},
-                      ReadCase{"^A", {{0x01, N::CaretNotation}}},
-                      ReadCase{"^a", {{0x01, N::CaretNotation}}},
-                      ReadCase{"^z", {{0x1A, N::CaretNotation}}},
-                      ReadCase{"^\\", {{0x1C, N::CaretNotation}}},
-                      ReadCase{"^?", {{0x7F, N::CaretNotation}}}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(CaretNotation, ReadCodeTest,
+                         ::testing::Values(ReadCase{"^[", {{0x1B, N::CaretNotation}}},
+                                           ReadCase{"^@", {{0x00, N::CaretNotation}}},
+                                           ReadCase{"^_", {{0x1F, N::CaretNotation}}},
+                                           ReadCase{"^A", {{0x01, N::CaretNotation}}},
+                                           ReadCase{"^a", {{0x01, N::CaretNotation}}},
+                                           ReadCase{"^z", {{0x1A, N::CaretNotation}}},
+                                           ReadCase{"^\\", {{0x1C, N::CaretNotation}}},
+                                           ReadCase{"^?", {{0x7F, N::CaretNotation}}}),
+                         NameOf);
 
-INSTANTIATE_TEST_SUITE_P(
-    Escapes, ReadCodeTest,
-    ::testing::Values(ReadCase{"\\e", {{0x1B, N::CharacterEscape}}},
-                      ReadCase{"\\E", {{0x1B, N::CharacterEscape}}},
-                      ReadCase{"\\a", {{0x07, N::CharacterEscape}}},
-                      ReadCase{"\\b", {{0x08, N::CharacterEscape}}},
-                      ReadCase{"\\t", {{0x09, N::CharacterEscape}}},
-                      ReadCase{"\\n", {{0x0A, N::CharacterEscape}}},
-                      ReadCase{"\\v", {{0x0B, N::CharacterEscape}}},
-                      ReadCase{"\\f", {{0x0C, N::CharacterEscape}}},
-                      ReadCase{"\\r", {{0x0D, N::CharacterEscape}}},
-                      ReadCase{"\\0", {{0x00, N::CharacterEscape}}},
-                      ReadCase{"\\\\", {{0x5C, N::CharacterEscape}}},
-                      ReadCase{"\\'", {{0x27, N::CharacterEscape}}},
-                      ReadCase{"\\\"", {{0x22, N::CharacterEscape}}},
-                      ReadCase{"\\?", {{0x3F, N::CharacterEscape}}}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Escapes, ReadCodeTest,
+                         ::testing::Values(ReadCase{"\\e", {{0x1B, N::CharacterEscape}}},
+                                           ReadCase{"\\E", {{0x1B, N::CharacterEscape}}},
+                                           ReadCase{"\\a", {{0x07, N::CharacterEscape}}},
+                                           ReadCase{"\\b", {{0x08, N::CharacterEscape}}},
+                                           ReadCase{"\\t", {{0x09, N::CharacterEscape}}},
+                                           ReadCase{"\\n", {{0x0A, N::CharacterEscape}}},
+                                           ReadCase{"\\v", {{0x0B, N::CharacterEscape}}},
+                                           ReadCase{"\\f", {{0x0C, N::CharacterEscape}}},
+                                           ReadCase{"\\r", {{0x0D, N::CharacterEscape}}},
+                                           ReadCase{"\\0", {{0x00, N::CharacterEscape}}},
+                                           ReadCase{"\\\\", {{0x5C, N::CharacterEscape}}},
+                                           ReadCase{"\\'", {{0x27, N::CharacterEscape}}},
+                                           ReadCase{"\\\"", {{0x22, N::CharacterEscape}}},
+                                           ReadCase{"\\?", {{0x3F, N::CharacterEscape}}}),
+                         NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ReadCodeTest,
-    ::testing::Values(ReadCase{"ESC", {{0x1B, N::Mnemonic}}},
-                      ReadCase{"esc", {{0x1B, N::Mnemonic}}},
-                      ReadCase{"Sp", {{0x20, N::Mnemonic}}},
-                      ReadCase{"DEL", {{0x7F, N::Mnemonic}}},
-                      ReadCase{"ht", {{0x09, N::Mnemonic}}},
-                      ReadCase{"NUL", {{0x00, N::Mnemonic}}},
-                      ReadCase{"escape", {{0x1B, N::EnglishName}}},
-                      ReadCase{"line feed", {{0x0A, N::EnglishName}}},
-                      ReadCase{"LATIN SMALL LETTER A", {{0x61, N::EnglishName}}},
-                      ReadCase{"エスケープ文字", {{0x1B, N::JapaneseName}}},
-                      ReadCase{"  改行 ", {{0x0A, N::JapaneseName}}},
-                      ReadCase{"&amp;", {{0x26, N::HtmlNamed}}},
-                      ReadCase{"&lt;", {{0x3C, N::HtmlNamed}}},
-                      ReadCase{"&gt;", {{0x3E, N::HtmlNamed}}},
-                      ReadCase{"&quot;", {{0x22, N::HtmlNamed}}},
-                      ReadCase{"&apos;", {{0x27, N::HtmlNamed}}}),
+    ::testing::Values(
+        ReadCase{"ESC", {{0x1B, N::Mnemonic}}}, ReadCase{"esc", {{0x1B, N::Mnemonic}}},
+        ReadCase{"Sp", {{0x20, N::Mnemonic}}}, ReadCase{"DEL", {{0x7F, N::Mnemonic}}},
+        ReadCase{"ht", {{0x09, N::Mnemonic}}}, ReadCase{"NUL", {{0x00, N::Mnemonic}}},
+        ReadCase{"escape", {{0x1B, N::EnglishName}}},
+        ReadCase{"line feed", {{0x0A, N::EnglishName}}},
+        ReadCase{"LATIN SMALL LETTER A", {{0x61, N::EnglishName}}},
+        ReadCase{"エスケープ文字", {{0x1B, N::JapaneseName}}},
+        ReadCase{"  改行 ", {{0x0A, N::JapaneseName}}}, ReadCase{"&amp;", {{0x26, N::HtmlNamed}}},
+        ReadCase{"&lt;", {{0x3C, N::HtmlNamed}}}, ReadCase{"&gt;", {{0x3E, N::HtmlNamed}}},
+        ReadCase{"&quot;", {{0x22, N::HtmlNamed}}}, ReadCase{"&apos;", {{0x27, N::HtmlNamed}}}),
     NameOf);
 
 // The literals of C, Python, JSON and bash, and the window's quoted names.
-INSTANTIATE_TEST_SUITE_P(
-    Quoted, ReadCodeTest,
-    ::testing::Values(ReadCase{"'\\x1b'", {{0x1B, N::HexEscape}}},
-                      ReadCase{"\"\\n\"", {{0x0A, N::CharacterEscape}}},
-                      ReadCase{"$'\\e'", {{0x1B, N::CharacterEscape}}},
-                      ReadCase{"\"\\u001b\"", {{0x1B, N::UnicodeEscape}}},
-                      ReadCase{"'ｱ'", {{0xB1, N::Character}}},
-                      ReadCase{"'\"'", {{0x22, N::Character}}},
-                      ReadCase{"\"'\"", {{0x27, N::Character}}},
-                      ReadCase{"'\\''", {{0x27, N::CharacterEscape}}},
-                      ReadCase{"\"ESCAPE\"", {{0x1B, N::EnglishName}}},
-                      ReadCase{"\"^[\"", {}},
-                      ReadCase{"'27'", {}}),
-    NameOf);
+INSTANTIATE_TEST_SUITE_P(Quoted, ReadCodeTest,
+                         ::testing::Values(ReadCase{"'\\x1b'", {{0x1B, N::HexEscape}}},
+                                           ReadCase{"\"\\n\"", {{0x0A, N::CharacterEscape}}},
+                                           ReadCase{"$'\\e'", {{0x1B, N::CharacterEscape}}},
+                                           ReadCase{"\"\\u001b\"", {{0x1B, N::UnicodeEscape}}},
+                                           ReadCase{"'ｱ'", {{0xB1, N::Character}}},
+                                           ReadCase{"'\"'", {{0x22, N::Character}}},
+                                           ReadCase{"\"'\"", {{0x27, N::Character}}},
+                                           ReadCase{"'\\''", {{0x27, N::CharacterEscape}}},
+                                           ReadCase{"\"ESCAPE\"", {{0x1B, N::EnglishName}}},
+                                           ReadCase{"\"^[\"", {}}, ReadCase{"'27'", {}}),
+                         NameOf);
 
 // An ambiguous text lists every reading, by notation, each code once.
 INSTANTIATE_TEST_SUITE_P(
@@ -188,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"0", {{0x30, N::Character}, {0, N::Decimal}}},
         ReadCase{"A", {{0x41, N::Character}, {0x0A, N::Hexadecimal}}},
         ReadCase{"FF", {{0x0C, N::Mnemonic}, {0xFF, N::Hexadecimal}}},
-        ReadCase{"CR", {{0x0D, N::Mnemonic}}},
-        ReadCase{"BS", {{0x08, N::Mnemonic}}},
+        ReadCase{"CR", {{0x0D, N::Mnemonic}}}, ReadCase{"BS", {{0x08, N::Mnemonic}}},
         ReadCase{"DC1", {{0x11, N::Mnemonic}}},
         ReadCase{"27", {{27, N::Decimal}, {0x27, N::Hexadecimal}, {23, N::Octal}}},
         ReadCase{"100", {{100, N::Decimal}, {0x40, N::Octal}}}),
@@ -200,36 +180,26 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Words, ReadCodeTest,
     ::testing::Values(
-        ReadCase{"tab", {{0x09, N::CommonName}}},
-        ReadCase{"TAB", {{0x09, N::CommonName}}},
+        ReadCase{"tab", {{0x09, N::CommonName}}}, ReadCase{"TAB", {{0x09, N::CommonName}}},
         ReadCase{"horizontal tab", {{0x09, N::CommonName}}},
         ReadCase{"CHARACTER TABULATION", {{0x09, N::EnglishName}}},
         ReadCase{"vertical-tab", {{0x0B, N::CommonName}}},
         ReadCase{"LINE TABULATION", {{0x0B, N::EnglishName}}},
-        ReadCase{"newline", {{0x0A, N::CommonName}}},
-        ReadCase{"New Line", {{0x0A, N::CommonName}}},
-        ReadCase{"nl", {{0x0A, N::CommonName}}},
-        ReadCase{"return", {{0x0D, N::CommonName}}},
-        ReadCase{"backslash", {{0x5C, N::CommonName}}},
-        ReadCase{"hash", {{0x23, N::CommonName}}},
-        ReadCase{"pipe", {{0x7C, N::CommonName}}},
-        ReadCase{"bar", {{0x7C, N::CommonName}}},
+        ReadCase{"newline", {{0x0A, N::CommonName}}}, ReadCase{"New Line", {{0x0A, N::CommonName}}},
+        ReadCase{"nl", {{0x0A, N::CommonName}}}, ReadCase{"return", {{0x0D, N::CommonName}}},
+        ReadCase{"backslash", {{0x5C, N::CommonName}}}, ReadCase{"hash", {{0x23, N::CommonName}}},
+        ReadCase{"pipe", {{0x7C, N::CommonName}}}, ReadCase{"bar", {{0x7C, N::CommonName}}},
         ReadCase{"underscore", {{0x5F, N::CommonName}}},
         ReadCase{"at sign", {{0x40, N::CommonName}}},
         ReadCase{"  At-Sign ", {{0x40, N::CommonName}}},
-        ReadCase{"dollar", {{0x24, N::CommonName}}},
-        ReadCase{"grave", {{0x60, N::CommonName}}},
-        ReadCase{"backtick", {{0x60, N::CommonName}}},
-        ReadCase{"caret", {{0x5E, N::CommonName}}},
-        ReadCase{"bang", {{0x21, N::CommonName}}},
-        ReadCase{"star", {{0x2A, N::CommonName}}},
-        ReadCase{"dot", {{0x2E, N::CommonName}}},
-        ReadCase{"xon", {{0x11, N::CommonName}}},
+        ReadCase{"dollar", {{0x24, N::CommonName}}}, ReadCase{"grave", {{0x60, N::CommonName}}},
+        ReadCase{"backtick", {{0x60, N::CommonName}}}, ReadCase{"caret", {{0x5E, N::CommonName}}},
+        ReadCase{"bang", {{0x21, N::CommonName}}}, ReadCase{"star", {{0x2A, N::CommonName}}},
+        ReadCase{"dot", {{0x2E, N::CommonName}}}, ReadCase{"xon", {{0x11, N::CommonName}}},
         ReadCase{"XOFF", {{0x13, N::CommonName}}},
         ReadCase{"start of header", {{0x01, N::CommonName}}},
         ReadCase{"data link escape", {{0x10, N::CommonName}}},
-        ReadCase{"bell", {{0x07, N::EnglishName}}},
-        ReadCase{"delete", {{0x7F, N::EnglishName}}},
+        ReadCase{"bell", {{0x07, N::EnglishName}}}, ReadCase{"delete", {{0x7F, N::EnglishName}}},
         ReadCase{"latin small letter z", {{0x7A, N::EnglishName}}},
         ReadCase{"feed", {{0x0A, N::PartOfName}, {0x0C, N::PartOfName}}},
         ReadCase{"separator unit", {{0x1F, N::PartOfName}}}),
@@ -238,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Nothing in 0x00–0xFF: the caller says so.
 INSTANTIATE_TEST_SUITE_P(
     Nothing, ReadCodeTest,
-    ::testing::Values(ReadCase{"0x100", {}}, ReadCase{"400", {}}, ReadCase{"1000", {}}, ReadCase{"U+3042", {}},
-                      ReadCase{"foo", {}}, ReadCase{"", {}}, ReadCase{"   ", {}},
-                      ReadCase{"\\x100", {}}, ReadCase{"&#256;", {}}, ReadCase{"%C2%B1", {}},
-                      ReadCase{"U+110000", {}}, ReadCase{"\\u12", {}}, ReadCase{"^{", {}},
-                      ReadCase{"0x", {}}, ReadCase{"&#;", {}}, ReadCase{"\\q", {}},
-                      ReadCase{"99999999999999999999999999", {}}, ReadCase{"\xB1", {}},
-                      ReadCase{"あ", {}}),
+    ::testing::Values(ReadCase{"0x100", {}}, ReadCase{"400", {}}, ReadCase{"1000", {}},
+                      ReadCase{"U+3042", {}}, ReadCase{"foo", {}}, ReadCase{"", {}},
+                      ReadCase{"   ", {}}, ReadCase{"\\x100", {}}, ReadCase{"&#256;", {}},
+                      ReadCase{"%C2%B1", {}}, ReadCase{"U+110000", {}}, ReadCase{"\\u12", {}},
+                      ReadCase{"^{", {}}, ReadCase{"0x", {}}, ReadCase{"&#;", {}},
+                      ReadCase{"\\q", {}}, ReadCase{"99999999999999999999999999", {}},
+                      ReadCase{"\xB1", {}}, ReadCase{"あ", {}}),
     NameOf);
 
 TEST(ReadCode, ReadsNamesOfTheContextNotTheBuiltInOnes) {
@@ -271,12 +241,11 @@ TEST(MakeReadingContext, ConvertsEveryActiveName) {
   ExplainE = DefaultExplainE;
   ExplainJ = {};
   ExplainJ[5].assign(1, 'j');
-  const ReadingContext context = MakeReadingContext(
-      testing::CodePage932(), [](std::string_view s) {
-        std::string marked(s);
-        marked += '!';
-        return Utf8Text(std::move(marked));
-      });
+  const ReadingContext context = MakeReadingContext(testing::CodePage932(), [](std::string_view s) {
+    std::string marked(s);
+    marked += '!';
+    return Utf8Text(std::move(marked));
+  });
   ExplainE = savedE;
   ExplainJ = savedJ;
   EXPECT_EQ(context.characters, testing::CodePage932());
@@ -299,13 +268,27 @@ TEST(NotationName, IsDistinctForEveryNotation) {
 TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
   const ReadingContext context = Context932();
   const std::vector<std::pair<Notation, std::string>> spellings = {
-      {N::Character, "\x1b"},      {N::CaretNotation, "^["},        {N::CharacterEscape, "\\e"},
-      {N::HexEscape, "\\x1b"},     {N::OctalEscape, "\\033"},       {N::UnicodeEscape, "\\u001b"},
-      {N::Decimal, "27"},          {N::Hexadecimal, "0x1B"},        {N::Octal, "0o33"},
-      {N::Binary, "0b11011"},      {N::UrlEncoding, "%1B"},         {N::CodePoint, "U+001B"},
-      {N::Utf8Bytes, "1B"},        {N::HtmlDecimal, "&#27;"},       {N::HtmlHexadecimal, "&#x1B;"},
-      {N::HtmlNamed, ""},          {N::Mnemonic, "ESC"},            {N::EnglishName, "ESCAPE"},
-      {N::JapaneseName, "エスケープ文字"}, {N::CommonName, "ESCAPE"},       {N::PartOfName, ""},
+      {N::Character, "\x1b"},
+      {N::CaretNotation, "^["},
+      {N::CharacterEscape, "\\e"},
+      {N::HexEscape, "\\x1b"},
+      {N::OctalEscape, "\\033"},
+      {N::UnicodeEscape, "\\u001b"},
+      {N::Decimal, "27"},
+      {N::Hexadecimal, "0x1B"},
+      {N::Octal, "0o33"},
+      {N::Binary, "0b11011"},
+      {N::UrlEncoding, "%1B"},
+      {N::CodePoint, "U+001B"},
+      {N::Utf8Bytes, "1B"},
+      {N::HtmlDecimal, "&#27;"},
+      {N::HtmlHexadecimal, "&#x1B;"},
+      {N::HtmlNamed, ""},
+      {N::Mnemonic, "ESC"},
+      {N::EnglishName, "ESCAPE"},
+      {N::JapaneseName, "エスケープ文字"},
+      {N::CommonName, "ESCAPE"},
+      {N::PartOfName, ""},
   };
   ASSERT_EQ(spellings.size(), kNotations.size());
   for (const auto& [notation, spelling] : spellings) {
@@ -329,8 +312,7 @@ TEST(WriteInNotation, LeavesOutWhatACodeDoesNotHave) {
 
 // Every spelling of every code reads back as that code, in two code pages.
 TEST(WriteInNotation, ReadsBackAsTheSameCode) {
-  for (const ByteCharacters& characters :
-       {testing::CodePage932(), testing::SomeOfCodePage1252()}) {
+  for (const ByteCharacters& characters : {testing::CodePage932(), testing::SomeOfCodePage1252()}) {
     ReadingContext context = Context932();
     context.characters = characters;
     for (int code = 0; code <= 0xFF; ++code) {
@@ -349,8 +331,7 @@ TEST(WriteInNotation, ReadsBackAsTheSameCode) {
 // What the literal forms give, the reader takes back: a text copied from
 // the lookup's output finds its code again.
 TEST(ReadCode, ReadsEveryLiteralFormBack) {
-  for (const ByteCharacters& characters :
-       {testing::CodePage932(), testing::SomeOfCodePage1252()}) {
+  for (const ByteCharacters& characters : {testing::CodePage932(), testing::SomeOfCodePage1252()}) {
     ReadingContext context = Context932();
     context.characters = characters;
     for (int code = 0; code <= 0xFF; ++code) {
@@ -359,8 +340,7 @@ TEST(ReadCode, ReadsEveryLiteralFormBack) {
         const std::vector<Reading> readings = ReadCode(literal.text, context);
         EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
                                 [code](const Reading& r) { return r.code == code; }))
-            << "code " << code << " as " << LiteralFormName(literal.form) << ": "
-            << literal.text;
+            << "code " << code << " as " << LiteralFormName(literal.form) << ": " << literal.text;
       }
     }
   }

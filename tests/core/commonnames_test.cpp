@@ -61,8 +61,8 @@ TEST(UnicodeName, NamesTheCharactersOfTheOfferedCodePages) {
   EXPECT_EQ(UnicodeName(U'\uFF71'), "HALFWIDTH KATAKANA LETTER A");
   EXPECT_EQ(UnicodeName(U'\u05D0'), "HEBREW LETTER ALEF");
   EXPECT_EQ(UnicodeName(U'\u20AC'), "EURO SIGN");
-  EXPECT_EQ(UnicodeName(U'\x1B'), "");      // a control: no name, only aliases
-  EXPECT_EQ(UnicodeName(U'\u3042'), "");    // no single byte of any offered code page
+  EXPECT_EQ(UnicodeName(U'\x1B'), "");    // a control: no name, only aliases
+  EXPECT_EQ(UnicodeName(U'\u3042'), "");  // no single byte of any offered code page
 }
 
 TEST(UnicodeName, FindsTheCharacterOfAName) {

@@ -32,8 +32,7 @@ int WriteCSource(const char* path) {
   }
   out << "};\nconst unsigned long kStringSizes[256] = {\n";
   for (int code = 0; code <= 0xFF; ++code) {
-    out << "  sizeof(" << core::LiteralText(core::LiteralForm::CString, code, characters)
-        << "),\n";
+    out << "  sizeof(" << core::LiteralText(core::LiteralForm::CString, code, characters) << "),\n";
   }
   out << "};\n";
   return out.good() ? 0 : 1;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/explaintables.h"
-#include "support/deadline.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "support/deadline.h"
 #include "support/temp_dir.h"
 
 namespace explain {
@@ -267,7 +267,8 @@ TEST_F(ExplainFileTest, GenerateReplacesTheFileAReaderHasOpen) {
 
   GenerateExplainFiles();
 
-  const std::string seen((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+  const std::string seen((std::istreambuf_iterator<char>(reader)),
+                         std::istreambuf_iterator<char>());
   EXPECT_EQ(seen, custom);
   EXPECT_EQ(ReadFile("ExplainE.txt").substr(0, 6), "NULL\r\n");
   EXPECT_FALSE(std::filesystem::exists(PathOf("ExplainE.txt.lock")));

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8ToAnsiTest, CharacterMissingFromTheCodePageBecomesAQuestionMark) {
-  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("a€b")), "a?b");  // the euro sign is not in code page 932
+  EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("a€b")),
+            "a?b");  // the euro sign is not in code page 932
   EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("x😀y")), "x?y");  // nor is anything outside the BMP
   EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("a\xFFz")), "a?z") << "invalid UTF-8";
 }

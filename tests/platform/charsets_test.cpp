@@ -22,7 +22,8 @@ class CharsetCodePage : public testing::TestWithParam<CharsetCase> {};
 
 TEST_P(CharsetCodePage, DecidesWhatTheBytesShow) {
   const CharsetCase& c = GetParam();
-  EXPECT_EQ(platform::DecodeToUtf8(c.bytes, platform::CodePageOfCharset(c.charset)).Units(), c.shown);
+  EXPECT_EQ(platform::DecodeToUtf8(c.bytes, platform::CodePageOfCharset(c.charset)).Units(),
+            c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

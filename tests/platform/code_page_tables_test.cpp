@@ -71,9 +71,9 @@ TEST(CodePageTables, EveryByteIsWhatTheReferenceMakesOfIt) {
     const std::array<char32_t, 256> table = platform::ByteCharactersOf(codePage);
     for (int b = 0; b < 256; ++b) {
       const auto decided = kDecidedOtherwise.find({codePage, b});
-      const char32_t expected =
-          decided != kDecidedOtherwise.end() ? decided->second
-                                             : ReferenceCharacter(cd, static_cast<unsigned char>(b));
+      const char32_t expected = decided != kDecidedOtherwise.end()
+                                    ? decided->second
+                                    : ReferenceCharacter(cd, static_cast<unsigned char>(b));
       EXPECT_EQ(table[static_cast<std::size_t>(b)], expected)
           << "code page " << codePage << " byte 0x" << std::hex << b;
     }
@@ -94,10 +94,10 @@ TEST(CodePageTables, TextDecodesByteForByte) {
     for (int b = 0; b < 256; ++b) {
       const std::string byte(1, static_cast<char>(b));
       const core::Utf8Text none("<none>");
-      const std::string decoded =
-          platform::DecodeToUtf8(byte + "A" + byte, codePage, none).Units();
+      const std::string decoded = platform::DecodeToUtf8(byte + "A" + byte, codePage, none).Units();
       const std::string one = platform::DecodeToUtf8(byte, codePage, none).Units();
-      EXPECT_EQ(decoded, one + "A" + one) << "code page " << codePage << " byte 0x" << std::hex << b;
+      EXPECT_EQ(decoded, one + "A" + one)
+          << "code page " << codePage << " byte 0x" << std::hex << b;
       EXPECT_EQ(one == "<none>", table[static_cast<std::size_t>(b)] == kNone)
           << "code page " << codePage << " byte 0x" << std::hex << b;
     }

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "support/deadline.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "support/deadline.h"
 #include "support/temp_dir.h"
 
 namespace {

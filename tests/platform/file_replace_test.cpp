@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "support/deadline.h"
 #include "platform/files.h"
+#include "support/deadline.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -48,9 +48,10 @@ TEST_P(WriteKeepsTheRestTest, OnlyTheKeysLineChanges) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, kFixture);
   ASSERT_TRUE(testing_support::WriteProfileValue(path, path, GetParam().section, GetParam().key,
-                                           GetParam().value));
+                                                 GetParam().value));
   EXPECT_EQ(ReadBytes(path), GetParam().expected);
-  EXPECT_EQ(testing_support::ReadProfileValue(path, GetParam().section, GetParam().key), GetParam().value);
+  EXPECT_EQ(testing_support::ReadProfileValue(path, GetParam().section, GetParam().key),
+            GetParam().value);
 }
 
 std::string Replaced(const std::string& from, const std::string& to) {
@@ -165,7 +166,7 @@ TEST_P(WriteRefusedTest, NamesAndValuesThatCannotBeReadBackAreRefused) {
   const std::string path = dir_ / "charthos.INI";
   WriteBytes(path, kFixture);
   EXPECT_FALSE(testing_support::WriteProfileValue(path, path, GetParam().section, GetParam().key,
-                                            GetParam().value));
+                                                  GetParam().value));
   EXPECT_EQ(ReadBytes(path), kFixture);
 }
 

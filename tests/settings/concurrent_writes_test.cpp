@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
+#include "settings/inifile.h"
 #include "support/deadline.h"
 #include "support/temp_dir.h"
-#include "settings/inifile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "support/temp_dir.h"
 #include "settings/inifile.h"
+#include "support/temp_dir.h"
 
 namespace {
 

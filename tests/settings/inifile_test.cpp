@@ -135,7 +135,8 @@ TEST_F(IniFileTest, FirstCloseWritesTheSettingsInTheirSections) {
             "[MainWindow]\r\nLeft=0\r\nTop=0\r\nVertical=0\r\n8bits=1\r\nColor=clWindow\r\n"
             "FixedColor=clBtnFace\r\nRawCode=0\r\n"
             "[Font]\r\nCharset=128\r\nColor=clWindowText\r\nHeight=-12\r\n"
-            "Name=" + testing_support::kDefaultFace + "\r\nPitch=0\r\nStyle=0\r\n");
+            "Name=" +
+                testing_support::kDefaultFace + "\r\nPitch=0\r\nStyle=0\r\n");
 }
 
 struct WriteFailureCase {

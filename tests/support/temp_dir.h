@@ -34,8 +34,8 @@ class TempDir {
     std::error_code ec;
     const std::u8string base = std::filesystem::temp_directory_path(ec).u8string();
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      const std::string name = "charthos-test-" + std::to_string(_getpid()) + "-" +
-                               std::to_string(counter++);
+      const std::string name =
+          "charthos-test-" + std::to_string(_getpid()) + "-" + std::to_string(counter++);
       std::string candidate(base.begin(), base.end());
       if (!candidate.empty() && candidate.back() != '\\') candidate += '\\';
       candidate += name;

@@ -11,8 +11,8 @@
 #include "support/pixels.h"
 #include "support/resize_recorder.h"
 #include "widgets/canvas.h"
-#include "widgets/qt/painttarget_p.h"
 #include "widgets/font.h"
+#include "widgets/qt/painttarget_p.h"
 
 namespace charthos_test {
 namespace {

@@ -61,16 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"CString", kEsc, &TCharthosMain::CStringCmd, "C &string: \"\\x1b\"", true},
         CaptionCase{"Python", kTab, &TCharthosMain::PythonCmd, "&Python: '\\t'", true},
         CaptionCase{"Json", kEsc, &TCharthosMain::JsonCmd, "&JSON: \"\\u001b\"", true},
-        CaptionCase{"HtmlAmpersandsAreNoMnemonics", kEsc, &TCharthosMain::HtmlCmd,
-                    "&HTML: &&#27;", true},
+        CaptionCase{"HtmlAmpersandsAreNoMnemonics", kEsc, &TCharthosMain::HtmlCmd, "&HTML: &&#27;",
+                    true},
         CaptionCase{"HtmlNamedReference", kAmpersand, &TCharthosMain::HtmlCmd, "&HTML: &&amp;",
                     true},
         CaptionCase{"Url", kEsc, &TCharthosMain::UrlCmd, "U&RL: %1B", true},
         CaptionCase{"Shell", kEsc, &TCharthosMain::ShellCmd, "sh&ell: $'\\e'", true},
         CaptionCase{"Unicode", kEsc, &TCharthosMain::UnicodeCmd, "&Unicode: U+001B", true},
         CaptionCase{"Utf8", kKatakanaA, &TCharthosMain::Utf8Cmd, "UTF-&8: EF BD B1", true},
-        CaptionCase{"KatakanaInPython", kKatakanaA, &TCharthosMain::PythonCmd,
-                    "&Python: '\xB1'", true},
+        CaptionCase{"KatakanaInPython", kKatakanaA, &TCharthosMain::PythonCmd, "&Python: '\xB1'",
+                    true},
         CaptionCase{"LeadByteHasNoPython", kLeadByte, &TCharthosMain::PythonCmd, "&Python", false},
         CaptionCase{"LeadByteHasNoUnicode", kLeadByte, &TCharthosMain::UnicodeCmd, "&Unicode",
                     false},
@@ -126,11 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "before"},
                     ShortcutCase{"HtmlEsc", kEsc, Qt::Key_W, "&#27;"},
                     ShortcutCase{"HtmlAmpersand", kAmpersand, Qt::Key_W, "&amp;"},
-                    ShortcutCase{"HtmlLeadByteLeavesTheClipboard", kLeadByte, Qt::Key_W,
-                                 "before"}),
-    [](const testing::TestParamInfo<ShortcutCase>& info) {
-      return std::string(info.param.name);
-    });
+                    ShortcutCase{"HtmlLeadByteLeavesTheClipboard", kLeadByte, Qt::Key_W, "before"}),
+    [](const testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
 
 // Through the open menu: Y opens the submenu, the item's letter copies.
 struct MenuCase {
@@ -159,18 +156,19 @@ TEST_P(MenuTest, TheSubmenuCopiesByMnemonic) {
   EXPECT_EQ(Clipboard(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, MenuTest,
-    testing::Values(MenuCase{"CString", kTab, Qt::Key_S, "\"\\t\""},
-                    MenuCase{"Json", kEsc, Qt::Key_J, "\"\\u001b\""},
-                    MenuCase{"Url", kKatakanaA, Qt::Key_R, "%EF%BD%B1"},
-                    MenuCase{"Shell", kEsc, Qt::Key_E, "$'\\e'"},
-                    MenuCase{"Utf8", kKatakanaA, Qt::Key_8, "EF BD B1"},
-                    MenuCase{"PythonKatakana", kKatakanaA, Qt::Key_P, "'ｱ'"},
-                    MenuCase{"RawEsc", kEsc, Qt::Key_W, "\x1b"},
-                    MenuCase{"RawTab", kTab, Qt::Key_W, "\t"},
-                    MenuCase{"RawKatakana", kKatakanaA, Qt::Key_W, "ｱ"}),
-    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, MenuTest,
+                         testing::Values(MenuCase{"CString", kTab, Qt::Key_S, "\"\\t\""},
+                                         MenuCase{"Json", kEsc, Qt::Key_J, "\"\\u001b\""},
+                                         MenuCase{"Url", kKatakanaA, Qt::Key_R, "%EF%BD%B1"},
+                                         MenuCase{"Shell", kEsc, Qt::Key_E, "$'\\e'"},
+                                         MenuCase{"Utf8", kKatakanaA, Qt::Key_8, "EF BD B1"},
+                                         MenuCase{"PythonKatakana", kKatakanaA, Qt::Key_P, "'ｱ'"},
+                                         MenuCase{"RawEsc", kEsc, Qt::Key_W, "\x1b"},
+                                         MenuCase{"RawTab", kTab, Qt::Key_W, "\t"},
+                                         MenuCase{"RawKatakana", kKatakanaA, Qt::Key_W, "ｱ"}),
+                         [](const testing::TestParamInfo<MenuCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // In a font of another character set the chart shows other characters, and
 // the clipboard gets them even where the ANSI code page has no such

@@ -22,7 +22,7 @@ TEST_F(DialogCommandsTest, ACancelledFontDialogLeavesFontAndSizes) {
   const widgets::TFont before = window().Font();
   const int width = window().ClientWidth();
   WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QFontDialog& dialog) { dialog.reject(); });
+                         [](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(window().Font(), before);
   EXPECT_EQ(window().ClientWidth(), width);
 }
@@ -35,7 +35,7 @@ TEST_F(DialogCommandsTest, ACancelledFontDialogStillRefitsTheWindow) {
   grid().SetDefaultColWidth(5);
   window().SetClientWidth(100);
   WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QFontDialog& dialog) { dialog.reject(); });
+                         [](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(grid().DefaultColWidth(), colWidth);
   EXPECT_EQ(window().ClientWidth(), width);
 }
@@ -50,12 +50,12 @@ TEST_F(DialogCommandsTest, ALargerFontGrowsTheChartButNotTheStatusBar) {
   const int width = window().ClientWidth();
 
   WithModal<QFontDialog>([&] { Key(Qt::Key_F, Qt::ControlModifier); },
-            [](QFontDialog& dialog) {
-              QFont font = dialog.currentFont();
-              font.setPixelSize(24);
-              dialog.setCurrentFont(font);
-              dialog.accept();
-            });
+                         [](QFontDialog& dialog) {
+                           QFont font = dialog.currentFont();
+                           font.setPixelSize(24);
+                           dialog.setCurrentFont(font);
+                           dialog.accept();
+                         });
 
   EXPECT_EQ(window().Font().Height(), -24);
   EXPECT_EQ(window().Font().Pitch(), 1);
@@ -72,10 +72,10 @@ TEST_F(DialogCommandsTest, AcceptingTheColourDialogSetsTheGridColourAndStoresCus
   Start();
   QColor preselected;
   WithModal<QColorDialog>([&] { Key(Qt::Key_R, Qt::ControlModifier); },
-            [&](QColorDialog& dialog) {
-              preselected = dialog.currentColor();
-              dialog.accept();
-            });
+                          [&](QColorDialog& dialog) {
+                            preselected = dialog.currentColor();
+                            dialog.accept();
+                          });
 
   const QColor base = QApplication::palette().color(QPalette::Base);
   EXPECT_EQ(preselected.rgb(), base.rgb());
@@ -90,10 +90,10 @@ TEST_F(DialogCommandsTest, AcceptingTheColourDialogSetsTheGridColourAndStoresCus
 TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
   Start();
   WithModal<QColorDialog>([&] { Key(Qt::Key_L, Qt::ControlModifier); },
-            [](QColorDialog& dialog) {
-              dialog.setCurrentColor(QColor(255, 128, 128));
-              dialog.accept();
-            });
+                          [](QColorDialog& dialog) {
+                            dialog.setCurrentColor(QColor(255, 128, 128));
+                            dialog.accept();
+                          });
   EXPECT_EQ(grid().FixedColor(), platform::Rgb(255, 128, 128));
   EXPECT_EQ(grid().Color(), platform::clWindow);
 
@@ -104,11 +104,11 @@ TEST_F(DialogCommandsTest, TheHeaderColourCommandSetsTheFixedColour) {
 TEST_F(DialogCommandsTest, ACancelledColourDialogChangesNothing) {
   Start();
   WithModal<QColorDialog>([&] { Key(Qt::Key_R, Qt::ControlModifier); },
-            [](QColorDialog& dialog) {
-              dialog.setCurrentColor(Qt::red);
-              QColorDialog::setCustomColor(0, Qt::green);
-              dialog.reject();
-            });
+                          [](QColorDialog& dialog) {
+                            dialog.setCurrentColor(Qt::red);
+                            QColorDialog::setCustomColor(0, Qt::green);
+                            dialog.reject();
+                          });
   EXPECT_EQ(grid().Color(), platform::clWindow);
   EXPECT_EQ(ReadSettings(), "");
 }
@@ -121,11 +121,11 @@ TEST_F(DialogCommandsTest, CustomColoursComeFromTheSettingsFile) {
   QColor slotA;
   QColor slotB;
   WithModal<QColorDialog>([&] { Key(Qt::Key_L, Qt::ControlModifier); },
-            [&](QColorDialog& dialog) {
-              slotA = QColorDialog::customColor(0);
-              slotB = QColorDialog::customColor(1);
-              dialog.accept();
-            });
+                          [&](QColorDialog& dialog) {
+                            slotA = QColorDialog::customColor(0);
+                            slotB = QColorDialog::customColor(1);
+                            dialog.accept();
+                          });
   EXPECT_EQ(slotA, QColor(255, 0, 0));
   EXPECT_EQ(slotB, QColor(0, 0, 255));
   const std::string stored = ReadSettings();
@@ -148,14 +148,11 @@ TEST_F(DialogCommandsTest, AReadOnlySettingsFileIsReportedAfterTheColourTookEffe
   chmod(SettingsPath().c_str(), 0444);
   Start();
   ErrorBox box;
-  WithModal<QColorDialog>(
-      [&] {
-        box = ErrorBoxOf([&] { Key(Qt::Key_R, Qt::ControlModifier); });
-      },
-      [](QColorDialog& dialog) {
-        dialog.setCurrentColor(QColor(0, 0, 255));
-        dialog.accept();
-      });
+  WithModal<QColorDialog>([&] { box = ErrorBoxOf([&] { Key(Qt::Key_R, Qt::ControlModifier); }); },
+                          [](QColorDialog& dialog) {
+                            dialog.setCurrentColor(QColor(0, 0, 255));
+                            dialog.accept();
+                          });
   EXPECT_EQ(grid().Color(), platform::clBlue);
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, SettingsPath() + " に書き込めません.");

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "support/deadline.h"
 #include "platform/paths.h"
+#include "support/deadline.h"
 
 namespace charthos_test {
 namespace {

@@ -62,16 +62,18 @@ TEST_P(GoToNotation, EnterSelectsTheFirstReading) {
   EXPECT_EQ(Current(), GetParam().cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, GoToNotation,
-    testing::Values(NotationCase{"Caret", "^[", {12, 2}}, NotationCase{"Escape", "\\e", {12, 2}},
-                    NotationCase{"Percent", "%1B", {12, 2}},
-                    NotationCase{"HtmlReference", "&#27;", {12, 2}},
-                    NotationCase{"Mnemonic", "esc", {12, 2}},
-                    NotationCase{"EnglishName", "line feed", {11, 1}},
-                    NotationCase{"Character", "A", {2, 5}},
-                    NotationCase{"AmbiguousDecimalFirst", "10", {11, 1}}),
-    [](const testing::TestParamInfo<NotationCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, GoToNotation,
+                         testing::Values(NotationCase{"Caret", "^[", {12, 2}},
+                                         NotationCase{"Escape", "\\e", {12, 2}},
+                                         NotationCase{"Percent", "%1B", {12, 2}},
+                                         NotationCase{"HtmlReference", "&#27;", {12, 2}},
+                                         NotationCase{"Mnemonic", "esc", {12, 2}},
+                                         NotationCase{"EnglishName", "line feed", {11, 1}},
+                                         NotationCase{"Character", "A", {2, 5}},
+                                         NotationCase{"AmbiguousDecimalFirst", "10", {11, 1}}),
+                         [](const testing::TestParamInfo<NotationCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(GoToTest, TheReadingsFollowTheTextAndSayHowEachWasRead) {
   Start();

@@ -75,9 +75,8 @@ TEST_F(LifecycleTest, StoredValuesAreAppliedAndWrittenBackCanonically) {
 
   const std::string written = ReadSettings();
   for (const char* line : {"Left=32\n", "Top=32\n", "Vertical=1\n", "8bits=1\n", "RawCode=0\n",
-                           "Color=clWindow\n", "FixedColor=clBlue\n", "Style=5\n",
-                           "Charset=128\n", "Color=$00FF8080\n", "Height=-16\n", "Pitch=2\n",
-                           "Name=Sans\n"}) {
+                           "Color=clWindow\n", "FixedColor=clBlue\n", "Style=5\n", "Charset=128\n",
+                           "Color=$00FF8080\n", "Height=-16\n", "Pitch=2\n", "Name=Sans\n"}) {
     EXPECT_NE(written.find(line), std::string::npos) << line << "in\n" << written;
   }
 }

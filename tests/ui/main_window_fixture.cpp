@@ -71,7 +71,9 @@ void MainWindowTest::RecordSelectCells() {
 
 std::string DesignSettingsWritten(int left) {
   return "[MainWindow]\n"
-         "Left=" + std::to_string(left) + "\n"
+         "Left=" +
+         std::to_string(left) +
+         "\n"
          "Top=0\n"
          "Vertical=0\n"
          "8bits=0\n"
@@ -82,7 +84,9 @@ std::string DesignSettingsWritten(int left) {
          "Charset=128\n"
          "Color=clWindowText\n"
          "Height=-12\n"
-         "Name=" + testing_support::kDefaultFace + "\n"
+         "Name=" +
+         testing_support::kDefaultFace +
+         "\n"
          "Pitch=0\n"
          "Style=0\n";
 }

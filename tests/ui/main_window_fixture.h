@@ -80,7 +80,6 @@ class MainWindowTest : public ::testing::Test {
   // which is then closed with Esc unless `inspect` chose an item.
   void WithPopup(const std::function<void()>& action, const std::function<void(QMenu&)>& inspect);
 
-
   testing_support::TempDir dir_;
 
  private:

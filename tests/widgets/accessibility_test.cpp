@@ -18,8 +18,8 @@
 
 #include "grid_window.h"
 #include "support/open_watcher.h"
-#include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/menu.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {

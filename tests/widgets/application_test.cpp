@@ -11,8 +11,8 @@
 #include "platform/error.h"
 #include "support/open_watcher.h"
 #include "widgets/application.h"
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 namespace {

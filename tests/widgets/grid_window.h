@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/stringgrid.h"
 
 namespace testing_support {

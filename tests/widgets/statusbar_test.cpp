@@ -12,9 +12,9 @@
 #include "support/ansi_text.h"
 #include "support/open_watcher.h"
 #include "support/pixels.h"
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/statusbar.h"
 
 namespace widgets {
@@ -94,9 +94,7 @@ TEST_P(StatusBarAlignment, DrawsTheTextWhereItsAlignmentPutsIt) {
       EXPECT_GT(before, 40);
       EXPECT_LT(after, 10);
       break;
-    case TAlignment::taCenter:
-      EXPECT_NEAR(before, after, 3);
-      break;
+    case TAlignment::taCenter: EXPECT_NEAR(before, after, 3); break;
   }
 }
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "support/open_watcher.h"
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/qt/desktop/terminationsignals_p.h"
 
 namespace widgets {
@@ -85,12 +85,9 @@ TEST_P(SignalledForm, EndsAnOpenPopupMenuFirst) {
 INSTANTIATE_TEST_SUITE_P(Signals, SignalledForm, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const auto& info) {
                            switch (info.param) {
-                             case SIGTERM:
-                               return "Term";
-                             case SIGHUP:
-                               return "Hup";
-                             default:
-                               return "Int";
+                             case SIGTERM: return "Term";
+                             case SIGHUP: return "Hup";
+                             default: return "Int";
                            }
                          });
 
@@ -112,8 +109,7 @@ TEST(TerminationSignals, TheErrorOfTheSignalledCloseGoesToStderrWithoutABox) {
       [](QWidget&) { std::raise(SIGTERM); });
   testing::internal::CaptureStderr();
   std::raise(SIGTERM);
-  const bool closed =
-      QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000);
+  const bool closed = QTest::qWaitFor([&] { return !detail::QtWidget(form).isVisible(); }, 5000);
   const std::string stderrText = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(closed);
   EXPECT_FALSE(watcher.Seen());

@@ -35,10 +35,12 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t cr
 }
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void Chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+void Chunk(std::vector<std::uint8_t>& png, const char* type,
+           const std::vector<std::uint8_t>& data) {
   PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
   std::vector<std::uint8_t> body(type, type + 4);
   body.insert(body.end(), data.begin(), data.end());
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection) != 0) return 1;
   std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+      &std::free);
   if (!geometry) return 1;
   const int width = geometry->width;
   const int height = geometry->height;
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < width * height; ++i) {
     const std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(i) * 4;
     rgb.insert(rgb.end(), {p[2], p[1], p[0]});
-    ++counts[(static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[0]];
+    ++counts[(static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) |
+             p[0]];
   }
   const std::vector<std::uint8_t> png = EncodePng(width, height, rgb);
   std::ofstream(argv[2], std::ios::binary)
@@ -130,7 +134,9 @@ int main(int argc, char** argv) {
     const int x = std::atoi(argv[4]);
     const int y = std::atoi(argv[5]);
     if (x < 0 || y < 0 || x >= width || y >= height) return 1;
-    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3];
+    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                  static_cast<std::size_t>(x)) *
+                                 3];
     std::printf("%02X%02X%02X\n", p[0], p[1], p[2]);
   }
   xcb_disconnect(connection);

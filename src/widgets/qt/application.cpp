@@ -5,21 +5,21 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSessionManager>
 
 #include <csignal>
 #include <cstdio>
 
 #include "platform/error.h"
+#include "widgets/form.h"
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/control_p.h"
-#include "widgets/form.h"
 #include "widgets/qt/desktop/measurements_p.h"
-#include "widgets/qt/qtconvert_p.h"
 #include "widgets/qt/desktop/terminationsignals_p.h"
 #include "widgets/qt/desktop/x11desktop_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
 #include "widgets/menu.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 

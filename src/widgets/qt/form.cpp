@@ -7,12 +7,12 @@
 
 #include "widgets/application.h"
 #include "widgets/qt/control_p.h"
-#include "widgets/qt/form_p.h"
 #include "widgets/qt/desktop/measurements_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
+#include "widgets/qt/form_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
-#include "widgets/qt/desktop/x11desktop_p.h"
 
 namespace widgets {
 
@@ -64,9 +64,7 @@ bool FormWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void FormWindow::CheckMeasurementsAfterFirstPaint() {
-  windowHandle()->installEventFilter(this);
-}
+void FormWindow::CheckMeasurementsAfterFirstPaint() { windowHandle()->installEventFilter(this); }
 
 // The first expose paints the window, loading its fonts; the check is queued
 // behind that paint, so it costs no font loading of its own and never delays

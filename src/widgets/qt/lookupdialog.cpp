@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/application.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/control_p.h"
 #include "widgets/qt/qtconvert_p.h"
 
@@ -71,11 +71,8 @@ class LookupBox : public QDialog {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-          QCoreApplication::sendEvent(list_, event);
-          return true;
-        default:
-          break;
+        case Qt::Key_PageDown: QCoreApplication::sendEvent(list_, event); return true;
+        default: break;
       }
     }
     return QDialog::eventFilter(watched, event);

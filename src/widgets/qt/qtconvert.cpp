@@ -38,56 +38,38 @@ namespace {
 QColor SystemQColor(int index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case platform::syscolor::ScrollBar:
-      return palette.color(QPalette::Button);
+    case platform::syscolor::ScrollBar: return palette.color(QPalette::Button);
     case platform::syscolor::Background:  // the desktop
-    case platform::syscolor::AppWorkSpace:
-      return palette.color(QPalette::Dark);
+    case platform::syscolor::AppWorkSpace: return palette.color(QPalette::Dark);
     case platform::syscolor::ActiveCaption:
     case platform::syscolor::GradientActiveCaption:
     case platform::syscolor::Highlight:
-    case platform::syscolor::MenuHighlight:
-      return palette.color(QPalette::Highlight);
+    case platform::syscolor::MenuHighlight: return palette.color(QPalette::Highlight);
     case platform::syscolor::InactiveCaption:
     case platform::syscolor::GradientInactiveCaption:
       return palette.color(QPalette::Inactive, QPalette::Highlight);
     case platform::syscolor::Menu:
     case platform::syscolor::ActiveBorder:
     case platform::syscolor::InactiveBorder:
-    case platform::syscolor::MenuBar:
-      return palette.color(QPalette::Window);
-    case platform::syscolor::Window:
-      return palette.color(QPalette::Base);
-    case platform::syscolor::WindowFrame:
-      return palette.color(QPalette::Shadow);
-    case platform::syscolor::MenuText:
-      return palette.color(QPalette::WindowText);
-    case platform::syscolor::WindowText:
-      return palette.color(QPalette::Text);
+    case platform::syscolor::MenuBar: return palette.color(QPalette::Window);
+    case platform::syscolor::Window: return palette.color(QPalette::Base);
+    case platform::syscolor::WindowFrame: return palette.color(QPalette::Shadow);
+    case platform::syscolor::MenuText: return palette.color(QPalette::WindowText);
+    case platform::syscolor::WindowText: return palette.color(QPalette::Text);
     case platform::syscolor::CaptionText:
-    case platform::syscolor::HighlightText:
-      return palette.color(QPalette::HighlightedText);
-    case platform::syscolor::BtnFace:
-      return palette.color(QPalette::Button);
-    case platform::syscolor::BtnShadow:
-      return palette.color(QPalette::Dark);
+    case platform::syscolor::HighlightText: return palette.color(QPalette::HighlightedText);
+    case platform::syscolor::BtnFace: return palette.color(QPalette::Button);
+    case platform::syscolor::BtnShadow: return palette.color(QPalette::Dark);
     case platform::syscolor::GrayText:
     case platform::syscolor::InactiveCaptionText:
       return palette.color(QPalette::Disabled, QPalette::Text);
-    case platform::syscolor::BtnText:
-      return palette.color(QPalette::ButtonText);
-    case platform::syscolor::BtnHighlight:
-      return palette.color(QPalette::Light);
-    case platform::syscolor::DkShadow3D:
-      return palette.color(QPalette::Shadow);
-    case platform::syscolor::Light3D:
-      return palette.color(QPalette::Midlight);
-    case platform::syscolor::InfoText:
-      return palette.color(QPalette::ToolTipText);
-    case platform::syscolor::InfoBk:
-      return palette.color(QPalette::ToolTipBase);
-    case platform::syscolor::HotLight:
-      return palette.color(QPalette::Link);
+    case platform::syscolor::BtnText: return palette.color(QPalette::ButtonText);
+    case platform::syscolor::BtnHighlight: return palette.color(QPalette::Light);
+    case platform::syscolor::DkShadow3D: return palette.color(QPalette::Shadow);
+    case platform::syscolor::Light3D: return palette.color(QPalette::Midlight);
+    case platform::syscolor::InfoText: return palette.color(QPalette::ToolTipText);
+    case platform::syscolor::InfoBk: return palette.color(QPalette::ToolTipBase);
+    case platform::syscolor::HotLight: return palette.color(QPalette::Link);
     default:  // an index Windows does not define reads as black there too
       return QColor(Qt::black);
   }
@@ -182,61 +164,39 @@ namespace {
 // Windows reports the key itself, with Shift in the shift state.
 Word VirtualKeyOfSymbol(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Exclam:
-      return '1';
-    case Qt::Key_At:
-      return '2';
-    case Qt::Key_NumberSign:
-      return '3';
-    case Qt::Key_Dollar:
-      return '4';
-    case Qt::Key_Percent:
-      return '5';
-    case Qt::Key_AsciiCircum:
-      return '6';
-    case Qt::Key_Ampersand:
-      return '7';
-    case Qt::Key_Asterisk:
-      return '8';
-    case Qt::Key_ParenLeft:
-      return '9';
-    case Qt::Key_ParenRight:
-      return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_ParenRight: return '0';
     case Qt::Key_Semicolon:
-    case Qt::Key_Colon:
-      return 0xBA;
+    case Qt::Key_Colon: return 0xBA;
     case Qt::Key_Equal:
-    case Qt::Key_Plus:
-      return 0xBB;
+    case Qt::Key_Plus: return 0xBB;
     case Qt::Key_Comma:
-    case Qt::Key_Less:
-      return 0xBC;
+    case Qt::Key_Less: return 0xBC;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore:
-      return 0xBD;
+    case Qt::Key_Underscore: return 0xBD;
     case Qt::Key_Period:
-    case Qt::Key_Greater:
-      return 0xBE;
+    case Qt::Key_Greater: return 0xBE;
     case Qt::Key_Slash:
-    case Qt::Key_Question:
-      return 0xBF;
+    case Qt::Key_Question: return 0xBF;
     case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde:
-      return 0xC0;
+    case Qt::Key_AsciiTilde: return 0xC0;
     case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft:
-      return 0xDB;
+    case Qt::Key_BraceLeft: return 0xDB;
     case Qt::Key_Backslash:
-    case Qt::Key_Bar:
-      return 0xDC;
+    case Qt::Key_Bar: return 0xDC;
     case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight:
-      return 0xDD;
+    case Qt::Key_BraceRight: return 0xDD;
     case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl:
-      return 0xDE;
-    default:
-      return 0;
+    case Qt::Key_QuoteDbl: return 0xDE;
+    default: return 0;
   }
 }
 
@@ -251,60 +211,34 @@ Word ToVirtualKey(const QKeyEvent& event) {
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<Word>(VK_F1 + key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace:
-      return VK_BACK;
+    case Qt::Key_Backspace: return VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return VK_TAB;
+    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_PageUp:
-      return VK_PRIOR;
-    case Qt::Key_PageDown:
-      return VK_NEXT;
-    case Qt::Key_End:
-      return VK_END;
-    case Qt::Key_Home:
-      return VK_HOME;
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Insert:
-      return VK_INSERT;
-    case Qt::Key_Delete:
-      return VK_DELETE;
-    case Qt::Key_Menu:
-      return VK_APPS;
-    case Qt::Key_Shift:
-      return 0x10;
-    case Qt::Key_Control:
-      return 0x11;
-    case Qt::Key_Alt:
-      return 0x12;
-    case Qt::Key_Pause:
-      return 0x13;
-    case Qt::Key_CapsLock:
-      return 0x14;
-    case Qt::Key_Print:
-      return 0x2C;
-    case Qt::Key_Meta:
-      return 0x5B;
-    case Qt::Key_NumLock:
-      return 0x90;
-    case Qt::Key_ScrollLock:
-      return 0x91;
-    default:
-      return VirtualKeyOfSymbol(key);
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Print: return 0x2C;
+    case Qt::Key_Meta: return 0x5B;
+    case Qt::Key_NumLock: return 0x90;
+    case Qt::Key_ScrollLock: return 0x91;
+    default: return VirtualKeyOfSymbol(key);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <qdrawutil.h>
 #include <QPainter>
 
-#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/form.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/qt/statusbar_p.h"
 
@@ -22,12 +22,9 @@ constexpr int kTextIndent = 2;
 
 Qt::Alignment ToQtAlignment(TAlignment alignment) {
   switch (alignment) {
-    case TAlignment::taRightJustify:
-      return Qt::AlignRight;
-    case TAlignment::taCenter:
-      return Qt::AlignHCenter;
-    case TAlignment::taLeftJustify:
-      break;
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify: break;
   }
   return Qt::AlignLeft;
 }

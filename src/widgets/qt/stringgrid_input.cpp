@@ -64,17 +64,10 @@ void GridFrame::RaiseMouseDown(const QMouseEvent& event) {
   if (!grid_.OnMouseDown) return;
   TMouseButton button;
   switch (event.button()) {
-    case Qt::LeftButton:
-      button = TMouseButton::mbLeft;
-      break;
-    case Qt::RightButton:
-      button = TMouseButton::mbRight;
-      break;
-    case Qt::MiddleButton:
-      button = TMouseButton::mbMiddle;
-      break;
-    default:
-      return;
+    case Qt::LeftButton: button = TMouseButton::mbLeft; break;
+    case Qt::RightButton: button = TMouseButton::mbRight; break;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; break;
+    default: return;
   }
   const QPoint at = ToClient(event.position().toPoint());
   grid_.OnMouseDown(button, ToShiftState(event.modifiers(), event.buttons()), at.x(), at.y());

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "platform/error.h"
-#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/application.h"
 #include "widgets/font.h"
 #include "widgets/form.h"
+#include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/qt/stringgrid_p.h"

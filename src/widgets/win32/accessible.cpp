@@ -16,7 +16,8 @@ std::map<HWND, std::string>& GridNames() {
 }  // namespace
 
 void AnnounceCurrentCell(HWND grid, int oldIndex, int newIndex) {
-  if (oldIndex >= 0) NotifyWinEvent(EVENT_OBJECT_SELECTIONREMOVE, grid, OBJID_CLIENT, ChildId(oldIndex));
+  if (oldIndex >= 0)
+    NotifyWinEvent(EVENT_OBJECT_SELECTIONREMOVE, grid, OBJID_CLIENT, ChildId(oldIndex));
   NotifyWinEvent(EVENT_OBJECT_SELECTION, grid, OBJID_CLIENT, ChildId(newIndex));
   if (GetFocus() == grid) AnnounceFocusedCell(grid, newIndex);
 }

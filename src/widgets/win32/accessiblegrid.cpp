@@ -19,19 +19,25 @@ namespace {
 
 // IAccessible's interface id, spelled here: MinGW-w64's import library of
 // oleacc gives IID_IAccessible the address of an import thunk, not the id.
-constexpr GUID kIAccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+constexpr GUID kIAccessibleId = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 // The COM and MSAA functions, from DLLs loaded when a screen reader first
 // asks: a start without one loads none of them.
 struct LateMsaa {
-  HRESULT(WINAPI* coInitialize)(LPVOID) =
-      Late<HRESULT(WINAPI*)(LPVOID)>(L"ole32.dll", "CoInitialize");
-  HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) =
-      Late<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll", "CreateStdAccessibleObject");
-  LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) =
-      Late<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(L"oleacc.dll", "LresultFromObject");
-  BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) =
-      Late<BSTR(WINAPI*)(const OLECHAR*, UINT)>(L"oleaut32.dll", "SysAllocStringLen");
+  HRESULT(WINAPI* coInitialize)
+  (LPVOID) = Late<HRESULT(WINAPI*)(LPVOID)>(L"ole32.dll", "CoInitialize");
+  HRESULT(WINAPI* createStdAccessibleObject)
+  (HWND, LONG, REFIID,
+   void**) = Late<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll",
+                                                                "CreateStdAccessibleObject");
+  LRESULT(WINAPI* lresultFromObject)
+  (REFIID, WPARAM,
+   LPUNKNOWN) = Late<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(L"oleacc.dll",
+                                                                  "LresultFromObject");
+  BSTR(WINAPI* sysAllocStringLen)
+  (const OLECHAR*, UINT) = Late<BSTR(WINAPI*)(const OLECHAR*, UINT)>(L"oleaut32.dll",
+                                                                     "SysAllocStringLen");
   bool complete() const {
     return coInitialize != nullptr && createStdAccessibleObject != nullptr &&
            lresultFromObject != nullptr && sysAllocStringLen != nullptr;
@@ -236,30 +242,25 @@ class GridAccessible final : public IAccessible {
     get_accChildCount(&count);
     long target = 0;
     if (IsSelf(start)) {
-      if (direction == NAVDIR_FIRSTCHILD) target = 1;
-      else if (direction == NAVDIR_LASTCHILD) target = count;
-      else if (standard_ != nullptr) return standard_->accNavigate(direction, start, end);
-      else return S_FALSE;
+      if (direction == NAVDIR_FIRSTCHILD)
+        target = 1;
+      else if (direction == NAVDIR_LASTCHILD)
+        target = count;
+      else if (standard_ != nullptr)
+        return standard_->accNavigate(direction, start, end);
+      else
+        return S_FALSE;
     } else if (IsCell(start)) {
       const long id = start.lVal;
       const long cols = grid_.ColCount();
       switch (direction) {
         case NAVDIR_NEXT:
-        case NAVDIR_RIGHT:
-          target = id % cols != 0 ? id + 1 : 0;
-          break;
+        case NAVDIR_RIGHT: target = id % cols != 0 ? id + 1 : 0; break;
         case NAVDIR_PREVIOUS:
-        case NAVDIR_LEFT:
-          target = (id - 1) % cols != 0 ? id - 1 : 0;
-          break;
-        case NAVDIR_DOWN:
-          target = id + cols <= count ? id + cols : 0;
-          break;
-        case NAVDIR_UP:
-          target = id - cols >= 1 ? id - cols : 0;
-          break;
-        default:
-          return E_INVALIDARG;
+        case NAVDIR_LEFT: target = (id - 1) % cols != 0 ? id - 1 : 0; break;
+        case NAVDIR_DOWN: target = id + cols <= count ? id + cols : 0; break;
+        case NAVDIR_UP: target = id - cols >= 1 ? id - cols : 0; break;
+        default: return E_INVALIDARG;
       }
     } else {
       return E_INVALIDARG;
@@ -284,9 +285,7 @@ class GridAccessible final : public IAccessible {
     child->lVal = AccessibleCellIndex(col, row, grid_.ColCount()) + 1;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override {
-    return DISP_E_MEMBERNOTFOUND;
-  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
@@ -329,7 +328,7 @@ LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags)
   // (its parent, frame and navigation); without one, this object does.
   IAccessible* standard = nullptr;
   if (FAILED(Msaa().createStdAccessibleObject(window, OBJID_CLIENT, kIAccessibleId,
-                                       reinterpret_cast<void**>(&standard)))) {
+                                              reinterpret_cast<void**>(&standard)))) {
     standard = nullptr;
   }
   auto* accessible = new GridAccessible(grid, window, standard);

@@ -62,7 +62,9 @@ int Advance(HDC dc, const Piece& piece) {
 }
 
 COLORREF Blend(COLORREF front, COLORREF back, int frontPercent) {
-  auto mix = [frontPercent](int f, int b) { return (f * frontPercent + b * (100 - frontPercent)) / 100; };
+  auto mix = [frontPercent](int f, int b) {
+    return (f * frontPercent + b * (100 - frontPercent)) / 100;
+  };
   return RGB(mix(GetRValue(front), GetRValue(back)), mix(GetGValue(front), GetGValue(back)),
              mix(GetBValue(front), GetBValue(back)));
 }
@@ -75,7 +77,8 @@ void DrawMark(HDC dc, Mark mark, int x, int baseline, int ascent, COLORREF color
   const int height = ascent * 3 / 4;
   if (width < 1 || height < 1) return;
   const bool dotted = mark == Mark::NoCharacter;
-  HPEN pen = CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dotted ? Blend(color, background, 60) : color);
+  HPEN pen =
+      CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dotted ? Blend(color, background, 60) : color);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, x + 1, baseline - height, x + 1 + width + 1, baseline + 1);

@@ -38,9 +38,7 @@ void SetUnicodeText(const std::wstring& text) {
 
 }  // namespace
 
-void SetClipboardText(const std::string& ansiText) {
-  SetUnicodeText(detail::AnsiToWide(ansiText));
-}
+void SetClipboardText(const std::string& ansiText) { SetUnicodeText(detail::AnsiToWide(ansiText)); }
 
 void SetClipboardUtf8Text(const core::Utf8Text& utf8Text) {
   SetUnicodeText(detail::Utf8ToWide(utf8Text));

@@ -69,8 +69,7 @@ LRESULT ControlWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OpenPopupMenu(origin);
       }
       return 0;
-    default:
-      break;
+    default: break;
   }
   return Default(message, wParam, lParam);
 }
@@ -84,8 +83,8 @@ namespace widgets::detail {
 HWND ParentWindow(const TForm* owner) {
   if (owner != nullptr) return FormHandle(*owner);
   // Controls made without a form (in tests) live in a hidden window.
-  static HWND orphanage = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                          nullptr, Instance(), nullptr);
+  static HWND orphanage = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                          Instance(), nullptr);
   return orphanage;
 }
 

@@ -21,7 +21,8 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 std::string WideToUtf8(std::wstring_view wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
@@ -45,12 +46,9 @@ namespace {
 // TFont's pitch (0 default, 1 variable, 2 fixed) in LOGFONT's terms.
 BYTE PitchOf(int pitch) {
   switch (pitch) {
-    case 1:
-      return VARIABLE_PITCH;
-    case 2:
-      return FIXED_PITCH;
-    default:
-      return DEFAULT_PITCH;
+    case 1: return VARIABLE_PITCH;
+    case 2: return FIXED_PITCH;
+    default: return DEFAULT_PITCH;
   }
 }
 

@@ -80,7 +80,7 @@ bool TColorDialog::Execute(TForm* owner) {
   COLORREF slots[16];
   for (std::size_t i = 0; i < 16; ++i) {
     slots[i] = custom_[i] == platform::kUnsetCustomColor ? RGB(255, 255, 255)
-                                                          : static_cast<COLORREF>(custom_[i]);
+                                                         : static_cast<COLORREF>(custom_[i]);
   }
   CHOOSECOLORW choose{};
   choose.lStructSize = sizeof choose;

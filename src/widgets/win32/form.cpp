@@ -111,8 +111,7 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_APP:  // a control changed its size (the status bar its height)
       form_.ArrangeControls();
       return 0;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -174,7 +173,8 @@ void TForm::SetFont(const TFont& font) {
   // The controls read the form's font when they paint; the status bar is
   // told of it (it keeps a font of its own until then).
   if (bottom_ != nullptr) detail::StatusBarWidget::Of(*bottom_).ApplyFont();
-  if (client_ != nullptr) InvalidateRect(detail::ControlWidget::Of(*client_).Handle(), nullptr, FALSE);
+  if (client_ != nullptr)
+    InvalidateRect(detail::ControlWidget::Of(*client_).Handle(), nullptr, FALSE);
 }
 
 void TForm::Show() {

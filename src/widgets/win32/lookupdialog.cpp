@@ -32,13 +32,13 @@ class LookupBox {
     RECT frame{0, 0, kWidth, kHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName,
-                              detail::Utf8ToWide(dialog.Caption).c_str(), style, 0, 0,
-                              frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                              detail::Instance(), this);
+    window_ =
+        CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, detail::Utf8ToWide(dialog.Caption).c_str(),
+                        style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, owner,
+                        nullptr, detail::Instance(), this);
     Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
-    line_ = Add(L"EDIT", detail::Utf8ToWide(dialog.Text()),
-                WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
+    line_ = Add(L"EDIT", detail::Utf8ToWide(dialog.Text()), WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+                10, 30, kWidth - 20, 24, kLineId);
     Add(L"STATIC", detail::Utf8ToWide(dialog.ChoicesLabel), 0, 10, 62, kWidth - 20, 18, 0);
     list_ = Add(L"LISTBOX", L"",
                 WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10, 82,
@@ -95,10 +95,9 @@ class LookupBox {
 
   HWND Add(const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y, int width,
            int height, int id) {
-    HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y,
-                                   width, height, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                   detail::Instance(), nullptr);
+    HWND control = CreateWindowExW(
+        0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), detail::Instance(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
   }
@@ -111,8 +110,7 @@ class LookupBox {
       case 0x22:  // Page Down
         SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam);
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -146,9 +144,9 @@ class LookupBox {
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(
-                            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+      SetWindowLongPtrW(
+          window, GWLP_USERDATA,
+          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     }
     auto* self = reinterpret_cast<LookupBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self != nullptr) {
@@ -163,21 +161,13 @@ class LookupBox {
               if (HIWORD(wParam) == LBN_SELCHANGE && !self->hasChoices_)
                 SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
               return 0;
-            case IDOK:
-              self->TakeChoice();
-              return 0;
-            case IDCANCEL:
-              self->done_ = true;
-              return 0;
-            default:
-              break;
+            case IDOK: self->TakeChoice(); return 0;
+            case IDCANCEL: self->done_ = true; return 0;
+            default: break;
           }
           break;
-        case WM_CLOSE:
-          self->done_ = true;
-          return 0;
-        default:
-          break;
+        case WM_CLOSE: self->done_ = true; return 0;
+        default: break;
       }
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -54,8 +54,8 @@ void TPopupMenu::Popup(int screenX, int screenY) {
   HWND owner = GetActiveWindow();
   open_ = true;
   const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
-      screenX, screenY, owner, nullptr));
+      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, screenX,
+      screenY, owner, nullptr));
   open_ = false;
   DestroyMenu(menu);  // with its submenus
   if (chosen == 0 || chosen > items.size()) return;

@@ -50,13 +50,9 @@ GridFrame::GridFrame(TStringGrid& grid, HWND parent)
 
 LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers every pixel
-    case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
     case WM_KEYDOWN:
       Key(wParam);
       // The menu key's release would ask for a context menu, which the key
@@ -127,11 +123,10 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       hadFocus_ = true;
       grid_.RepaintCell(grid_.Col(), grid_.Row());
-      AnnounceFocusedCell(Handle(), AccessibleCellIndex(grid_.Col(), grid_.Row(), grid_.ColCount()));
+      AnnounceFocusedCell(Handle(),
+                          AccessibleCellIndex(grid_.Col(), grid_.Row(), grid_.ColCount()));
       return 0;
-    case WM_KILLFOCUS:
-      grid_.RepaintCell(grid_.Col(), grid_.Row());
-      return 0;
+    case WM_KILLFOCUS: grid_.RepaintCell(grid_.Col(), grid_.Row()); return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (const LRESULT result = GridAccessibleObject(grid_, Handle(), wParam)) return result;
@@ -148,8 +143,7 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       drawErrorPending_ = false;
       return 0;
     }
-    default:
-      break;
+    default: break;
   }
   return ControlWidget::OnMessage(message, wParam, lParam);
 }
@@ -175,8 +169,8 @@ void GridFrame::Paint() {
   RECT client{};
   GetClientRect(Handle(), &client);
   HDC dc = CreateCompatibleDC(windowDc);
-  HBITMAP bitmap = CreateCompatibleBitmap(windowDc, std::max(1L, client.right),
-                                          std::max(1L, client.bottom));
+  HBITMAP bitmap =
+      CreateCompatibleBitmap(windowDc, std::max(1L, client.right), std::max(1L, client.bottom));
   HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
   IntersectClipRect(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
                     paint.rcPaint.bottom);
@@ -264,9 +258,12 @@ void GridFrame::PaintCellEdges(HDC dc, int col, int row, bool focused) {
   RECT box{cell.Left, cell.Top, cell.Right, cell.Bottom};
   if (fixed && cell.Width() > 0 && cell.Height() > 0) {
     FillSolid(dc, RECT{box.left, box.top, box.right, box.top + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillSolid(dc, RECT{box.left, box.top, box.left + 1, box.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillSolid(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, GetSysColor(COLOR_BTNSHADOW));
-    FillSolid(dc, RECT{box.right - 1, box.top, box.right, box.bottom}, GetSysColor(COLOR_BTNSHADOW));
+    FillSolid(dc, RECT{box.left, box.top, box.left + 1, box.bottom},
+              GetSysColor(COLOR_BTNHIGHLIGHT));
+    FillSolid(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom},
+              GetSysColor(COLOR_BTNSHADOW));
+    FillSolid(dc, RECT{box.right - 1, box.top, box.right, box.bottom},
+              GetSysColor(COLOR_BTNSHADOW));
   }
   if (current && hadFocus_ && focused && cell.Width() > 0 && cell.Height() > 0) {
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));

@@ -26,7 +26,8 @@ namespace {
 
 // IAccessible's interface id, spelled here: MinGW-w64's import library of
 // oleacc gives kIAccessibleId the address of an import thunk, not the id.
-constexpr GUID kIAccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+constexpr GUID kIAccessibleId = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 void Print(const std::wstring& line) {
   const std::wstring text = line + L"\n";
@@ -36,8 +37,8 @@ void Print(const std::wstring& line) {
   WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
                       nullptr, nullptr);
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), utf8.data(), static_cast<DWORD>(utf8.size()), &written,
+            nullptr);
 }
 
 VARIANT Child(long id) {
@@ -108,20 +109,21 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   IAccessible* table = nullptr;
-  const HRESULT found = AccessibleObjectFromWindow(grid, static_cast<DWORD>(OBJID_CLIENT),
-                                                   kIAccessibleId, reinterpret_cast<void**>(&table));
+  const HRESULT found = AccessibleObjectFromWindow(
+      grid, static_cast<DWORD>(OBJID_CLIENT), kIAccessibleId, reinterpret_cast<void**>(&table));
   if (FAILED(found)) {
     Print(L"no accessible object: " + Hex(static_cast<long>(found)));
     const LRESULT raw = SendMessageW(grid, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
     Print(L"WM_GETOBJECT: " + Hex(static_cast<long>(raw)));
     IAccessible* again = nullptr;
-    Print(L"ObjectFromLresult: " + Hex(static_cast<long>(ObjectFromLresult(raw, kIAccessibleId, 0, reinterpret_cast<void**>(&again)))));
+    Print(L"ObjectFromLresult: " + Hex(static_cast<long>(ObjectFromLresult(
+                                       raw, kIAccessibleId, 0, reinterpret_cast<void**>(&again)))));
     return 1;
   }
   long children = 0;
   table->get_accChildCount(&children);
-  Print(L"table " + Name(table, CHILDID_SELF) + L" role=" + std::to_wstring(Role(table, CHILDID_SELF)) +
-        L" children=" + std::to_wstring(children));
+  Print(L"table " + Name(table, CHILDID_SELF) + L" role=" +
+        std::to_wstring(Role(table, CHILDID_SELF)) + L" children=" + std::to_wstring(children));
   // The grid has 17 columns (the header column and 16 codes).
   const long columns = 17;
   for (int i = 1; i + 1 < argc; i += 2) {

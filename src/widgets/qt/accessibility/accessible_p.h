@@ -22,7 +22,6 @@ QString SpokenCaption(const QString& caption);
 // their accessible interfaces. Idempotent; the application object calls it.
 void InstallAccessibleInterfaces();
 
-
 // Tells assistive technology that the grid's current cell moved from child
 // `oldIndex` (-1: a cell no longer in the grid) to child `newIndex`: the old
 // cell is no longer selected, the new

@@ -17,9 +17,8 @@ GridAccessible::GridAccessible(QWidget* widget, const TStringGrid* grid)
 QAccessibleInterface* GridAccessible::Cell(int col, int row) const {
   const bool inside = col >= 0 && row >= 0 && col < grid_->ColCount() && row < grid_->RowCount();
   const std::pair<int, int> key = inside ? std::pair{col, row} : std::pair{-1, -1};
-  return cells_.Get(key, [&] {
-    return new GridCellAccessible(widget(), grid_, key.first, key.second);
-  });
+  return cells_.Get(key,
+                    [&] { return new GridCellAccessible(widget(), grid_, key.first, key.second); });
 }
 
 int GridAccessible::childCount() const { return grid_->ColCount() * grid_->RowCount(); }
@@ -127,9 +126,7 @@ void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   return nullptr;
 }
 
-bool GridCellAccessible::IsCurrent() const {
-  return col_ == grid_->Col() && row_ == grid_->Row();
-}
+bool GridCellAccessible::IsCurrent() const { return col_ == grid_->Col() && row_ == grid_->Row(); }
 
 bool GridCellAccessible::isSelected() const { return isValid() && IsCurrent(); }
 

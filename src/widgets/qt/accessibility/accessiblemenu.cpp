@@ -48,12 +48,9 @@ QString MenuItemAccessible::ShortCutText() const {
 
 QString MenuItemAccessible::text(QAccessible::Text type) const {
   switch (type) {
-    case QAccessible::Name:
-      return SpokenCaption(Caption());
-    case QAccessible::Accelerator:
-      return ShortCutText();
-    default:
-      return {};
+    case QAccessible::Name: return SpokenCaption(Caption());
+    case QAccessible::Accelerator: return ShortCutText();
+    default: return {};
   }
 }
 
@@ -64,7 +61,7 @@ QRect MenuItemAccessible::rect() const {
 
 QAccessible::Role MenuItemAccessible::role() const {
   return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
-                                                       : QAccessible::MenuItem;
+                                                      : QAccessible::MenuItem;
 }
 
 QAccessible::State MenuItemAccessible::state() const {

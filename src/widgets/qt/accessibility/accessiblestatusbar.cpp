@@ -57,8 +57,10 @@ QRect StatusPanelAccessible::rect() const {
 QAccessible::State StatusPanelAccessible::state() const {
   QAccessible::State state;
   state.readOnly = true;
-  if (!isValid()) state.invalid = true;
-  else if (!widget()->isVisible()) state.invisible = true;
+  if (!isValid())
+    state.invalid = true;
+  else if (!widget()->isVisible())
+    state.invisible = true;
   return state;
 }
 

@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <csignal>
 
-#include "widgets/qt/control_p.h"
 #include "widgets/form.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 
