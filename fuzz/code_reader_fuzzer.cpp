@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < readings.size(); ++i) {
     const core::Reading& reading = readings[i];
     if (i > 0) {
-      Check(core::ReadingRank(readings[i - 1].notation, text) <=
-            core::ReadingRank(reading.notation, text));
+      Check(core::ReadingRank(readings[i - 1].notation, text.UnitsView()) <=
+            core::ReadingRank(reading.notation, text.UnitsView()));
     }
     Check(std::count_if(readings.begin(), readings.end(),
                         [&](const core::Reading& r) { return r.code == reading.code; }) == 1);
