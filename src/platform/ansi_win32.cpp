@@ -12,8 +12,6 @@
 
 namespace platform {
 
-namespace detail {
-
 std::wstring Widen(std::string_view utf8) {
   if (utf8.empty()) return {};
   const int size = static_cast<int>(utf8.size());
@@ -32,8 +30,6 @@ std::string Narrow(std::wstring_view utf16) {
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
 }
-
-}  // namespace detail
 
 namespace {
 

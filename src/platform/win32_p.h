@@ -18,13 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/widetext.h"
+
 namespace platform::detail {
 
-// UTF-8 to UTF-16; a byte that is no part of a UTF-8 character becomes U+FFFD.
-std::wstring Widen(std::string_view utf8);
-
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string Narrow(std::wstring_view utf16);
+using platform::Narrow;
+using platform::Widen;
 
 // A path for the wide Windows calls: "/" read as "\", so that a path built
 // with either separator names the same file.
