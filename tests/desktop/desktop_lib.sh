@@ -74,8 +74,11 @@ start_program() {
 key() { xdotool key --window "$WID" --clearmodifiers "$@"; }
 
 # Runs <command> until it succeeds, for up to 5 seconds; fails if it never does.
+# The deadline is generous (20 s): polling returns as soon as the condition
+# holds, and a loaded machine (the suite runs its tests two at a time) can
+# take seconds to start a window manager.
 wait_for() {  # wait_for <command...>
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 400); do
     "$@" && return 0
     sleep 0.05
   done
