@@ -73,8 +73,8 @@ start_program() {
 # is watched for by the check after it (check_clipboard, wait_for).
 key() { xdotool key --window "$WID" --clearmodifiers "$@"; }
 
-# Runs <command> until it succeeds, for up to 5 seconds; fails if it never does.
-# The deadline is generous (20 s): polling returns as soon as the condition
+# Runs <command> until it succeeds, for up to 20 seconds; fails if it never
+# does. The deadline is generous: polling returns as soon as the condition
 # holds, and a loaded machine (the suite runs its tests two at a time) can
 # take seconds to start a window manager.
 wait_for() {  # wait_for <command...>
