@@ -233,6 +233,34 @@ TEST(AccessibleStatusBar, PanelsAreStaticTextsNamedByWhatTheyShow) {
   EXPECT_EQ(iface->child(3), nullptr);
 }
 
+// A label says what a panel is; the text interface gives what it shows.
+TEST(AccessibleStatusBar, ALabelledPanelIsNamedByLabelAndTextAndItsTextIsWhatItShows) {
+  TForm form;
+  auto* bar = new TStatusBar(&form, 3);
+  bar->SetAccessibleName("Selected code");
+  bar->SetPanelLabel(0, "hex");
+  bar->SetPanelLabel(1, "decimal");
+  bar->SetPanelText(0, " 1B");
+  bar->SetPanelText(1, "27 ");
+  bar->SetPanelText(2, " ESC \"ESCAPE\"");
+  QAccessibleInterface* iface = Of(*bar);
+  EXPECT_EQ(Name(iface), "Selected code");
+  EXPECT_EQ(Name(iface->child(0)), "hex 1B");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 27");
+  EXPECT_EQ(Name(iface->child(2)), "ESC \"ESCAPE\"");  // no label: the text alone
+
+  QAccessibleTextInterface* text = iface->child(1)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 2);
+  EXPECT_EQ(text->text(0, -1).toStdString(), "27");
+  EXPECT_EQ(text->text(1, 2).toStdString(), "7");
+  EXPECT_EQ(text->text(-5, 99).toStdString(), "27");
+  bar->SetPanelText(1, "255 ");
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "255");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 255");
+  EXPECT_EQ(bar->PanelText(1), "255 ");  // what the panel shows is unchanged
+}
+
 TEST(AccessibleStatusBar, PanelsLieSideBySideTheLastToTheEnd) {
   TForm form;
   auto* bar = new TStatusBar(&form, 2);

@@ -124,8 +124,14 @@ std::string AccessibleCellPlace(const TStringGrid& grid, int col, int row) {
   return "row " + AccessibleCellName(grid, 0, row) + ", column " + AccessibleCellName(grid, col, 0);
 }
 
-std::string AccessiblePanelName(const TStatusBar& bar, int index) {
+std::string AccessiblePanelText(const TStatusBar& bar, int index) {
   return SpokenText(platform::AnsiToUtf8(bar.PanelText(index)).UnitsView());
+}
+
+std::string AccessiblePanelName(const TStatusBar& bar, int index) {
+  const std::string& label = bar.PanelLabel(index);
+  if (label.empty()) return AccessiblePanelText(bar, index);
+  return platform::AnsiToUtf8(label).Units() + " " + AccessiblePanelText(bar, index);
 }
 
 }  // namespace widgets::detail
