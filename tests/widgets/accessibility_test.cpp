@@ -111,7 +111,7 @@ TEST_F(AccessibleGrid, CellsAreNamedByTheProgramOrElseByTheirTextWithoutPadding)
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "ESC");
   EXPECT_EQ(Name(Cells()->cellAt(9, 0)), "HT");
   grid().OnGetCellName = [](int col, int row) {
-    return col == 12 && row == 2 ? std::string("1B, ESC, ESCAPE") : std::string();
+    return core::Utf8Text(col == 12 && row == 2 ? "1B, ESC, ESCAPE" : "");
   };
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "1B, ESC, ESCAPE");
   EXPECT_EQ(Name(Cells()->cellAt(65, 0)), "A");  // an empty name falls back to the text

@@ -3,7 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <string>
 #include <vector>
+
+#include "platform/ansi.h"
+#include "platform/charsets.h"
 
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
@@ -17,9 +21,11 @@ namespace {
 // font has (an empty advance for a tab or a line break, a box for other
 // control characters, "�" for a lone lead byte):
 // - a control byte (C0, DEL, C1): an outlined box in the text colour;
-// - a byte that is no character in the font's code page (a lead byte with
-//   no trail, an unassigned byte): the same box dotted and dimmed.
-enum class Mark { None, Control, NoCharacter };
+// - an unassigned byte of the font's code page: the same box dotted and
+//   dimmed;
+// - a lead byte without its trail: a dimmed box open on its right, where
+//   the character it opens would go on.
+enum class Mark { None, Control, NoCharacter, LeadByte };
 
 // Stands, between decoding and drawing, for a byte that is no character. A
 // noncharacter of Unicode: no code page decodes to it.
@@ -68,13 +74,30 @@ void DrawMark(QPainter& painter, Mark mark, int x, int baseline, const QFontMetr
   if (width < 1 || height < 1) return;
   QColor pen = color;
   Qt::PenStyle style = Qt::SolidLine;
-  if (mark == Mark::NoCharacter) {
-    pen.setAlphaF(0.6F * color.alphaF());
-    style = Qt::DotLine;
-  }
+  if (mark != Mark::Control) pen.setAlphaF(0.6F * color.alphaF());
+  if (mark == Mark::NoCharacter) style = Qt::DotLine;
   painter.setPen(QPen(pen, 1, style));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(x + 1, baseline - height, width, height));
+  const QRect box(x + 1, baseline - height, width, height);
+  if (mark == Mark::LeadByte) {
+    const QPoint corners[] = {box.topRight(), box.topLeft(), box.bottomLeft(), box.bottomRight()};
+    painter.drawPolyline(corners, 4);
+  } else {
+    painter.drawRect(box);
+  }
+}
+
+// The marks of the bytes that are no character, told apart: lead bytes
+// from unassigned bytes.
+void MarkLeadBytes(std::vector<Piece>& pieces, const std::string& ansiText, int charset) {
+  const std::vector<bool> lead =
+      platform::ReplacedBytesAreLead(ansiText, platform::CodePageOfCharset(charset));
+  std::size_t next = 0;
+  for (Piece& piece : pieces) {
+    if (piece.mark != Mark::NoCharacter) continue;
+    if (next >= lead.size()) return;  // the decoder went its own way: plain marks
+    if (lead[next++]) piece.mark = Mark::LeadByte;
+  }
 }
 
 }  // namespace
@@ -85,8 +108,9 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const std::vector<Piece> pieces =
+  std::vector<Piece> pieces =
       Pieces(detail::CharsetToQString(ansiText, font_.Charset(), kNoCharacter));
+  MarkLeadBytes(pieces, ansiText, font_.Charset());
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   int x = rect.Left;

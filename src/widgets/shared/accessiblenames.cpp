@@ -1,6 +1,7 @@
 #include "widgets/shared/accessiblenames.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/ansi.h"
 #include "widgets/statusbar.h"
@@ -82,8 +83,8 @@ std::string SpokenText(std::string_view utf8Text) {
 std::string AccessibleCellName(const TStringGrid& grid, int col, int row) {
   const bool header = col < grid.FixedCols() || row < grid.FixedRows();
   if (!header && grid.OnGetCellName) {
-    const std::string name = grid.OnGetCellName(col, row);
-    if (!name.empty()) return platform::AnsiToUtf8(name).Units();
+    core::Utf8Text name = grid.OnGetCellName(col, row);
+    if (!name.empty()) return std::move(name).Units();
   }
   return SpokenText(platform::AnsiToUtf8(grid.Cells(col, row)).UnitsView());
 }

@@ -14,9 +14,11 @@ namespace widgets {
 namespace {
 
 // - a control byte (C0, DEL, C1): an outlined box in the text colour;
-// - a byte that is no character in the font's code page (a lead byte with
-//   no trail, an unassigned byte): the same box dotted and dimmed.
-enum class Mark { None, Control, NoCharacter };
+// - an unassigned byte of the font's code page: the same box dotted and
+//   dimmed;
+// - a lead byte without its trail: a dimmed box open on its right, where
+//   the character it opens would go on.
+enum class Mark { None, Control, NoCharacter, LeadByte };
 
 // Stands, between decoding and drawing, for a byte that is no character. A
 // noncharacter of Unicode: no code page decodes to it.
@@ -77,11 +79,20 @@ void DrawMark(HDC dc, Mark mark, int x, int baseline, int ascent, COLORREF color
   const int height = ascent * 3 / 4;
   if (width < 1 || height < 1) return;
   const bool dotted = mark == Mark::NoCharacter;
+  const bool dimmed = mark != Mark::Control;
   HPEN pen =
-      CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dotted ? Blend(color, background, 60) : color);
+      CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dimmed ? Blend(color, background, 60) : color);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, x + 1, baseline - height, x + 1 + width + 1, baseline + 1);
+  const int left = x + 1;
+  const int top = baseline - height;
+  const int right = left + width;
+  if (mark == Mark::LeadByte) {
+    const POINT corners[] = {{right, top}, {left, top}, {left, baseline}, {right + 1, baseline}};
+    Polyline(dc, corners, 4);
+  } else {
+    Rectangle(dc, left, top, right + 1, baseline + 1);
+  }
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
@@ -100,7 +111,17 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
       ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
-  const std::vector<Piece> pieces = Pieces(text);
+  std::vector<Piece> pieces = Pieces(text);
+  // The marks of the bytes that are no character, told apart: lead bytes
+  // from unassigned bytes.
+  const std::vector<bool> lead =
+      platform::ReplacedBytesAreLead(ansiText, platform::CodePageOfCharset(font_.Charset()));
+  std::size_t next = 0;
+  for (Piece& piece : pieces) {
+    if (piece.mark != Mark::NoCharacter) continue;
+    if (next >= lead.size()) break;  // the decoder went its own way: plain marks
+    if (lead[next++]) piece.mark = Mark::LeadByte;
+  }
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
