@@ -248,6 +248,27 @@ until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
 check("the focus comes back to the cell when the menu closes", "1B, ESC, ESCAPE",
       focused[-1] if focused else None)
 
+# ---- the view options: check boxes, checked or not ---------------------------
+keys("ctrl+a")  # raw code on: one option checked, two not
+pump(0.5)
+keys("Menu")
+until(lambda: focused and focused[-1].startswith("H) "), 5)
+keys("p")  # the Preference submenu, its first item focused
+until(lambda: focused and focused[-1] == "Vertical", 5)
+submenu = last_focused[0].parent if last_focused else None
+options = {}
+for i in range(submenu.childCount if submenu else 0):
+    item = submenu.getChildAtIndex(i)
+    if item.getRole() == pyatspi.ROLE_CHECK_BOX:
+        state = item.getState()
+        options[item.name] = state.contains(pyatspi.STATE_CHECKED)
+check("the three view options are check boxes, checked or not",
+      {"Vertical": False, "8 bits": False, "Raw code": True}, options)
+check("the submenu's other items stay menu items", pyatspi.ROLE_MENU_ITEM,
+      submenu.getChildAtIndex(submenu.childCount - 1).getRole() if submenu else None)
+keys("Escape", "Escape", "ctrl+a")
+until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
+
 # ---- a few hundred moves with the bridge on -----------------------------------------
 moves = ["Right"] * 70 + ["Down"] * 20 + ["Left"] * 70 + ["Up"] * 20
 keys(*moves, delay_ms=8)

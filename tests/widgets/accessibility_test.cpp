@@ -310,6 +310,8 @@ class AccessibleMenu : public testing::Test {
     add(menu_.Items(), "&C) ", scCtrl | 'C')->SetEnabled(false);
     TMenuItem* sub = add(menu_.Items(), "&Preference");
     add(*sub, "8 b&its", scCtrl | 'I')->SetChecked(true);
+    TMenuItem* option = add(*sub, "&Vertical", scCtrl | 'V');
+    option->SetCheckable(true);
   }
 
   // Opens the menu and hands its interface to `work`, which must close it.
@@ -367,6 +369,24 @@ TEST_F(AccessibleMenu, ASubmenuItemOpensItsMenuWhoseItemsShowTheirCheckMarks) {
   });
   EXPECT_EQ(subName, "8 bits");
   EXPECT_TRUE(checked);
+}
+
+// An option the user turns on and off is a check box, checked or not; a
+// checked item that is no option stays a menu item with its check mark.
+TEST_F(AccessibleMenu, AnOptionItemIsACheckBoxCheckedOrNot) {
+  std::vector<std::pair<QAccessible::Role, bool>> items;
+  WithOpenMenu([&](QMenu& menu, QAccessibleInterface& iface) {
+    iface.child(2)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_NE(submenu, &menu);
+    for (int i = 0; i < Of(submenu)->childCount(); ++i)
+      items.emplace_back(Of(submenu)->child(i)->role(), Of(submenu)->child(i)->state().checked);
+    submenu->close();
+  });
+  EXPECT_EQ(items, (std::vector<std::pair<QAccessible::Role, bool>>{
+                       {QAccessible::MenuItem, true}, {QAccessible::CheckBox, false}}));
 }
 
 TEST_F(AccessibleMenu, PressingAnItemChoosesItAsEnterDoes) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "widgets/application.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
@@ -48,6 +49,7 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
     // commands rather than empty check boxes.
     action->setCheckable(item.Checked());
     action->setChecked(item.Checked());
+    action->setProperty(detail::kOptionItemProperty, item.Checkable());
     action->setEnabled(item.Enabled());
   }
 }

@@ -59,9 +59,17 @@ QRect MenuItemAccessible::rect() const {
   return menu_->actionGeometry(action_).translated(menu_->mapToGlobal(QPoint(0, 0)));
 }
 
+// An option item is a check box: the AT-SPI bridge of Qt 6.4 has no
+// check-menu-item role, and a plain menu item with a checked state reads as a
+// command.
 QAccessible::Role MenuItemAccessible::role() const {
-  return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
-                                                      : QAccessible::MenuItem;
+  if (action_ == nullptr) return QAccessible::MenuItem;
+  if (action_->isSeparator()) return QAccessible::Separator;
+  return IsOption() ? QAccessible::CheckBox : QAccessible::MenuItem;
+}
+
+bool MenuItemAccessible::IsOption() const {
+  return action_ != nullptr && action_->property(kOptionItemProperty).toBool();
 }
 
 QAccessible::State MenuItemAccessible::state() const {
@@ -74,7 +82,7 @@ QAccessible::State MenuItemAccessible::state() const {
   if (action_->isSeparator() || !action_->isEnabled()) state.disabled = true;
   if (!state.disabled) state.focusable = true;
   state.focused = menu_->activeAction() == action_;
-  state.checkable = action_->isCheckable();
+  state.checkable = action_->isCheckable() || IsOption();
   state.checked = action_->isChecked();
   if (action_->menu() != nullptr) state.hasPopup = true;
   return state;

@@ -16,6 +16,10 @@ class QMenu;
 
 namespace widgets::detail {
 
+// The action property that marks an option item (TMenuItem::Checkable): read
+// as a check box, checked or not, though only a checked one shows a mark.
+inline constexpr char kOptionItemProperty[] = "charthosOptionItem";
+
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   MenuItemAccessible(QMenu* menu, QAction* action);
@@ -42,6 +46,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
 
  private:
   QString Caption() const;
+  bool IsOption() const;
   QString ShortCutText() const;
 
   QPointer<QMenu> menu_;
