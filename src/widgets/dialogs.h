@@ -1,6 +1,8 @@
 #pragma once
-// The font and colour dialogs: modal, centred horizontally with a third of
-// the free screen height above them.
+// The font and colour dialogs: modal, centred over the owner's window inside
+// its screen.
+
+#include <string>
 
 #include "platform/color.h"
 #include "widgets/font.h"
@@ -48,6 +50,11 @@ class TColorDialog {
   void SetColor(platform::TColor color) { color_ = color; }
   platform::CustomColorSlots& CustomColors() { return custom_; }
 
+  // The dialog's title, so that the user and a screen reader know what is
+  // being coloured; empty for the toolkit's own.
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; }
+
   // Shows the dialog with Color() preselected (a system colour as the
   // explicit colour it stands for now); true for OK. On OK, Color() is the
   // explicit colour chosen and CustomColors() the dialog's 16 slots; on
@@ -58,6 +65,7 @@ class TColorDialog {
  private:
   platform::TColor color_ = platform::clBlack;
   platform::CustomColorSlots custom_{};
+  std::string title_;
 };
 
 }  // namespace widgets

@@ -283,6 +283,7 @@ bool TColorDialog::Execute(TForm* owner) {
   QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(detail::ToQColor(ColorToRGB(color_)));
+  if (!title_.empty()) dialog.setWindowTitle(detail::AnsiToQString(title_));
   detail::PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) {
     SetProcessCustomColors(before);
