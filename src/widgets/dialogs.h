@@ -34,9 +34,16 @@ class TFontDialog {
   // the dialog showed for it. A size or a bold
   // or italic style that the dialog cannot show (a height between whole
   // points, bold of a face without a bold style) stays unless the user
-  // changes it. The character set is the chosen script's when the user
-  // changed the script; after a new face it stays when the face covers its
-  // script, else becomes Shift-JIS (128) for a face with Japanese, else ANSI.
+  // changes it.
+  //
+  // The dialog opens on the script of the font's character set when the face
+  // covers it (its family list then offers that script's faces), else on
+  // "Any". The character set is the chosen script's when the user chose a
+  // script that has one; choosing "Any" keeps the character set in effect.
+  // After a new face with the script untouched it stays when the face covers
+  // its script, else becomes Shift-JIS (128) for a face with Japanese, else
+  // ANSI. A new face keeps the style nearest to the one shown before (same
+  // slant, same width, nearest weight), not the face's first style.
   bool Execute(TForm* owner);
 
  private:
