@@ -126,6 +126,23 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::CheckMeasurementsAfterFirstPaint() { windowHandle()->installEventFilter(this); }
 
+bool FormWindow::FitsOnAScreen() const {
+  const QSize client = ClientSize();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return screens.isEmpty() ||
+         std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+           const QSize area = screen->availableSize();
+           return client.width() <= area.width() && client.height() <= area.height();
+         });
+}
+
+void FormWindow::CheckMeasurementsNow() {
+  if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
+    Dispatch(form_.OnMeasurementsCorrected);
+  }
+  ApplyClientSize();
+}
+
 // The first expose paints the window, loading its fonts; the check is queued
 // behind that paint, so it costs no font loading of its own and never delays
 // the window's appearance.
@@ -204,6 +221,13 @@ void TForm::Show() {
     if (OnShow) Dispatch(OnShow);
   }
   window_->ApplyClientSize();
+  // Kept measurements that make the window larger than any screen are
+  // checked before it is shown: the first paint of such a window takes
+  // seconds and gigabytes, if it succeeds at all, and a size a font
+  // really gives that large is rare enough to be worth the fonts' loading.
+  if (detail::StartingWithKeptMeasurements() && !window_->FitsOnAScreen()) {
+    window_->CheckMeasurementsNow();
+  }
   window_->KeepOnScreen();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
