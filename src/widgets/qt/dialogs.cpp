@@ -12,8 +12,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
 #include <QPixmap>

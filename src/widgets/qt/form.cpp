@@ -34,8 +34,8 @@ std::vector<ScreenRect> WorkAreas() {
   std::vector<ScreenRect> areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->availableGeometry();
-    areas.push_back({area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height()});
+    areas.push_back(
+        {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
   }
   return areas;
 }
@@ -88,9 +88,7 @@ void FormWindow::ApplyClientSize() {
   }
 }
 
-QPoint FormWindow::ReportedPosition() const {
-  return PlatformTellsPositions() ? pos() : placed_;
-}
+QPoint FormWindow::ReportedPosition() const { return PlatformTellsPositions() ? pos() : placed_; }
 
 QPoint FormWindow::Position() const {
   if (!PlatformTellsPositions()) return placed_;
