@@ -214,7 +214,8 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
-  if (!shown_) {
+  const bool first = !shown_;
+  if (first) {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
@@ -226,7 +227,9 @@ void TForm::Show() {
   if (detail::StartingWithKeptMeasurements() && !window_->FitsOnAScreen()) {
     window_->CheckMeasurementsNow();
   }
-  window_->KeepOnScreen();
+  // Where the show handler placed it, unless its title bar would be out of
+  // reach there; later shows leave it where the user has put it.
+  if (first) window_->KeepOnScreen();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();
