@@ -11,10 +11,7 @@
 // Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
 //        accessible_probe.exe --message-box
 //        accessible_probe.exe --query-end-session   (prints the window's answer)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 // After windows.h, which they need.
 #include <ole2.h>
 #include <oleacc.h>
