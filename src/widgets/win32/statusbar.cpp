@@ -39,7 +39,9 @@ void StatusBarWidget::ApplyFont() {
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(bar_.Font())), TRUE);
 }
 
-// A panel's right edge; the last one reaches to the bar's end (-1).
+// A panel's right edge; the last one reaches to the bar's end (-1). The bar
+// keeps the texts of its parts across a new division; only a part it did not
+// have yet is given its text.
 void StatusBarWidget::ApplyWidths() {
   std::vector<int> edges;
   int right = 0;
@@ -48,8 +50,9 @@ void StatusBarWidget::ApplyWidths() {
     edges.push_back(i == bar_.PanelCount() - 1 ? -1 : right);
   }
   if (edges.empty()) return;
+  const int parts = static_cast<int>(SendMessageW(Handle(), SB_GETPARTS, 0, 0));
   SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-  for (int i = 0; i < bar_.PanelCount(); ++i) ApplyText(i);
+  for (int i = parts; i < bar_.PanelCount(); ++i) ApplyText(i);
 }
 
 // The bar centres what follows one tab and right-aligns what follows two.
