@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "widgets/form.h"
+#include "widgets/shared/accessiblenames.h"
+#include "widgets/win32/accessible_p.h"
+#include "widgets/win32/msaa_p.h"
 
 namespace widgets {
 
@@ -21,6 +24,31 @@ HWND CreateStatusWindow(HWND parent) {
                          WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
                          0, 0, 0, kDefaultHeight, parent, nullptr, Instance(), nullptr);
 }
+
+// The bar for screen readers: a status bar whose children are its panels,
+// read as static texts, named as on Linux.
+class PanelList final : public AccessibleList {
+ public:
+  PanelList(const TStatusBar& bar, HWND window) : bar_(bar), window_(window) {}
+
+  long Role() const override { return ROLE_SYSTEM_STATUSBAR; }
+  std::string Name() const override { return {}; }
+  int Count() const override { return bar_.PanelCount(); }
+  std::string ChildName(int index) const override { return AccessiblePanelName(bar_, index); }
+  long ChildRole(int) const override { return ROLE_SYSTEM_STATICTEXT; }
+  long ChildState(int) const override { return STATE_SYSTEM_READONLY; }
+  std::string ChildShortcut(int) const override { return {}; }
+  RECT ChildRect(int index) const override {
+    RECT rect{};
+    SendMessageW(window_, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+ private:
+  const TStatusBar& bar_;
+  HWND window_;
+};
 
 }  // namespace
 
@@ -66,6 +94,11 @@ void StatusBarWidget::ApplyText(int index) {
 }
 
 LRESULT StatusBarWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (const LRESULT result =
+            ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()), Handle(), wParam))
+      return result;
+  }
   return ControlWidget::OnMessage(message, wParam, lParam);
 }
 
