@@ -194,6 +194,35 @@ check "the settings are written when the session ends" "1" \
   "$(grep -c $'^Vertical=1\r$' "$WORK/charthos.INI" 2>/dev/null)"
 end_run
 
+# ---- at another DPI ---------------------------------------------------------
+# The window is fitted to its font at the monitor's DPI: at 144 (150 %) the
+# font is half as large again, and so, but for the cells' fixed margins, is
+# the client area (Wine's X window). Wine reads the DPI when a program starts.
+client_size() {  # "<width> <height>"
+  xdotool getwindowgeometry "$WID" | awk '/Geometry:/ { sub("x", " ", $2); print $2 }'
+}
+set_dpi() {  # set_dpi <dots per inch>
+  WINEPREFIX=$CHARTHOS_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 reg add \
+    'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+size_at() {  # size_at <dots per inch>: the client size of a run at that DPI
+  set_dpi "$1"
+  make_program_dir "$exe"
+  start_program && client_size
+  end_run
+  set_dpi 96
+}
+read -r width96 height96 <<<"$(size_at 96)"
+read -r width144 height144 <<<"$(size_at 144)"
+grows_by_a_quarter_to_a_half() {  # <size at 96> <size at 144>
+  [ -n "$1" ] && [ -n "$2" ] && [ $(($2 * 100)) -ge $(($1 * 125)) ] &&
+    [ $(($2 * 100)) -le $(($1 * 150)) ]
+}
+check_true "at 144 DPI the window is wider ($width96 -> ${width144:-none})" \
+  grows_by_a_quarter_to_a_half "$width96" "$width144"
+check_true "at 144 DPI the window is taller ($height96 -> ${height144:-none})" \
+  grows_by_a_quarter_to_a_half "$height96" "$height144"
+
 # ---- the same files as the Linux build writes ------------------------------
 # The same keys in both builds: vertical and 8 bits on, the name files
 # written, then Ctrl+X.
