@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/ansi.h"
+#include "widgets/menu.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
@@ -126,6 +127,10 @@ std::string AccessibleCellPlace(const TStringGrid& grid, int col, int row) {
 
 std::string AccessiblePanelName(const TStatusBar& bar, int index) {
   return SpokenText(platform::AnsiToUtf8(bar.PanelText(index)).UnitsView());
+}
+
+std::string AccessibleMenuItemName(const TMenuItem& item) {
+  return SpokenCaption(platform::AnsiToUtf8(item.Caption()).UnitsView());
 }
 
 }  // namespace widgets::detail

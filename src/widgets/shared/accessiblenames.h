@@ -17,6 +17,7 @@
 #include <string_view>
 
 namespace widgets {
+class TMenuItem;
 class TStatusBar;
 class TStringGrid;
 }  // namespace widgets
@@ -55,5 +56,8 @@ std::string AccessibleCellName(const TStringGrid& grid, int col, int row);
 
 // The name of a status panel: its spoken text.
 std::string AccessiblePanelName(const TStatusBar& bar, int index);
+
+// The name of a menu item: its spoken caption (the shortcut is read apart).
+std::string AccessibleMenuItemName(const TMenuItem& item);
 
 }  // namespace widgets::detail
