@@ -23,9 +23,12 @@ void TCharthosMain::MenuItem1Click(TMenuItem& Sender) {
                                       : caption);
 }
 
+// The selected code stays selected, at its place in the new chart, as long
+// as the chart has it (a code of 0x80 and above goes with 8 bits).
 void TCharthosMain::ToggleViewOption(TMenuItem& item) {
+  const int code = CurrentCode();
   item.SetChecked(!item.Checked());
-  BuildGrid(false);
+  BuildGrid(false, code);
 }
 
 void TCharthosMain::VerticalCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*VerticalCmd); }

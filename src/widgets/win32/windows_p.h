@@ -8,13 +8,7 @@
 // the same values. They are undefined here, so that the API's constants
 // take their place.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <commdlg.h>
