@@ -13,7 +13,9 @@ class TPopupMenu;
 
 namespace detail {
 class ControlWidget;
-}
+// The backend deletes a control's widget.
+void DeleteControlWidget(ControlWidget* widget);
+}  // namespace detail
 
 class TControl {
  public:
