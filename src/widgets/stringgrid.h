@@ -54,6 +54,9 @@ class TStringGrid : public TControl {
   int Row() const { return row_; }
   void SetCol(int col);
   void SetRow(int row);
+  // Moves the current cell to (col, row) as one move: OnSelectCell once for
+  // the target, even when both the column and the row change.
+  void MoveTo(int col, int row);
 
   int DefaultColWidth() const { return colWidth_; }
   int DefaultRowHeight() const { return rowHeight_; }
@@ -96,6 +99,19 @@ class TStringGrid : public TControl {
   // The name assistive technology gives the grid as a whole (ANSI bytes).
   void SetAccessibleName(const std::string& ansiName);
 
+  // The order in which assistive technology reads the data cells: row by
+  // row (the default) or column by column, as the program's content runs.
+  enum class TCellOrder { RowByRow, ColumnByColumn };
+  TCellOrder AccessibleCellOrder() const { return cellOrder_; }
+  void SetAccessibleCellOrder(TCellOrder order);
+  // Tells assistive technology that the program filled every cell anew, so
+  // that they are read afresh, as after a change of shape.
+  void RenewCells() { ShapeChanged(); }
+  // Counts the changes of the grid's shape (its counts or its reading
+  // order): the cells assistive technology was given before a change are
+  // not the cells after it.
+  int ShapeGeneration() const { return shapeGeneration_; }
+
  private:
   friend class detail::GridFrame;
 
@@ -135,6 +151,9 @@ class TStringGrid : public TControl {
   std::optional<std::string> PaintCellContent(TCanvas& canvas, int col, int row, bool focused);
   platform::TColor GridLineColorAfter(int col, int row) const;
 
+  // A change of the counts or of the reading order.
+  void ShapeChanged();
+
   int colCount_ = 5;
   int rowCount_ = 5;
   std::vector<std::vector<std::string>> cells_;  // [col][row]
@@ -147,6 +166,8 @@ class TStringGrid : public TControl {
   platform::TColor color_ = platform::kDesignGridColor;
   platform::TColor fixedColor_ = platform::kDesignFixedColor;
   TCanvas* canvas_ = nullptr;
+  TCellOrder cellOrder_ = TCellOrder::RowByRow;
+  int shapeGeneration_ = 0;
 };
 
 }  // namespace widgets

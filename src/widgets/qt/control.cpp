@@ -8,11 +8,17 @@
 #include "widgets/form.h"
 #include "widgets/menu.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 
 void TControl::SetName(const std::string& name) {
   widget_->setObjectName(QString::fromStdString(name));
+}
+
+void TControl::SetHint(const std::string& ansiHint) {
+  hint_ = ansiHint;
+  widget_->setToolTip(detail::AnsiToQString(ansiHint));
 }
 
 namespace detail {

@@ -1,9 +1,12 @@
 #include "widgets/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "widgets/application.h"
 #include "widgets/qt/control_p.h"
@@ -11,12 +14,48 @@
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/form_p.h"
 #include "widgets/qt/qtconvert_p.h"
+#include "widgets/screenplacement.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
 namespace widgets {
 
 namespace detail {
+
+namespace {
+
+// A Wayland client is never told where its windows are: Qt reports the
+// frame's offset inside the surface instead, and a move is not obeyed.
+bool PlatformTellsPositions() {
+  return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+std::vector<ScreenRect> WorkAreas() {
+  std::vector<ScreenRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.left(), area.top(), area.left() + area.width(),
+                     area.top() + area.height()});
+  }
+  return areas;
+}
+
+// The height a title bar is taken to have while the window manager has not
+// framed the window yet.
+constexpr int kUnframedTitleHeight = 24;
+
+// The outer frame of `window` were its frame at `topLeft`: the frame the
+// window manager gave it, none before it is framed.
+WindowFrame FrameAt(const FormWindow& window, QPoint topLeft) {
+  const QWindow* handle = window.windowHandle();
+  const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+  const QSize outer = window.ClientSize().grownBy(margins);
+  return {{topLeft.x(), topLeft.y()},
+          {outer.width(), outer.height()},
+          margins.top() > 0 ? margins.top() : kUnframedTitleHeight};
+}
+
+}  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   // A single fixed border: title, system menu, minimise and close, no
@@ -27,6 +66,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
                  Qt::WindowCloseButtonHint);
   clientSize_ = size();
   setFixedSize(clientSize_);
+  placed_ = pos();
 }
 
 void FormWindow::SetClientSize(QSize size) {
@@ -46,6 +86,26 @@ void FormWindow::ApplyClientSize() {
   if (minimumSize() != clientSize_ || maximumSize() != clientSize_ || size() != clientSize_) {
     setFixedSize(clientSize_);
   }
+}
+
+QPoint FormWindow::ReportedPosition() const {
+  return PlatformTellsPositions() ? pos() : placed_;
+}
+
+QPoint FormWindow::Position() const {
+  if (!PlatformTellsPositions()) return placed_;
+  const ScreenPoint kept = KeptOnScreen(FrameAt(*this, pos()), WorkAreas());
+  return {kept.x, kept.y};
+}
+
+void FormWindow::SetPosition(QPoint position) {
+  placed_ = position;
+  move(position);
+}
+
+void FormWindow::KeepOnScreen() {
+  const ScreenPoint kept = KeptOnScreen(FrameAt(*this, placed_), WorkAreas());
+  SetPosition({kept.x, kept.y});
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -77,6 +137,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         [this] {
           if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
             Dispatch(form_.OnMeasurementsCorrected);
+            // A window manager may have moved the window to make room for
+            // the wrong size: it goes back where it was placed, once it has
+            // its new size.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                  ApplyClientSize();
+                  KeepOnScreen();
+                },
+                Qt::QueuedConnection);
           }
         },
         Qt::QueuedConnection);
@@ -100,10 +170,10 @@ void TForm::SetCaption(const std::string& ansiCaption) {
   window_->setWindowTitle(detail::AnsiToQString(ansiCaption));
 }
 
-int TForm::Left() const { return window_->pos().x(); }
-int TForm::Top() const { return window_->pos().y(); }
-void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
-void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
+int TForm::Left() const { return window_->Position().x(); }
+int TForm::Top() const { return window_->Position().y(); }
+void TForm::SetLeft(int left) { window_->SetPosition({left, window_->ReportedPosition().y()}); }
+void TForm::SetTop(int top) { window_->SetPosition({window_->ReportedPosition().x(), top}); }
 
 int TForm::ClientWidth() const { return window_->ClientSize().width(); }
 int TForm::ClientHeight() const { return window_->ClientSize().height(); }
@@ -134,6 +204,7 @@ void TForm::Show() {
     if (OnShow) Dispatch(OnShow);
   }
   window_->ApplyClientSize();
+  window_->KeepOnScreen();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();

@@ -130,8 +130,7 @@ void GridFrame::focusInEvent(QFocusEvent* event) {
   // the current cell's announcement comes after that, so that a screen
   // reader ends on the cell.
   QTimer::singleShot(0, this, [this] {
-    if (hasFocus())
-      AnnounceFocusedCell(this, AccessibleCellIndex(grid_.col_, grid_.row_, grid_.colCount_));
+    if (hasFocus()) AnnounceFocusedCell(this);
   });
 }
 

@@ -115,9 +115,10 @@ Function Late(const wchar_t* dll, const char* name) {
   return function;
 }
 
-// Places a dialog as the component layer's dialogs are placed: centred
-// horizontally on the monitor of `owner`, with a third of the free height
-// above it.
+// Places a dialog as the component layer's dialogs are placed: centred over
+// `owner`'s window inside its monitor's work area; without an owner,
+// centred horizontally on the primary monitor with a third of the free
+// height above it.
 void PlaceDialog(HWND dialog, HWND owner);
 
 }  // namespace widgets::detail
