@@ -22,6 +22,8 @@ packages=(
   libxcb1-dev
   appstream desktop-file-utils
   xvfb xdotool xclip x11-utils openbox icewm
+  # A Wayland compositor and Qt's client side of it: the window under Wayland.
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   # The screen reader the screen-reader tests listen to (tests/screenreader).
   orca

@@ -62,6 +62,8 @@ void TCharthosMain::PickGridColor(bool fixed) {
   settings::LoadCustomColors(settings::ProgramSettings(), customColors);
   ColorDialog1.CustomColors() = settings::CustomColorsFromList(customColors);
   ColorDialog1.SetColor(fixed ? StringGrid1->FixedColor() : StringGrid1->Color());
+  // One dialog serves both commands: its title says which cells it colours.
+  ColorDialog1.SetTitle(fixed ? "Select Color: Header Cells" : "Select Color: Data Cells");
   if (!ColorDialog1.Execute(this)) return;
 
   if (fixed) {

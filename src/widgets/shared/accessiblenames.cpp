@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ansi.h"
+#include "widgets/menu.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
@@ -133,6 +134,10 @@ std::string AccessiblePanelName(const TStatusBar& bar, int index) {
   const std::string& label = bar.PanelLabel(index);
   if (label.empty()) return AccessiblePanelText(bar, index);
   return platform::AnsiToUtf8(label).Units() + " " + AccessiblePanelText(bar, index);
+}
+
+std::string AccessibleMenuItemName(const TMenuItem& item) {
+  return SpokenCaption(platform::AnsiToUtf8(item.Caption()).UnitsView());
 }
 
 }  // namespace widgets::detail

@@ -17,6 +17,7 @@
 #include <string_view>
 
 namespace widgets {
+class TMenuItem;
 class TStatusBar;
 class TStringGrid;
 }  // namespace widgets
@@ -59,5 +60,8 @@ std::string AccessiblePanelText(const TStatusBar& bar, int index);
 // The name of a status panel: its label, if it has one, before its spoken
 // text ("hex 1B").
 std::string AccessiblePanelName(const TStatusBar& bar, int index);
+
+// The name of a menu item: its spoken caption (the shortcut is read apart).
+std::string AccessibleMenuItemName(const TMenuItem& item);
 
 }  // namespace widgets::detail
