@@ -130,7 +130,17 @@ void GridAccessible::AnnounceMove(int fromGridIndex, int toGridIndex) {
   QAccessibleEvent selected(widget(), QAccessible::Selection);
   selected.setChild(ReadingIndexOfGridIndex(toGridIndex));
   QAccessible::updateAccessibility(&selected);
-  if (widget()->hasFocus()) AnnounceFocus();
+  // The focus goes once to where the moves of one event end: a wrap is two
+  // moves, and a reader is to hear the cell it ends on, not the one between.
+  if (!widget()->hasFocus() || focusPending_) return;
+  focusPending_ = true;
+  QWidget* grid = widget();
+  QTimer::singleShot(0, grid, [grid] {
+    GridAccessible* table = TableOf(grid);
+    if (table == nullptr) return;
+    table->focusPending_ = false;
+    if (grid->hasFocus() && !table->resetPending_) table->AnnounceFocus();
+  });
 }
 
 void GridAccessible::AnnounceFocus() {

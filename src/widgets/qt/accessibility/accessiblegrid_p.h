@@ -85,6 +85,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable int cellsGeneration_ = -1;  // the grid's shape the cells were made for
   bool resetPending_ = false;
   bool cellFocusAwaited_ = false;
+  bool focusPending_ = false;  // a move's focus, given once the event is done
 };
 
 // One data cell of the grid (role Cell, with the table-cell interface), of
