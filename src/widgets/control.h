@@ -14,7 +14,9 @@ class TPopupMenu;
 
 namespace detail {
 class ControlWidget;
-}
+// The backend deletes a control's widget.
+void DeleteControlWidget(ControlWidget* widget);
+}  // namespace detail
 
 class TControl {
  public:

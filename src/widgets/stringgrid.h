@@ -14,6 +14,7 @@
 // own press handling; the popup menu opens on the release, at the mouse.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,12 @@ class TStringGrid : public TControl {
   // empty for a cell not shown. What a change of the cell repaints.
   TRect CellWithLines(int col, int row) const;
   void RepaintCell(int col, int row);
+  // What the backends paint alike (stringgrid_paint.cpp): a cell's colours,
+  // default text and draw-cell handler, with the message of an error the
+  // handler threw (to be shown once the painting is over); and the colour of
+  // the grid lines to the right of and below a cell.
+  std::optional<std::string> PaintCellContent(TCanvas& canvas, int col, int row, bool focused);
+  platform::TColor GridLineColorAfter(int col, int row) const;
 
   // A change of the counts or of the reading order.
   void ShapeChanged();

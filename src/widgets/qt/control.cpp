@@ -12,17 +12,6 @@
 
 namespace widgets {
 
-TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
-  if (owner_ != nullptr) owner_->controls_.push_back(this);
-}
-
-// Runs also when a derived constructor fails, so that the form never keeps a
-// control that does not exist.
-TControl::~TControl() {
-  if (owner_ != nullptr) owner_->ForgetControl(*this);
-  delete widget_;
-}
-
 void TControl::SetName(const std::string& name) {
   widget_->setObjectName(QString::fromStdString(name));
 }
@@ -33,6 +22,8 @@ void TControl::SetHint(const std::string& ansiHint) {
 }
 
 namespace detail {
+
+void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
 ControlWidget::ControlWidget(TControl& control, QWidget* parent)
     : QFrame(parent), control_(control) {}

@@ -240,13 +240,8 @@ void TForm::Show() {
 
 void TForm::Close() { window_->close(); }
 
-void TForm::ArrangeControls() {
-  const int width = ClientWidth();
-  const int height = ClientHeight();
-  const int bottomHeight = bottom_ ? bottom_->Height() : 0;
-  if (bottom_)
-    detail::QtWidget(*bottom_).setGeometry(0, height - bottomHeight, width, bottomHeight);
-  if (client_) detail::QtWidget(*client_).setGeometry(0, 0, width, height - bottomHeight);
+void TForm::PlaceControl(TControl& control, const TRect& rect) {
+  detail::QtWidget(control).setGeometry(detail::ToQRect(rect));
 }
 
 }  // namespace widgets

@@ -5,17 +5,6 @@
 
 namespace widgets {
 
-TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
-  if (owner_ != nullptr) owner_->controls_.push_back(this);
-}
-
-// Runs also when a derived constructor fails, so that the form never keeps a
-// control that does not exist.
-TControl::~TControl() {
-  if (owner_ != nullptr) owner_->ForgetControl(*this);
-  delete widget_;
-}
-
 // The window's text: what tools that walk the windows find it by.
 void TControl::SetName(const std::string& name) {
   SetWindowTextW(widget_->Handle(), detail::Utf8ToWide(name).c_str());
@@ -27,6 +16,8 @@ void TControl::SetHint(const std::string& ansiHint) {
 }
 
 namespace detail {
+
+void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
 ControlWidget::ControlWidget(TControl& control, HWND window) : control_(control), window_(window) {
   SetWindowSubclass(window_, &ControlWidget::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));

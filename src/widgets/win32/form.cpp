@@ -228,18 +228,9 @@ void TForm::Show() {
 
 void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }
 
-void TForm::ArrangeControls() {
-  const int width = ClientWidth();
-  const int height = ClientHeight();
-  const int bottomHeight = bottom_ != nullptr ? bottom_->Height() : 0;
-  if (bottom_ != nullptr) {
-    MoveWindow(detail::ControlWidget::Of(*bottom_).Handle(), 0, height - bottomHeight, width,
-               bottomHeight, TRUE);
-  }
-  if (client_ != nullptr) {
-    MoveWindow(detail::ControlWidget::Of(*client_).Handle(), 0, 0, width, height - bottomHeight,
-               TRUE);
-  }
+void TForm::PlaceControl(TControl& control, const TRect& rect) {
+  MoveWindow(detail::ControlWidget::Of(control).Handle(), rect.Left, rect.Top, rect.Width(),
+             rect.Height(), TRUE);
 }
 
 }  // namespace widgets

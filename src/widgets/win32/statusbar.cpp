@@ -67,16 +67,11 @@ void StatusBarWidget::ApplyFont() {
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(bar_.Font())), TRUE);
 }
 
-// A panel's right edge; the last one reaches to the bar's end (-1). The bar
-// keeps the texts of its parts across a new division; only a part it did not
-// have yet is given its text.
+// The bar keeps the texts of its parts across a new division; only a part
+// it did not have yet is given its text.
 void StatusBarWidget::ApplyWidths() {
   std::vector<int> edges;
-  int right = 0;
-  for (int i = 0; i < bar_.PanelCount(); ++i) {
-    right += bar_.panels_[static_cast<std::size_t>(i)].width;
-    edges.push_back(i == bar_.PanelCount() - 1 ? -1 : right);
-  }
+  for (int i = 0; i < bar_.PanelCount(); ++i) edges.push_back(bar_.PanelRightEdge(i));
   if (edges.empty()) return;
   const int parts = static_cast<int>(SendMessageW(Handle(), SB_GETPARTS, 0, 0));
   SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
@@ -115,10 +110,6 @@ TStatusBar::~TStatusBar() = default;
 
 detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
 
-const std::string& TStatusBar::PanelText(int index) const {
-  return panels_.at(static_cast<std::size_t>(index)).text;
-}
-
 void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   Panel& panel = panels_.at(static_cast<std::size_t>(index));
   if (panel.text == ansiText) return;
@@ -144,11 +135,6 @@ void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
 int TStatusBar::Height() const { return Widget().Height(); }
 
 void TStatusBar::SetHeight(int height) { Widget().SetHeight(height); }
-
-const TFont& TStatusBar::Font() const {
-  if (parentFont_ && Owner() != nullptr) return Owner()->Font();
-  return font_;
-}
 
 void TStatusBar::SetFont(const TFont& font) {
   const bool changed = parentFont_ || !(font_ == font);
