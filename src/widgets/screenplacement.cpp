@@ -20,8 +20,7 @@ WideRect Widen(const ScreenRect& r) { return {r.left, r.top, r.right, r.bottom};
 WideRect TitleBar(const WindowFrame& frame) {
   const Wide left = frame.topLeft.x;
   const Wide top = frame.topLeft.y;
-  return {left, top, left + std::max(frame.size.width, 1),
-          top + std::max(frame.titleHeight, 1)};
+  return {left, top, left + std::max(frame.size.width, 1), top + std::max(frame.titleHeight, 1)};
 }
 
 // How far apart two rectangles are, across plus down (0 when they touch or
@@ -40,8 +39,8 @@ Wide ClampSpan(Wide start, Wide length, Wide low, Wide high) {
 }
 
 int ToInt(Wide value) {
-  return static_cast<int>(std::clamp<Wide>(value, std::numeric_limits<int>::min(),
-                                            std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<Wide>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -290,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpeningScriptCase{"ShiftJis", nullptr, SHIFTJIS_CHARSET, "Japanese"},
                     OpeningScriptCase{"Ansi", "DejaVu Sans", ANSI_CHARSET, "Latin"},
                     OpeningScriptCase{"Greek", "DejaVu Sans", 161, "Greek"},
-                    OpeningScriptCase{"NotCoveredByTheFace", "DejaVu Sans", SHIFTJIS_CHARSET, "Any"},
+                    OpeningScriptCase{"NotCoveredByTheFace", "DejaVu Sans", SHIFTJIS_CHARSET,
+                                      "Any"},
                     OpeningScriptCase{"NoScriptOfItsOwn", nullptr, 238, "Any"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -322,10 +323,11 @@ TEST_P(FontDialogAnyScript, KeepsTheCharsetInEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, FontDialogAnyScript,
-    testing::Values(AnyScriptCase{"JapaneseToJapanese", "IPAGothic", SHIFTJIS_CHARSET, "IPAPGothic"},
-                    AnyScriptCase{"JapaneseToLatinOnly", "IPAPGothic", SHIFTJIS_CHARSET, "DejaVu Sans"},
-                    AnyScriptCase{"GreekToJapanese", "DejaVu Sans", 161, "IPAGothic"},
-                    AnyScriptCase{"LatinToJapanese", "DejaVu Sans", ANSI_CHARSET, "IPAGothic"}),
+    testing::Values(
+        AnyScriptCase{"JapaneseToJapanese", "IPAGothic", SHIFTJIS_CHARSET, "IPAPGothic"},
+        AnyScriptCase{"JapaneseToLatinOnly", "IPAPGothic", SHIFTJIS_CHARSET, "DejaVu Sans"},
+        AnyScriptCase{"GreekToJapanese", "DejaVu Sans", 161, "IPAGothic"},
+        AnyScriptCase{"LatinToJapanese", "DejaVu Sans", ANSI_CHARSET, "IPAGothic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A new family keeps the style the user had, by what it is rather than by

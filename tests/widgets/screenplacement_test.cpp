@@ -44,23 +44,22 @@ TEST_P(KeptOnScreenTest, PutsTheTitleBarWhereTheUserCanReachIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, KeptOnScreenTest,
-    testing::Values(
-        KeepCase{"OnTheFirstScreen", Frame(300, 300), {300, 300}},
-        KeepCase{"OnTheSecondScreen", Frame(1500, 200), {1500, 200}},
-        KeepCase{"AcrossBothScreens", Frame(1100, 100), {1100, 100}},
-        KeepCase{"PartlyOffTheLeftEdge", Frame(-452, 100), {-452, 100}},
-        KeepCase{"BodyBelowTheBottomEdge", Frame(300, 1000), {300, 1000}},
-        // The frame offset a compositor reports for a window it places itself.
-        KeepCase{"TitleBarAboveTheScreen", Frame(-3, -30), {0, 0}},
-        KeepCase{"FarAboveAndLeft", Frame(-1996, -2234), {0, 0}},
-        KeepCase{"GripOffTheLeftEdge", Frame(-453, 100), {0, 100}},
-        KeepCase{"TitleBarOverTheBottomEdge", Frame(300, 1001), {300, 774}},
-        KeepCase{"UnderTheSecondScreensPanel", Frame(1500, 10), {1500, 30}},
-        KeepCase{"BeyondTheRightScreen", Frame(4000, 300), {2060, 300}},
-        KeepCase{"BelowTheRightScreen", Frame(2000, 5000), {2000, 774}},
-        KeepCase{"LargerThanTheScreen", Frame(-100, -100, 32767, 32767), {0, 0}},
-        KeepCase{"LargestStoredPosition", Frame(INT_MAX, INT_MAX), {2060, 774}},
-        KeepCase{"SmallestStoredPosition", Frame(INT_MIN, INT_MIN), {0, 0}}),
+    testing::Values(KeepCase{"OnTheFirstScreen", Frame(300, 300), {300, 300}},
+                    KeepCase{"OnTheSecondScreen", Frame(1500, 200), {1500, 200}},
+                    KeepCase{"AcrossBothScreens", Frame(1100, 100), {1100, 100}},
+                    KeepCase{"PartlyOffTheLeftEdge", Frame(-452, 100), {-452, 100}},
+                    KeepCase{"BodyBelowTheBottomEdge", Frame(300, 1000), {300, 1000}},
+                    // The frame offset a compositor reports for a window it places itself.
+                    KeepCase{"TitleBarAboveTheScreen", Frame(-3, -30), {0, 0}},
+                    KeepCase{"FarAboveAndLeft", Frame(-1996, -2234), {0, 0}},
+                    KeepCase{"GripOffTheLeftEdge", Frame(-453, 100), {0, 100}},
+                    KeepCase{"TitleBarOverTheBottomEdge", Frame(300, 1001), {300, 774}},
+                    KeepCase{"UnderTheSecondScreensPanel", Frame(1500, 10), {1500, 30}},
+                    KeepCase{"BeyondTheRightScreen", Frame(4000, 300), {2060, 300}},
+                    KeepCase{"BelowTheRightScreen", Frame(2000, 5000), {2000, 774}},
+                    KeepCase{"LargerThanTheScreen", Frame(-100, -100, 32767, 32767), {0, 0}},
+                    KeepCase{"LargestStoredPosition", Frame(INT_MAX, INT_MAX), {2060, 774}},
+                    KeepCase{"SmallestStoredPosition", Frame(INT_MIN, INT_MIN), {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeptOnScreen, WithoutAScreenTheWindowStaysWhereItIs) {
@@ -90,13 +89,12 @@ TEST_P(CentredOverTest, CentresOverTheOwnerInsideItsScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, CentredOverTest,
-    testing::Values(CentreCase{"Centred", {100, 100, 600, 400}, {300, 200}, {200, 150}},
-                    CentreCase{"LargerThanTheOwner", {20, 20, 520, 214}, {400, 500}, {70, 0}},
-                    CentreCase{"NearTheBottomRight", {1000, 900, 1500, 1100}, {400, 300},
-                               {880, 724}},
-                    CentreCase{"OwnerOffTheScreen", {-3000, -3000, -2500, -2800}, {400, 300},
-                               {0, 0}},
-                    CentreCase{"LargerThanTheScreen", {100, 100, 600, 400}, {2000, 2000}, {0, 0}}),
+    testing::Values(
+        CentreCase{"Centred", {100, 100, 600, 400}, {300, 200}, {200, 150}},
+        CentreCase{"LargerThanTheOwner", {20, 20, 520, 214}, {400, 500}, {70, 0}},
+        CentreCase{"NearTheBottomRight", {1000, 900, 1500, 1100}, {400, 300}, {880, 724}},
+        CentreCase{"OwnerOffTheScreen", {-3000, -3000, -2500, -2800}, {400, 300}, {0, 0}},
+        CentreCase{"LargerThanTheScreen", {100, 100, 600, 400}, {2000, 2000}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

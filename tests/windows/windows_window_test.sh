@@ -147,9 +147,9 @@ xdotool key --window "$DIALOG" Return
 check_true "Return accepts the font dialog" window_gone '^Font$'
 xdotool windowfocus --sync "$WID"
 key ctrl+r
-check_true "Ctrl+R opens the colour dialog" wait_window '^Colou?r$'
+check_true "Ctrl+R opens the colour dialog, titled by the cells it colours" wait_window '^Select Color: Data Cells$'
 xdotool key --window "$DIALOG" Return
-check_true "Return accepts the colour dialog" window_gone '^Colou?r$'
+check_true "Return accepts the colour dialog" window_gone '^Select Color: Data Cells$'
 xdotool windowfocus --sync "$WID"
 key ctrl+x
 check_true "Ctrl+X ends the program" wait_program_end

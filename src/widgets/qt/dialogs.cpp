@@ -12,8 +12,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
 #include <QPixmap>
@@ -299,10 +299,10 @@ class StyleKeeper : public QObject {
     auto* model = qobject_cast<QStringListModel*>(styles_.model());
     if (model == nullptr || family_.isEmpty()) return;
     const QString nearest = NearestStyle(family_, model->stringList(), wanted_);
-    const int row = model->stringList().indexOf(nearest);
+    const qsizetype row = model->stringList().indexOf(nearest);
     if (row < 0 || styles_.currentIndex().row() == row) return;
     selecting_ = true;
-    styles_.setCurrentIndex(model->index(row));
+    styles_.setCurrentIndex(model->index(static_cast<int>(row)));
     selecting_ = false;
   }
 

@@ -34,8 +34,8 @@ std::vector<ScreenRect> WorkAreas() {
   std::vector<ScreenRect> areas;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->availableGeometry();
-    areas.push_back({area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height()});
+    areas.push_back(
+        {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
   }
   return areas;
 }
@@ -88,9 +88,7 @@ void FormWindow::ApplyClientSize() {
   }
 }
 
-QPoint FormWindow::ReportedPosition() const {
-  return PlatformTellsPositions() ? pos() : placed_;
-}
+QPoint FormWindow::ReportedPosition() const { return PlatformTellsPositions() ? pos() : placed_; }
 
 QPoint FormWindow::Position() const {
   if (!PlatformTellsPositions()) return placed_;
@@ -125,6 +123,23 @@ bool FormWindow::event(QEvent* event) {
 }
 
 void FormWindow::CheckMeasurementsAfterFirstPaint() { windowHandle()->installEventFilter(this); }
+
+bool FormWindow::FitsOnAScreen() const {
+  const QSize client = ClientSize();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return screens.isEmpty() ||
+         std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+           const QSize area = screen->availableSize();
+           return client.width() <= area.width() && client.height() <= area.height();
+         });
+}
+
+void FormWindow::CheckMeasurementsNow() {
+  if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
+    Dispatch(form_.OnMeasurementsCorrected);
+  }
+  ApplyClientSize();
+}
 
 // The first expose paints the window, loading its fonts; the check is queued
 // behind that paint, so it costs no font loading of its own and never delays
@@ -199,12 +214,22 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
-  if (!shown_) {
+  const bool first = !shown_;
+  if (first) {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
   window_->ApplyClientSize();
-  window_->KeepOnScreen();
+  // Kept measurements that make the window larger than any screen are
+  // checked before it is shown: the first paint of such a window takes
+  // seconds and gigabytes, if it succeeds at all, and a size a font
+  // really gives that large is rare enough to be worth the fonts' loading.
+  if (detail::StartingWithKeptMeasurements() && !window_->FitsOnAScreen()) {
+    window_->CheckMeasurementsNow();
+  }
+  // Where the show handler placed it, unless its title bar would be out of
+  // reach there; later shows leave it where the user has put it.
+  if (first) window_->KeepOnScreen();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();

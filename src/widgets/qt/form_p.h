@@ -23,6 +23,13 @@ class FormWindow : public QWidget {
   // painted for the first time.
   void CheckMeasurementsAfterFirstPaint();
 
+  // Checks the kept measurements at once, fitting the window again when they
+  // were wrong.
+  void CheckMeasurementsNow();
+
+  // Whether the client size last set fits the available area of a screen.
+  bool FitsOnAScreen() const;
+
   // The client size last set, whether or not the window has taken it yet.
   QSize ClientSize() const { return clientSize_; }
 

@@ -154,10 +154,10 @@ void PlaceDialog(HWND dialog, HWND owner) {
   RECT ownerFrame{};
   if (owner != nullptr && GetWindowRect(owner, &ownerFrame)) {
     // Over the owner's window wherever it stands, inside its monitor.
-    const ScreenPoint over = CentredOver(
-        {ownerFrame.left, ownerFrame.top, ownerFrame.right, ownerFrame.bottom},
-        {static_cast<int>(width), static_cast<int>(height)},
-        {area.left, area.top, area.right, area.bottom});
+    const ScreenPoint over =
+        CentredOver({ownerFrame.left, ownerFrame.top, ownerFrame.right, ownerFrame.bottom},
+                    {static_cast<int>(width), static_cast<int>(height)},
+                    {area.left, area.top, area.right, area.bottom});
     left = over.x;
     top = over.y;
   }

@@ -50,8 +50,8 @@ WindowFrame FrameOf(HWND window) {
     placement.length = sizeof placement;
     if (GetWindowPlacement(window, &placement)) frame = placement.rcNormalPosition;
   }
-  return {{frame.left, frame.top}, {frame.right - frame.left, frame.bottom - frame.top},
-          titleHeight};
+  return {
+      {frame.left, frame.top}, {frame.right - frame.left, frame.bottom - frame.top}, titleHeight};
 }
 
 }  // namespace
