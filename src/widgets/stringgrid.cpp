@@ -66,6 +66,13 @@ void TStringGrid::SetRow(int row) {
   SelectAndMove(col_, row);
 }
 
+void TStringGrid::SetColRow(int col, int row) {
+  if (col == col_ && row == row_) return;
+  if (col < FixedCols() || col >= colCount_ || row < FixedRows() || row >= rowCount_)
+    throw std::out_of_range("Grid index out of range");
+  SelectAndMove(col, row);
+}
+
 void TStringGrid::SelectAndMove(int col, int row, bool forced) {
   bool canSelect = true;
   try {

@@ -53,6 +53,9 @@ class TStringGrid : public TControl {
   int Row() const { return row_; }
   void SetCol(int col);
   void SetRow(int row);
+  // Both at once: one OnSelectCell for the target and one move, where
+  // SetCol then SetRow would pass through the cell between.
+  void SetColRow(int col, int row);
 
   int DefaultColWidth() const { return colWidth_; }
   int DefaultRowHeight() const { return rowHeight_; }
