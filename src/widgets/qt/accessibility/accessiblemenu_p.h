@@ -4,7 +4,11 @@
 // screen reader would hear the shortcut column ("H) 41 tab Ctrl+H") and lose
 // an ampersand that the menu shows as a mnemonic marker ("S) &" would become
 // "S) "). This one names the item by its caption as the user reads it and
-// gives the shortcut as the item's key binding.
+// gives the mnemonic and the shortcut as the item's key binding, in the form
+// "<mnemonic>;<path>;<shortcut>" that screen readers read while walking the
+// items. An item that opens a submenu has a popup and says so in its
+// description; an on/off option is a check box, checked or not, whether or
+// not the menu shows its check mark.
 
 #include <QAccessibleInterface>
 #include <QPointer>
@@ -15,6 +19,13 @@ class QAction;
 class QMenu;
 
 namespace widgets::detail {
+
+// Marks `action` as an on/off option (TMenuItem::Checkable).
+void MarkAsOption(QAction& action);
+
+// Tells assistive technology that `action`, the current item of the open
+// `menu`, has the focus.
+void AnnounceFocusedMenuItem(QMenu& menu, QAction& action);
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -43,6 +54,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
  private:
   QString Caption() const;
   QString ShortCutText() const;
+  QString Mnemonic() const;
 
   QPointer<QMenu> menu_;
   QPointer<QAction> action_;
