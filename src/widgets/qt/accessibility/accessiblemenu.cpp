@@ -32,6 +32,42 @@ QString SpokenCaption(const QString& caption) {
   return QString::fromStdString(SpokenCaption(caption.toStdString()));
 }
 
+PopupMenuAccessible::PopupMenuAccessible(QMenu* menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+QMenu* PopupMenuAccessible::Menu() const { return static_cast<QMenu*>(object()); }
+
+QAccessibleInterface* PopupMenuAccessible::parent() const {
+  QAction* opener = Menu()->menuAction();
+  for (QObject* shownIn : opener->associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(shownIn); menu != nullptr && menu != Menu())
+      return QAccessible::queryAccessibleInterface(opener);
+  }
+  return QAccessibleWidget::parent();
+}
+
+int PopupMenuAccessible::childCount() const { return static_cast<int>(Menu()->actions().size()); }
+
+QAccessibleInterface* PopupMenuAccessible::child(int index) const {
+  QAction* action = Menu()->actions().value(index);
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+int PopupMenuAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr) return -1;
+  return static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+}
+
+QAccessibleInterface* PopupMenuAccessible::childAt(int x, int y) const {
+  QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+QString PopupMenuAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name) return SpokenCaption(Menu()->title().section(u'\t', 0, 0));
+  return QAccessibleWidget::text(type);
+}
+
 MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)
     : menu_(menu), action_(action) {}
 

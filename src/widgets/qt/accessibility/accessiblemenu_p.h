@@ -11,6 +11,7 @@
 // not the menu shows its check mark.
 
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QPointer>
 
 #include "widgets/qt/accessibility/accessible_p.h"
@@ -26,6 +27,24 @@ void MarkAsOption(QAction& action);
 // Tells assistive technology that `action`, the current item of the open
 // `menu`, has the focus.
 void AnnounceFocusedMenuItem(QMenu& menu, QAction& action);
+
+// A menu as assistive technology sees it: its children are its actions'
+// items (MenuItemAccessible), found again by their action whatever their
+// role; a submenu's parent is the item that opens it.
+class PopupMenuAccessible : public QAccessibleWidget {
+ public:
+  explicit PopupMenuAccessible(QMenu* menu);
+
+  QAccessibleInterface* parent() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QString text(QAccessible::Text type) const override;
+
+ private:
+  QMenu* Menu() const;
+};
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
