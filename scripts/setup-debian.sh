@@ -22,7 +22,11 @@ packages=(
   libxcb1-dev
   appstream desktop-file-utils
   xvfb xdotool xclip x11-utils openbox icewm
+  # A Wayland compositor and Qt's client side of it: the window under Wayland.
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
+  # The screen reader the screen-reader tests listen to (tests/screenreader).
+  orca
   # A clipboard manager that takes the CLIPBOARD_MANAGER selection.
   xfce4-clipman
   # The Windows build: the MinGW-w64 cross compiler, and Wine to test it.

@@ -3,17 +3,11 @@
 // outside it. Paths and texts are UTF-8 everywhere in the program and become
 // UTF-16 only at the Windows call.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 // No GDI: its ANSI_CHARSET … macros would replace the names of charsets.h.
 #ifndef NOGDI
 #define NOGDI
 #endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,8 @@
 // The chart: its contents for the view options, the cell drawing and the
 // fitting of the window to the font.
 
+#include <algorithm>
+
 #include "core/chart.h"
 #include "explain/explainfile.h"
 #include "ui/charthosmain.h"
@@ -16,11 +18,23 @@ void TCharthosMain::LoadExplainTables() { explain::LoadExplainTables(); }
 
 void TCharthosMain::GenerateExplainFiles() { explain::GenerateExplainFiles(); }
 
-void TCharthosMain::BuildGrid(bool firstShow) {
+void TCharthosMain::BuildGrid(bool firstShow, int keptCode) {
   const bool vertical = VerticalCmd->Checked();
   const core::Chart chart(vertical, EightBitsCmd->Checked(), RawCodeCmd->Checked());
 
   LoadExplainTables();
+
+  StringGrid1->SetAccessibleCellOrder(vertical ? widgets::TStringGrid::TCellOrder::ColumnByColumn
+                                               : widgets::TStringGrid::TCellOrder::RowByRow);
+  // The kept code keeps its highlight at its place in the new layout, in one
+  // move: the grid grows to hold both layouts first, so that no clamp moves
+  // the current cell through another code on the way.
+  if (keptCode >= 0 && keptCode < 16 * core::LineCount(EightBitsCmd->Checked())) {
+    StringGrid1->SetColCount(std::max(StringGrid1->ColCount(), chart.ColCount()));
+    StringGrid1->SetRowCount(std::max(StringGrid1->RowCount(), chart.RowCount()));
+    const core::Cell cell = core::CellOfCode(keptCode, vertical);
+    StringGrid1->MoveTo(cell.col, cell.row);
+  }
 
   // The low-digit axis gets its 17 first, so that a clamp of the current
   // cell happens on the high-digit axis and publishes the right code.
@@ -36,6 +50,8 @@ void TCharthosMain::BuildGrid(bool firstShow) {
       StringGrid1->SetCells(col, row, chart.Text(col, row));
     }
   }
+
+  StringGrid1->RenewCells();  // the option changed texts or names without a change of shape
 
   if (firstShow) {
     ShowCodeInfo(0, 0);

@@ -52,6 +52,10 @@ void TCharthosMain::CreateComponents() {
   StringGrid1->SetFixedColor(platform::kDesignFixedColor);
   StringGrid1->SetPopupMenu(&PopupMenu1);
   StringGrid1->SetAccessibleName("Code chart");
+  // Nothing else on the window tells of the menu or of Go to code.
+  StringGrid1->SetHint(
+      "Right click, Shift+F10 or the menu key: every command, Copy as among them\n"
+      "Ctrl+T: go to a code typed in any notation");
 
   StatusBar1 = new widgets::TStatusBar(this, 5);
   StatusBar1->SetName("StatusBar1");

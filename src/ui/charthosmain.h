@@ -108,8 +108,9 @@ class TCharthosMain : public widgets::TForm {
                       const std::string& Bin, const std::string& Tail);
   // Fills the chart for the view options; on the first show also publishes
   // code 0 and applies the stored position, font and colours. Always ends by
-  // fitting the window to the font.
-  void BuildGrid(bool firstShow);
+  // fitting the window to the font. `keptCode` (when the chart has it) stays
+  // the current code, at its place in the new layout.
+  void BuildGrid(bool firstShow, int keptCode = -1);
   // Fits cells, status bar and window to the fonts and the grid's counts.
   void AdjustLayout();
   void LoadExplainTables();

@@ -23,9 +23,12 @@ void TCharthosMain::MenuItem1Click(TMenuItem& Sender) {
                                       : caption);
 }
 
+// The selected code stays selected, at its place in the new chart, as long
+// as the chart has it (a code of 0x80 and above goes with 8 bits).
 void TCharthosMain::ToggleViewOption(TMenuItem& item) {
+  const int code = CurrentCode();
   item.SetChecked(!item.Checked());
-  BuildGrid(false);
+  BuildGrid(false, code);
 }
 
 void TCharthosMain::VerticalCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*VerticalCmd); }
@@ -59,6 +62,8 @@ void TCharthosMain::PickGridColor(bool fixed) {
   settings::LoadCustomColors(settings::ProgramSettings(), customColors);
   ColorDialog1.CustomColors() = settings::CustomColorsFromList(customColors);
   ColorDialog1.SetColor(fixed ? StringGrid1->FixedColor() : StringGrid1->Color());
+  // One dialog serves both commands: its title says which cells it colours.
+  ColorDialog1.SetTitle(fixed ? "Select Color: Header Cells" : "Select Color: Data Cells");
   if (!ColorDialog1.Execute(this)) return;
 
   if (fixed) {

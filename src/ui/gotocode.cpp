@@ -118,7 +118,7 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
 void TCharthosMain::GoToCode(int Code) {
   if (Code >= 0x80 && !EightBitsCmd->Checked()) EightBitsCmdClick(*EightBitsCmd);
   const core::Cell cell = core::CellOfCode(Code, VerticalCmd->Checked());
-  StringGrid1->SetColRow(cell.col, cell.row);
+  StringGrid1->MoveTo(cell.col, cell.row);
 }
 
 }  // namespace ui

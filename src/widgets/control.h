@@ -2,7 +2,8 @@
 // A control of a form (the string grid, the status bar): created on its form,
 // which deletes it with itself, and drawn by a toolkit widget that the
 // control owns and keeps to the component layer. The right button's release
-// over a control opens its popup menu at the mouse.
+// over a control opens its popup menu at the mouse; a hint, if given, shows
+// as a tooltip while the mouse rests over it.
 
 #include <string>
 
@@ -13,7 +14,9 @@ class TPopupMenu;
 
 namespace detail {
 class ControlWidget;
-}
+// The backend deletes a control's widget.
+void DeleteControlWidget(ControlWidget* widget);
+}  // namespace detail
 
 class TControl {
  public:
@@ -27,6 +30,12 @@ class TControl {
 
   // The menu the right button's release opens; none when null.
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+
+  // The tooltip shown while the mouse rests over the control: what the user
+  // can do there that nothing else on the screen tells. Lines are separated
+  // by "\n"; empty for none.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& ansiHint);
 
  protected:
   // Registers the control with `owner`, which then deletes it with itself
@@ -44,6 +53,7 @@ class TControl {
   TForm* owner_;
   detail::ControlWidget* widget_;
   TPopupMenu* popupMenu_ = nullptr;
+  std::string hint_;
 };
 
 }  // namespace widgets

@@ -1,6 +1,8 @@
 #pragma once
-// The font and colour dialogs: modal, centred horizontally with a third of
-// the free screen height above them.
+// The font and colour dialogs: modal, centred over the owner's window inside
+// its screen.
+
+#include <string>
 
 #include "platform/color.h"
 #include "widgets/font.h"
@@ -32,9 +34,16 @@ class TFontDialog {
   // the dialog showed for it. A size or a bold
   // or italic style that the dialog cannot show (a height between whole
   // points, bold of a face without a bold style) stays unless the user
-  // changes it. The character set is the chosen script's when the user
-  // changed the script; after a new face it stays when the face covers its
-  // script, else becomes Shift-JIS (128) for a face with Japanese, else ANSI.
+  // changes it.
+  //
+  // The dialog opens on the script of the font's character set when the face
+  // covers it (its family list then offers that script's faces), else on
+  // "Any". The character set is the chosen script's when the user chose a
+  // script that has one; choosing "Any" keeps the character set in effect.
+  // After a new face with the script untouched it stays when the face covers
+  // its script, else becomes Shift-JIS (128) for a face with Japanese, else
+  // ANSI. A new face keeps the style nearest to the one shown before (same
+  // slant, same width, nearest weight), not the face's first style.
   bool Execute(TForm* owner);
 
  private:
@@ -48,6 +57,11 @@ class TColorDialog {
   void SetColor(platform::TColor color) { color_ = color; }
   platform::CustomColorSlots& CustomColors() { return custom_; }
 
+  // The dialog's title, so that the user and a screen reader know what is
+  // being coloured; empty for the toolkit's own.
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& ansiTitle) { title_ = ansiTitle; }
+
   // Shows the dialog with Color() preselected (a system colour as the
   // explicit colour it stands for now); true for OK. On OK, Color() is the
   // explicit colour chosen and CustomColors() the dialog's 16 slots; on
@@ -58,6 +72,7 @@ class TColorDialog {
  private:
   platform::TColor color_ = platform::clBlack;
   platform::CustomColorSlots custom_{};
+  std::string title_;
 };
 
 }  // namespace widgets

@@ -1,5 +1,5 @@
-// The form's rules that do not depend on the toolkit: its controls, the
-// close query and the creation handler. The window is the backend's
+// The form's rules that do not depend on the toolkit: its controls and
+// their arrangement, the close query and the creation handler. The window is the backend's
 // (qt/form.cpp, win32/form.cpp).
 #include "widgets/form.h"
 
@@ -10,6 +10,25 @@
 #include "widgets/stringgrid.h"
 
 namespace widgets {
+
+TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
+  if (owner_ != nullptr) owner_->controls_.push_back(this);
+}
+
+// Runs also when a derived constructor fails, so that the form never keeps a
+// control that does not exist.
+TControl::~TControl() {
+  if (owner_ != nullptr) owner_->ForgetControl(*this);
+  detail::DeleteControlWidget(widget_);
+}
+
+void TForm::ArrangeControls() {
+  const int width = ClientWidth();
+  const int height = ClientHeight();
+  const int bottomHeight = bottom_ != nullptr ? bottom_->Height() : 0;
+  if (bottom_ != nullptr) PlaceControl(*bottom_, TRect{0, height - bottomHeight, width, height});
+  if (client_ != nullptr) PlaceControl(*client_, TRect{0, 0, width, height - bottomHeight});
+}
 
 void TForm::ForgetControl(const TControl& control) {
   std::erase(controls_, &control);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "widgets/font.h"
+#include "widgets/types.h"
 
 namespace widgets {
 
@@ -90,7 +91,10 @@ class TForm {
   friend class TControl;
   friend class detail::FormWindow;
 
+  // The status bar along the bottom, the grid filling the rest
+  // (form.cpp); a backend places a control's widget (PlaceControl).
   void ArrangeControls();
+  void PlaceControl(TControl& control, const TRect& rect);
   // A control of this form is being deleted.
   void ForgetControl(const TControl& control);
 

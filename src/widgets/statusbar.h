@@ -27,6 +27,9 @@ class TStatusBar : public TControl {
   void SetPanelText(int index, const std::string& ansiText);
   void SetPanelWidth(int index, int width);
   void SetPanelAlignment(int index, TAlignment alignment);
+  // A panel's right edge in the bar (the sum of the widths so far); -1 for
+  // the last panel, which reaches to the bar's end.
+  int PanelRightEdge(int index) const;
 
   int Height() const;
   void SetHeight(int height);

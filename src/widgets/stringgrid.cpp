@@ -24,7 +24,7 @@ void TStringGrid::SetColCount(int count) {
   if (static_cast<int>(cells_.size()) < count) cells_.resize(static_cast<std::size_t>(count));
   if (col_ >= count) SelectAndMove(count - 1, row_, /*forced=*/true);
   RepaintAll();
-  AnnounceReset();
+  ShapeChanged();
 }
 
 void TStringGrid::SetRowCount(int count) {
@@ -33,6 +33,17 @@ void TStringGrid::SetRowCount(int count) {
   rowCount_ = count;
   if (row_ >= count) SelectAndMove(col_, count - 1, /*forced=*/true);
   RepaintAll();
+  ShapeChanged();
+}
+
+void TStringGrid::SetAccessibleCellOrder(TCellOrder order) {
+  if (order == cellOrder_) return;
+  cellOrder_ = order;
+  ShapeChanged();
+}
+
+void TStringGrid::ShapeChanged() {
+  ++shapeGeneration_;
   AnnounceReset();
 }
 
@@ -66,7 +77,7 @@ void TStringGrid::SetRow(int row) {
   SelectAndMove(col_, row);
 }
 
-void TStringGrid::SetColRow(int col, int row) {
+void TStringGrid::MoveTo(int col, int row) {
   if (col == col_ && row == row_) return;
   if (col < FixedCols() || col >= colCount_ || row < FixedRows() || row >= rowCount_)
     throw std::out_of_range("Grid index out of range");

@@ -14,6 +14,7 @@
 // own press handling; the popup menu opens on the release, at the mouse.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,9 @@ class TStringGrid : public TControl {
   int Row() const { return row_; }
   void SetCol(int col);
   void SetRow(int row);
-  // Both at once: one OnSelectCell for the target and one move, where
-  // SetCol then SetRow would pass through the cell between.
-  void SetColRow(int col, int row);
+  // Moves the current cell to (col, row) as one move: OnSelectCell once for
+  // the target, even when both the column and the row change.
+  void MoveTo(int col, int row);
 
   int DefaultColWidth() const { return colWidth_; }
   int DefaultRowHeight() const { return rowHeight_; }
@@ -98,6 +99,19 @@ class TStringGrid : public TControl {
   // The name assistive technology gives the grid as a whole (ANSI bytes).
   void SetAccessibleName(const std::string& ansiName);
 
+  // The order in which assistive technology reads the data cells: row by
+  // row (the default) or column by column, as the program's content runs.
+  enum class TCellOrder { RowByRow, ColumnByColumn };
+  TCellOrder AccessibleCellOrder() const { return cellOrder_; }
+  void SetAccessibleCellOrder(TCellOrder order);
+  // Tells assistive technology that the program filled every cell anew, so
+  // that they are read afresh, as after a change of shape.
+  void RenewCells() { ShapeChanged(); }
+  // Counts the changes of the grid's shape (its counts or its reading
+  // order): the cells assistive technology was given before a change are
+  // not the cells after it.
+  int ShapeGeneration() const { return shapeGeneration_; }
+
  private:
   friend class detail::GridFrame;
 
@@ -130,6 +144,15 @@ class TStringGrid : public TControl {
   // empty for a cell not shown. What a change of the cell repaints.
   TRect CellWithLines(int col, int row) const;
   void RepaintCell(int col, int row);
+  // What the backends paint alike (stringgrid_paint.cpp): a cell's colours,
+  // default text and draw-cell handler, with the message of an error the
+  // handler threw (to be shown once the painting is over); and the colour of
+  // the grid lines to the right of and below a cell.
+  std::optional<std::string> PaintCellContent(TCanvas& canvas, int col, int row, bool focused);
+  platform::TColor GridLineColorAfter(int col, int row) const;
+
+  // A change of the counts or of the reading order.
+  void ShapeChanged();
 
   int colCount_ = 5;
   int rowCount_ = 5;
@@ -143,6 +166,8 @@ class TStringGrid : public TControl {
   platform::TColor color_ = platform::kDesignGridColor;
   platform::TColor fixedColor_ = platform::kDesignFixedColor;
   TCanvas* canvas_ = nullptr;
+  TCellOrder cellOrder_ = TCellOrder::RowByRow;
+  int shapeGeneration_ = 0;
 };
 
 }  // namespace widgets

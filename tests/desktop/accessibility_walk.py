@@ -147,14 +147,23 @@ if table is None:
     sys.exit(1)
 check("the table is named", "Code chart", table.name)
 cells = table.queryTable()
-check("7-bit chart: 8 data rows", 8, cells.nRows)
-check("16 data columns", 16, cells.nColumns)
+check("7-bit chart: a row for each of the 128 codes", 128, cells.nRows)
+check("one column", 1, cells.nColumns)
 check("a cell is named by code, mnemonic and name", "1B, ESC, ESCAPE",
-      cells.getAccessibleAt(1, 11).name)
+      cells.getAccessibleAt(0x1B, 0).name)
 check("a printable character's cell", "41, A, LATIN CAPITAL LETTER A",
-      cells.getAccessibleAt(4, 1).name)
-check("column header", "*B", cells.getColumnHeader(11).name)
-check("row header", "1*", cells.getRowHeader(1).name)
+      cells.getAccessibleAt(0x41, 0).name)
+check("a cell is described by its row and column headers", "row 1*, column *B",
+      cells.getAccessibleAt(0x1B, 0).description)
+# Every child's place, as a client asks the table for it, is the row it is
+# read in: child i is row i of column 0, and row i's cell is child i.
+check("each child's row and column as the table reports them",
+      [(i, 0) for i in range(0, 128, 9)],
+      [(cells.getRowAtIndex(i), cells.getColumnAtIndex(i)) for i in range(0, 128, 9)])
+check("each row's cell is the child of that index", list(range(0, 128, 9)),
+      [cells.getIndexAt(i, 0) for i in range(0, 128, 9)])
+check("the table's children are cells only", {pyatspi.ROLE_TABLE_CELL},
+      {table.getChildAtIndex(i).getRole() for i in range(table.childCount)})
 first = cells.getAccessibleAt(0, 0)
 check("the current cell is selected", True, first.getState().contains(pyatspi.STATE_SELECTED))
 check("the current cell has the focus", True, first.getState().contains(pyatspi.STATE_FOCUSED))
@@ -167,7 +176,7 @@ def cell_or_error(row, col):
         return None
 
 
-check("a cell outside the table is no object", None, cell_or_error(8, 0))
+check("a cell outside the table is no object", None, cell_or_error(128, 0))
 
 
 def answer_or_error(request):
@@ -179,9 +188,9 @@ def answer_or_error(request):
 
 # Requests about cells outside the table, which the bridge passes on without
 # checking the row and column: the program must answer them, not crash.
-for request in (lambda: cells.isSelected(99, 0), lambda: cells.getRowExtentAt(-1, 3),
-                lambda: cells.getColumnExtentAt(8, 16), lambda: cells.getRowHeader(99),
-                lambda: cells.getRowColumnExtentsAtIndex(1000)):
+for request in (lambda: cells.isSelected(999, 0), lambda: cells.getRowExtentAt(-1, 3),
+                lambda: cells.getColumnExtentAt(8, 16), lambda: cells.getRowHeader(999),
+                lambda: cells.getColumnHeader(0), lambda: cells.getRowColumnExtentsAtIndex(1000)):
     answer_or_error(request)
 check("requests about cells outside the table leave the program running", None, program.poll())
 if program.poll() is not None:
@@ -204,9 +213,9 @@ keys("Down", *["Right"] * 11)
 until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
 check("the focus follows the keys to 0x1B", "1B, ESC, ESCAPE", focused[-1] if focused else None)
 check("the focused cell is the table's 0x1B", True,
-      cells.getAccessibleAt(1, 11).getState().contains(pyatspi.STATE_FOCUSED))
+      cells.getAccessibleAt(0x1B, 0).getState().contains(pyatspi.STATE_FOCUSED))
 check("the cell left behind is no longer selected", False,
-      cells.getAccessibleAt(1, 10).getState().contains(pyatspi.STATE_SELECTED))
+      cells.getAccessibleAt(0x1A, 0).getState().contains(pyatspi.STATE_SELECTED))
 check("the panels follow", "1B", until(lambda: panels()[0] == "1B" and panels()[0], 5))
 check("a move unselects the cell left and selects the cell reached",
       [("1A, SUB, SUBSTITUTE", 0), ("1B, ESC, ESCAPE", 1)], selections[-2:])
@@ -295,15 +304,15 @@ check("the focus comes back to the cell", "1B, ESC, ESCAPE",
 # ---- a few hundred moves with the bridge on -----------------------------------------
 moves = ["Right"] * 70 + ["Down"] * 20 + ["Left"] * 70 + ["Up"] * 20
 keys(*moves, delay_ms=8)
-keys("ctrl+i")  # 8 bits: 16 rows, 128 cells more
-until(lambda: cells.nRows == 16, 5)
-check("8 bits: 16 data rows", 16, cells.nRows)
+keys("ctrl+i")  # 8 bits: 128 cells more
+until(lambda: cells.nRows == 256, 5)
+check("8 bits: 256 rows", 256, cells.nRows)
 keys(*(["Down"] * 12 + ["End"] + ["Left"] * 30 + ["Page_Down", "Page_Up"] * 5), delay_ms=8)
 keys("ctrl+v")  # vertical
 keys(*(["Down"] * 40 + ["Right"] * 20), delay_ms=8)
-keys("ctrl+v", "ctrl+i")  # back to 7 bits: the cells of rows 9 to 16 go
-until(lambda: cells.nRows == 8, 5)
-check("back to 8 data rows", 8, cells.nRows)
+keys("ctrl+v", "ctrl+i")  # back to 7 bits: the cells of 0x80 to 0xFF go
+until(lambda: cells.nRows == 128, 5)
+check("back to 128 rows", 128, cells.nRows)
 keys(*(["Right"] * 40 + ["Up"] * 10), delay_ms=8)
 pump(1.0)
 total = len(moves) + 12 + 1 + 30 + 10 + 40 + 20 + 40 + 10

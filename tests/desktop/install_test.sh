@@ -19,6 +19,12 @@ metainfo="$PREFIX/share/metainfo/$id.metainfo.xml"
 check "the metainfo has the application id" "<id>$id</id>" "$(grep -o '<id>.*</id>' "$metainfo")"
 check "the metainfo launches the desktop entry" \
   "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$(grep -o '<launchable.*</launchable>' "$metainfo")"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt")
+check "the metainfo's release is the project's version $version" "1" \
+  "$(grep -c "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo")"
+for feature in "Go to code" "Copy as" "charthos --lookup"; do
+  check_true "the metainfo's description names $feature" grep -q "$feature" "$metainfo"
+done
 check "the program announces the same id to the desktop" "1" \
   "$(grep -c -a -F "$id" "$PREFIX/bin/charthos")"
 check_true "the man page is installed" test -f "$PREFIX/share/man/man1/charthos.1"
@@ -51,6 +57,10 @@ xdotool windowfocus --sync "$WID"
 # The window comes from the installed module, not from the build's.
 check_true "the installed program opens the installed window module" \
   grep -q "$PREFIX/lib/charthos/charthos-window.so" "/proc/$PROGRAM_PID/maps"
+# Task bars tie the window to its launcher by the class of its WM_CLASS.
+check "the desktop entry names the window's class" \
+  "StartupWMClass=$(xprop -id "$WID" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')" \
+  "$(grep '^StartupWMClass=' "$entry")"
 # The window's icon is the same set, every size of it.
 check "the window icon has every size" \
   "$(for size in $sizes; do printf 'Icon (%s x %s):\n' "$size" "$size"; done | sort)" \

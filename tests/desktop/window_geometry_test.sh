@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window's geometry as the X server sees it: a layout change reaches the
 # server as one change to the final size, never an in-between one; the font
-# and colour dialogs open with their outer frame centred horizontally and a
-# third of the free height above it, with a window manager (openbox) and
-# without one.
+# and colour dialogs open with their outer frame centred over the window's,
+# wherever the window stands, inside the screen's work area, with a window
+# manager (openbox) and without one; the two colour dialogs say which cells
+# they colour.
 #
 #   window_geometry_test.sh <path of the built charthos>
 . "$(dirname "$0")/desktop_lib.sh"
@@ -86,9 +87,37 @@ work_area() {
   echo "$area"
 }
 
-# Opens a dialog with <key>, checks where its outer frame is, and closes it.
-check_dialog_place() {  # check_dialog_place <description> <key> <dialog title>
-  local dialog extents left right top bottom x y w h ax ay aw ah
+# The outer frame of a window, the window manager's frame included:
+# "<x> <y> <width> <height>".
+frame_of() {
+  local x y w h extents left right top bottom
+  read -r x y w h < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+         /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# <start> moved as little as puts a span of <length> inside [<low>, <high>).
+clamp_span() {  # clamp_span <start> <length> <low> <high>
+  if (($2 >= $4 - $3)) || (($1 < $3)); then
+    echo "$3"
+  elif (($1 + $2 > $4)); then
+    echo "$(($4 - $2))"
+  else
+    echo "$1"
+  fi
+}
+
+# Moves the main window to <x>,<y>, opens a dialog with <key>, checks that its
+# outer frame is centred over the main window's (moved into the work area
+# where it would stick out), and closes it.
+check_dialog_place() {  # check_dialog_place <description> <key> <dialog title> <x> <y>
+  local dialog ox oy ow oh dx dy dw dh ax ay aw ah
+  xdotool windowmove --sync "$WID" "$4" "$5" 2>/dev/null || xdotool windowmove "$WID" "$4" "$5"
+  sleep 0.3  # the window manager has moved its frame
+  read -r ox oy ow oh < <(frame_of "$WID")
   # Through the keyboard itself (XTEST), not sent to the window: the dialog
   # takes the focus before the keys are let go, and a release sent to the
   # main window would leave Ctrl held down on the server.
@@ -97,15 +126,11 @@ check_dialog_place() {  # check_dialog_place <description> <key> <dialog title>
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$3\$" | head -n 1)
   [ -n "$dialog" ] || { check "$1: the dialog opens" "opened" "not found"; return; }
   sleep 0.5  # the window manager has framed it
-  read -r x y w h < <(xwininfo -id "$dialog" |
-    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-         /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}')
-  extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
-  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  read -r dx dy dw dh < <(frame_of "$dialog")
   read -r ax ay aw ah < <(work_area)
-  local fw=$((w + left + right)) fh=$((h + top + bottom))
-  check "$1: the frame's place" \
-    "$((ax + (aw - fw) / 2)),$((ay + (ah - fh) / 3))" "$((x - left)),$((y - top))"
+  check "$1: the frame's place over the window at $ox,$oy" \
+    "$(clamp_span $((ox + (ow - dw) / 2)) "$dw" "$ax" $((ax + aw))),$(clamp_span $((oy + (oh - dh) / 2)) "$dh" "$ay" $((ay + ah)))" \
+    "$dx,$dy"
   xdotool windowfocus --sync "$dialog"
   xdotool key Escape
   local open=yes
@@ -127,8 +152,10 @@ check_layout_change "no window manager, horizontal to vertical" ctrl+v
 check_layout_change "no window manager, 8 bits on" ctrl+i
 check_layout_change "no window manager, 8 bits off" ctrl+i
 check_layout_change "no window manager, vertical to horizontal" ctrl+v
-check_dialog_place "no window manager, font dialog" ctrl+f "Select Font"
-check_dialog_place "no window manager, colour dialog" ctrl+r "Select Color"
+check_dialog_place "no window manager, font dialog" ctrl+f "Select Font" 20 20
+check_dialog_place "no window manager, font dialog" ctrl+f "Select Font" 700 620
+check_dialog_place "no window manager, colour dialog" ctrl+r "Select Color: Data Cells" 20 20
+check_dialog_place "no window manager, colour dialog" ctrl+r "Select Color: Data Cells" 300 400
 kill "$XEV_PID"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null
@@ -143,8 +170,10 @@ start_program || { finish; exit 1; }
 watch_window
 check_layout_change "openbox, horizontal to vertical" ctrl+v
 check_layout_change "openbox, vertical to horizontal" ctrl+v
-check_dialog_place "openbox, font dialog" ctrl+f "Select Font"
-check_dialog_place "openbox, colour dialog" ctrl+r "Select Color"
-check_dialog_place "openbox, fixed colour dialog" ctrl+l "Select Color"
+check_dialog_place "openbox, font dialog" ctrl+f "Select Font" 20 20
+check_dialog_place "openbox, font dialog" ctrl+f "Select Font" 700 620
+check_dialog_place "openbox, colour dialog" ctrl+r "Select Color: Data Cells" 300 400
+check_dialog_place "openbox, fixed colour dialog" ctrl+l "Select Color: Header Cells" 20 20
+check_dialog_place "openbox, fixed colour dialog" ctrl+l "Select Color: Header Cells" 700 620
 
 finish

@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ChartRebuildTest = MainWindowTest;
 
-// A rebuild keeps the current cell's column and row; when the grid shrinks
-// below it, the cell moves onto the last line and that code is published.
+// When 8 bits go off, a code of 0x80 and above has no cell: the current cell
+// keeps its column and moves onto the last line, and that code is published.
 TEST_F(ChartRebuildTest, TurningEightBitsOffMovesACellOffTheChartAndPublishesIt) {
   WriteSettings("[MainWindow]\n8bits=1\n");
   Start();
@@ -155,32 +155,75 @@ TEST_F(ChartRebuildTest, TurningEightBitsOffMovesACellOffTheChartAndPublishesIt)
   EXPECT_EQ(Panel(0), " 74");
 }
 
-TEST_F(ChartRebuildTest, TurningVerticalOnMovesACellBeyondColumnEightAndPublishesIt) {
+// A toggle keeps the selected code selected, highlighted at its place in the
+// new layout, in one move (one select-cell event, none when the place stays).
+struct KeptCodeCase {
+  const char* name;
+  const char* settings;
+  Cell from;
+  widgets::TMenuItem* ui::TCharthosMain::*toggle;
+  Cell to;
+  std::vector<Cell> selectCells;
+  const char* hex;
+};
+
+class KeptCodeTest : public ChartRebuildTest, public testing::WithParamInterface<KeptCodeCase> {};
+
+TEST_P(KeptCodeTest, TheSelectedCodeStaysSelectedAtItsNewPlace) {
+  const KeptCodeCase& c = GetParam();
+  WriteSettings(c.settings);
   Start();
-  Select(12, 3);  // code 0x2B
+  Select(c.from.first, c.from.second);
   RecordSelectCells();
 
-  window().VerticalCmd->Click();
+  (window().*c.toggle)->Click();
 
-  EXPECT_EQ(selectCells, (std::vector<Cell>{{8, 3}}));
-  EXPECT_EQ(window().HexCmd->Caption(), "&H) 72");
-  EXPECT_EQ(window().StrCmd->Caption(), "&S) r");
+  EXPECT_EQ(selectCells, c.selectCells);
+  EXPECT_EQ(grid().Col(), c.to.first);
+  EXPECT_EQ(grid().Row(), c.to.second);
+  EXPECT_EQ(window().HexCmd->Caption(), std::string("&H) ") + c.hex);
+  EXPECT_EQ(Panel(0), std::string(" ") + c.hex);
+  EXPECT_EQ(window().CurrentCode(), std::stoi(c.hex, nullptr, 16));
 }
 
-TEST_F(ChartRebuildTest, ACellThatStaysInRangeKeepsItsPlaceAndTheOldPublication) {
-  Start();
-  Select(5, 3);  // code 0x24
-  RecordSelectCells();
-
-  window().VerticalCmd->Click();
-
-  EXPECT_TRUE(selectCells.empty());
-  EXPECT_EQ(grid().Col(), 5);
-  EXPECT_EQ(grid().Row(), 3);
-  EXPECT_EQ(grid().Cells(5, 3), "B");
-  EXPECT_EQ(window().HexCmd->Caption(), "&H) 24");
-  EXPECT_EQ(window().StrCmd->Caption(), "&S) $");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, KeptCodeTest,
+    ::testing::Values(
+        // 0x2B: column 12 of line 2 across, line 3 of column 3 down; the
+        // vertical 7-bit grid has 9 columns only.
+        KeptCodeCase{
+            "VerticalOn", "", {12, 3}, &ui::TCharthosMain::VerticalCmd, {3, 12}, {{3, 12}}, "2B"},
+        KeptCodeCase{"VerticalOff",
+                     "[MainWindow]\nVertical=1\n",
+                     {3, 12},
+                     &ui::TCharthosMain::VerticalCmd,
+                     {12, 3},
+                     {{12, 3}},
+                     "2B"},
+        KeptCodeCase{"VerticalOn8Bit",
+                     "[MainWindow]\n8bits=1\n",
+                     {16, 16},
+                     &ui::TCharthosMain::VerticalCmd,
+                     {16, 16},
+                     {},
+                     "FF"},
+        KeptCodeCase{"VerticalOff8Bit",
+                     "[MainWindow]\n8bits=1\nVertical=1\n",
+                     {13, 2},
+                     &ui::TCharthosMain::VerticalCmd,
+                     {2, 13},
+                     {{2, 13}},
+                     "C1"},
+        KeptCodeCase{"EightBitsOn", "", {5, 3}, &ui::TCharthosMain::EightBitsCmd, {5, 3}, {}, "24"},
+        KeptCodeCase{"EightBitsOffBelow80",
+                     "[MainWindow]\n8bits=1\n",
+                     {5, 3},
+                     &ui::TCharthosMain::EightBitsCmd,
+                     {5, 3},
+                     {},
+                     "24"},
+        KeptCodeCase{"RawCode", "", {1, 2}, &ui::TCharthosMain::RawCodeCmd, {1, 2}, {}, "10"}),
+    [](const testing::TestParamInfo<KeptCodeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChartRebuildTest, EightBitsOffAndOnAgainRestoresTheSameTexts) {
   WriteSettings("[MainWindow]\n8bits=1\nRawCode=1\n");

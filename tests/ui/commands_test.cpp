@@ -6,7 +6,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QTest>
+#include <QToolTip>
 
 #include <ostream>
 #include <string>
@@ -238,6 +241,21 @@ TEST_F(CommandsTest, TheTwoNameFileItemsDoNothing) {
   EXPECT_FALSE(window().UseExplainJCmd->Checked());
   EXPECT_EQ(Clipboard(), "before");
   EXPECT_EQ(ReadSettings(), "");
+}
+
+// Resting the mouse on the chart tells the ways to the menu and to Go to
+// code, which nothing else in the window shows.
+TEST_F(CommandsTest, TheChartsTooltipNamesTheMenuKeysAndGoToCode) {
+  Start();
+  const QPoint at = GridWidget().rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, GridWidget().mapToGlobal(at));
+  QApplication::sendEvent(&GridWidget(), &help);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  const QString tip = QToolTip::text();
+  QToolTip::hideText();
+  for (const char* named : {"Right click", "Shift+F10", "menu key", "Copy as", "Ctrl+T"}) {
+    EXPECT_TRUE(tip.contains(QLatin1String(named))) << named << " in " << tip.toStdString();
+  }
 }
 
 }  // namespace

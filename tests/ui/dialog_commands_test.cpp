@@ -6,9 +6,13 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
+#include <ostream>
 #include <string>
+#include <utility>
 
 #include "main_window_fixture.h"
 
@@ -157,6 +161,54 @@ TEST_F(DialogCommandsTest, AReadOnlySettingsFileIsReportedAfterTheColourTookEffe
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, SettingsPath() + " に書き込めません.");
 }
+
+// Each dialog opens over the window wherever the window stands, and the two
+// colour commands name the cells they colour.
+struct DialogCase {
+  const char* name;
+  Qt::Key key;
+  const char* title;
+};
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogPlacementTest : public MainWindowTest, public testing::WithParamInterface<DialogCase> {
+ protected:
+  // Opens the dialog of the case with the window's centre at `centre`, and
+  // gives the dialog's frame and title.
+  std::pair<QRect, QString> OpenWithWindowAt(QPoint centre) {
+    QWidget& form = WindowWidget();
+    form.move(centre - form.frameGeometry().center() + form.pos());
+    std::pair<QRect, QString> seen;
+    auto look = [&](QDialog& dialog) {
+      seen = {dialog.frameGeometry(), dialog.windowTitle()};
+      dialog.reject();
+    };
+    if (GetParam().key == Qt::Key_F) {
+      WithModal<QFontDialog>([&] { Key(GetParam().key, Qt::ControlModifier); }, look);
+    } else {
+      WithModal<QColorDialog>([&] { Key(GetParam().key, Qt::ControlModifier); }, look);
+    }
+    return seen;
+  }
+};
+
+TEST_P(DialogPlacementTest, OpensOverTheWindowWhereverItStands) {
+  Start();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QPoint centre : {screen.center() - QPoint(60, 60), screen.center() + QPoint(90, 40)}) {
+    const auto [frame, title] = OpenWithWindowAt(centre);
+    ASSERT_TRUE(screen.contains(frame)) << "the dialog does not fit the screen";
+    EXPECT_LE((frame.center() - centre).manhattanLength(), 2) << centre.x() << "," << centre.y();
+    EXPECT_EQ(title.toStdString(), GetParam().title);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogPlacementTest,
+    testing::Values(DialogCase{"Font", Qt::Key_F, "Select Font"},
+                    DialogCase{"DataCellColour", Qt::Key_R, "Select Color: Data Cells"},
+                    DialogCase{"HeaderCellColour", Qt::Key_L, "Select Color: Header Cells"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace charthos_test

@@ -1,6 +1,6 @@
 // The components as assistive technology reads them through Qt's
-// accessibility framework: the grid as a table of named cells with row and
-// column headers, whose current cell is selected and focused; the status
+// accessibility framework: the grid as a table of one column of named data
+// cells in reading order, whose current cell is selected and focused; the status
 // panels with their texts; menu items named by their captions. The events a
 // move or a new text announces reach a listener only through a real bridge:
 // tests/desktop/accessibility_test.sh follows them over AT-SPI.
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 namespace widgets {
 namespace {
 
+using testing_support::Cell;
 using testing_support::GridWindow;
 
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
@@ -58,67 +61,90 @@ class AccessibleGrid : public testing::Test {
   GridWindow window_;
 };
 
-TEST_F(AccessibleGrid, IsATableOfItsDataRowsAndColumns) {
+TEST_F(AccessibleGrid, IsATableOfOneColumnWithARowPerDataCell) {
   ASSERT_NE(Cells(), nullptr);
   EXPECT_EQ(Table()->role(), QAccessible::Table);
-  EXPECT_EQ(Cells()->rowCount(), 8);
-  EXPECT_EQ(Cells()->columnCount(), 16);
+  EXPECT_EQ(Cells()->rowCount(), 16 * 8);
+  EXPECT_EQ(Cells()->columnCount(), 1);
+  EXPECT_EQ(Table()->childCount(), 16 * 8);
   grid().SetRowCount(17);
-  EXPECT_EQ(Cells()->rowCount(), 16);
+  EXPECT_EQ(Cells()->rowCount(), 16 * 16);
+  EXPECT_EQ(Table()->childCount(), 16 * 16);
+}
+
+// Reading index -> (col, row) of the grid, in both reading orders.
+struct ReadingOrderCase {
+  TStringGrid::TCellOrder order;
+  int index;
+  Cell cell;
+};
+
+TEST_F(AccessibleGrid, RowsAreTheDataCellsInTheGridsReadingOrder) {
+  using Order = TStringGrid::TCellOrder;
+  for (const ReadingOrderCase& c : {ReadingOrderCase{Order::RowByRow, 0, {1, 1}},
+                                    ReadingOrderCase{Order::RowByRow, 15, {16, 1}},
+                                    ReadingOrderCase{Order::RowByRow, 16, {1, 2}},
+                                    ReadingOrderCase{Order::RowByRow, 27, {12, 2}},
+                                    ReadingOrderCase{Order::RowByRow, 127, {16, 8}},
+                                    ReadingOrderCase{Order::ColumnByColumn, 0, {1, 1}},
+                                    ReadingOrderCase{Order::ColumnByColumn, 7, {1, 8}},
+                                    ReadingOrderCase{Order::ColumnByColumn, 8, {2, 1}},
+                                    ReadingOrderCase{Order::ColumnByColumn, 89, {12, 2}},
+                                    ReadingOrderCase{Order::ColumnByColumn, 127, {16, 8}}}) {
+    grid().SetAccessibleCellOrder(c.order);
+    QAccessibleInterface* row = Cells()->cellAt(c.index, 0);
+    ASSERT_TRUE(row->isValid()) << c.index;
+    EXPECT_EQ(row, Table()->child(c.index)) << c.index;
+    EXPECT_EQ(Table()->indexOfChild(row), c.index);
+    EXPECT_EQ(row->parent(), Table());
+    EXPECT_EQ(row->tableCellInterface()->rowIndex(), c.index);
+    EXPECT_EQ(row->tableCellInterface()->columnIndex(), 0);
+    EXPECT_EQ(row->rect(), Cells()->cellAt(c.index, 0)->rect());
+    const TRect rect = grid().CellRect(c.cell.first, c.cell.second);
+    const TPoint topLeft = grid().ClientToScreen({rect.Left, rect.Top});
+    EXPECT_EQ(row->rect(), QRect(topLeft.X, topLeft.Y, rect.Width(), rect.Height())) << c.index;
+  }
+  EXPECT_EQ(Table()->child(128), nullptr);
 }
 
 TEST_F(AccessibleGrid, CellsAreNamedByTheProgramOrElseByTheirTextWithoutPadding) {
-  EXPECT_EQ(Name(Cells()->cellAt(1, 11)), "ESC");
-  EXPECT_EQ(Name(Cells()->cellAt(0, 9)), "HT");
+  EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "ESC");
+  EXPECT_EQ(Name(Cells()->cellAt(9, 0)), "HT");
   grid().OnGetCellName = [](int col, int row) {
     return col == 12 && row == 2 ? std::string("1B, ESC, ESCAPE") : std::string();
   };
-  EXPECT_EQ(Name(Cells()->cellAt(1, 11)), "1B, ESC, ESCAPE");
-  EXPECT_EQ(Name(Cells()->cellAt(4, 1)), "A");  // an empty name falls back to the text
+  EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "1B, ESC, ESCAPE");
+  EXPECT_EQ(Name(Cells()->cellAt(65, 0)), "A");  // an empty name falls back to the text
 }
 
-TEST_F(AccessibleGrid, HeadersAreTheCellsRowAndColumnHeaders) {
-  QAccessibleTableCellInterface* cell = Cells()->cellAt(1, 11)->tableCellInterface();
-  ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->rowIndex(), 1);
-  EXPECT_EQ(cell->columnIndex(), 11);
-  ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-  ASSERT_EQ(cell->rowHeaderCells().size(), 1);
-  EXPECT_EQ(Name(cell->columnHeaderCells().front()), "*B");
-  EXPECT_EQ(cell->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
-  EXPECT_EQ(Name(cell->rowHeaderCells().front()), "1*");
-  EXPECT_EQ(cell->rowHeaderCells().front()->role(), QAccessible::RowHeader);
-  EXPECT_EQ(Cells()->columnDescription(11).toStdString(), "*B");
-  EXPECT_EQ(Cells()->rowDescription(1).toStdString(), "1*");
+// The headers are no cells of the table: each cell tells its own place.
+TEST_F(AccessibleGrid, ACellIsDescribedByItsRowAndColumnHeaders) {
+  QAccessibleInterface* cell = Cells()->cellAt(27, 0);
+  EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "row 1*, column *B");
+  EXPECT_EQ(Cells()->rowDescription(27).toStdString(), "row 1*, column *B");
+  EXPECT_TRUE(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+  EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+  for (int i = 0; i < Table()->childCount(); ++i)
+    ASSERT_EQ(Table()->child(i)->role(), QAccessible::Cell) << i;
 }
 
-TEST_F(AccessibleGrid, ChildrenAreTheCellsInReadingOrderHeadersFirst) {
-  ASSERT_EQ(Table()->childCount(), 17 * 9);
-  for (int index : {0, 1, 16, 17, 18, 152}) {
-    QAccessibleInterface* child = Table()->child(index);
-    ASSERT_NE(child, nullptr) << index;
-    EXPECT_EQ(Table()->indexOfChild(child), index);
-    EXPECT_EQ(child->parent(), Table());
-  }
-  EXPECT_EQ(Name(Table()->child(12 + 2 * 17)), "ESC");
-  EXPECT_EQ(Table()->child(12 + 2 * 17), Cells()->cellAt(1, 11));  // made once, kept
-  EXPECT_EQ(Table()->child(17 * 9), nullptr);
-}
-
-TEST_F(AccessibleGrid, ACellLiesWhereTheGridDrawsIt) {
+TEST_F(AccessibleGrid, ACellLiesWhereTheGridDrawsItAndAHeaderIsNoChild) {
   const TRect rect = grid().CellRect(12, 2);
   const TPoint topLeft = grid().ClientToScreen({rect.Left, rect.Top});
   const QRect expected(topLeft.X, topLeft.Y, rect.Width(), rect.Height());
-  EXPECT_EQ(Cells()->cellAt(1, 11)->rect(), expected);
-  EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Cells()->cellAt(1, 11));
+  EXPECT_EQ(Cells()->cellAt(27, 0)->rect(), expected);
+  EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Cells()->cellAt(27, 0));
+  const TRect header = grid().CellRect(12, 0);
+  const TPoint headerAt = grid().ClientToScreen({header.Left + 2, header.Top + 2});
+  EXPECT_EQ(Table()->childAt(headerAt.X, headerAt.Y), nullptr);
 }
 
 TEST_F(AccessibleGrid, TheCurrentCellIsSelectedAndFocusedWithTheGrid) {
   window_.StartAt(12, 2);
-  QAccessibleInterface* current = Cells()->cellAt(1, 11);
+  QAccessibleInterface* current = Cells()->cellAt(27, 0);
   EXPECT_TRUE(current->state().selected);
   EXPECT_TRUE(current->tableCellInterface()->isSelected());
-  EXPECT_FALSE(Cells()->cellAt(1, 10)->state().selected);
+  EXPECT_FALSE(Cells()->cellAt(26, 0)->state().selected);
   EXPECT_EQ(Cells()->selectedCells(), QList<QAccessibleInterface*>{current});
 
   window_.gridWidget.setFocus();
@@ -137,6 +163,8 @@ TEST_F(AccessibleGrid, NothingIsAnnouncedWhileNoOneListens) {
   const auto previous = QAccessible::installUpdateHandler(
       [](QAccessibleEvent* event) { record->push_back(event->type()); });
   window_.grid->SetCol(5);
+  window_.grid->SetRowCount(17);
+  QApplication::processEvents();
   QAccessible::installUpdateHandler(previous);
   EXPECT_TRUE(seen.empty());
 }
@@ -145,7 +173,7 @@ TEST_F(AccessibleGrid, NothingIsAnnouncedWhileNoOneListens) {
 // without checking either pointer for several requests a client can send
 // with any row and column.
 TEST_F(AccessibleGrid, ACellOutsideTheTableIsAnInvalidStandInNeverNull) {
-  for (auto [row, column] : {std::pair{8, 0}, {-1, 3}, {0, 16}, {99, 99}}) {
+  for (auto [row, column] : {std::pair{128, 0}, {-1, 0}, {0, 1}, {99, 99}}) {
     QAccessibleInterface* cell = Cells()->cellAt(row, column);
     ASSERT_NE(cell, nullptr) << row << "," << column;
     EXPECT_FALSE(cell->isValid());
@@ -153,20 +181,31 @@ TEST_F(AccessibleGrid, ACellOutsideTheTableIsAnInvalidStandInNeverNull) {
     EXPECT_FALSE(cell->tableCellInterface()->isSelected());
     EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
     EXPECT_EQ(cell->tableCellInterface()->rowExtent(), 0);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), -1);
   }
 }
 
-TEST_F(AccessibleGrid, CellsBeyondAShrunkGridAreInvalidUntilItGrowsAgain) {
-  grid().SetRowCount(17);
-  grid().SetCells(3, 16, "x");
-  QAccessibleInterface* cell = Cells()->cellAt(15, 2);
-  ASSERT_TRUE(cell->isValid());
-  grid().SetRowCount(9);
-  EXPECT_FALSE(cell->isValid());
-  EXPECT_EQ(Table()->indexOfChild(cell), -1);
-  grid().SetRowCount(17);
-  EXPECT_TRUE(cell->isValid());
-  EXPECT_EQ(Name(cell), "x");
+// After a change of shape (counts, reading order, cells filled anew) the
+// cells are new objects and those of before are gone, so that a screen
+// reader meets the current cell afresh.
+TEST_F(AccessibleGrid, AChangeOfShapeMakesNewCellsAndTheOldOnesGo) {
+  const auto idOfCurrent = [&] { return QAccessible::uniqueId(Cells()->cellAt(0, 0)); };
+  for (const auto& change : std::vector<std::function<void()>>{
+           [&] { grid().SetRowCount(17); }, [&] { grid().SetRowCount(9); },
+           [&] { grid().SetAccessibleCellOrder(TStringGrid::TCellOrder::ColumnByColumn); },
+           [&] { grid().RenewCells(); }}) {
+    const QAccessible::Id before = idOfCurrent();
+    change();
+    QAccessibleInterface* old = QAccessible::accessibleInterface(before);
+    EXPECT_TRUE(old == nullptr || !old->isValid());
+    const QAccessible::Id after = idOfCurrent();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr);
+    EXPECT_TRUE(Cells()->cellAt(0, 0)->isValid());
+  }
+  const QAccessible::Id kept = idOfCurrent();
+  window_.StartAt(3, 4);  // a move is no change of shape
+  EXPECT_EQ(idOfCurrent(), kept);
 }
 
 TEST_F(AccessibleGrid, IsNamedAsTheProgramSays) {

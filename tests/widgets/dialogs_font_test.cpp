@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListView>
 #include <QScreen>
 #include <QStringListModel>
@@ -18,6 +19,7 @@
 #include "support/ansi_text.h"
 #include "support/open_watcher.h"
 #include "widgets/dialogs.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 namespace {
@@ -43,6 +45,16 @@ TFont DefaultFont() {
   font.SetHeight(-12);
   font.SetPitch(2);
   return font;
+}
+
+// Chooses "Any", the first entry of the writing system list, from the
+// keyboard: the dialog opens on the script of the font's character set, and
+// its family list then offers only the faces of that script.
+void ChooseAnyScript(QFontDialog& dialog) {
+  QComboBox& scripts = ScriptList(dialog);
+  scripts.setFocus();
+  QTest::keyClick(&scripts, Qt::Key_Home);
+  ASSERT_EQ(scripts.currentText(), "Any");
 }
 
 // An installed family for which `wanted` holds, or "" when there is none.
@@ -217,8 +229,12 @@ TEST_F(FontDialog, FaceWithoutJapaneseTakesTheAnsiCharset) {
     return scripts.contains(QFontDatabase::Latin) && !scripts.contains(QFontDatabase::Japanese);
   });
   if (latinOnly.isEmpty()) GTEST_SKIP() << "no installed face without Japanese";
+  // A character set the script list has no entry for (East European): the
+  // dialog opens on "Any" and lists every face.
+  TFont given = DefaultFont();
+  given.SetCharset(238);
 
-  ASSERT_TRUE(Run(DefaultFont(), [&](QFontDialog& d) {
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
     d.setCurrentFont(QFont(latinOnly, 9));
     d.accept();
   }));
@@ -231,6 +247,7 @@ TEST_F(FontDialog, ChosenScriptGivesTheCharset) {
   ASSERT_TRUE(Run(DefaultFont(), [](QFontDialog& d) {
     QComboBox& scripts = ScriptList(d);
     scripts.setFocus();
+    QTest::keyClick(&scripts, Qt::Key_Home);
     QTest::keyClick(&scripts, Qt::Key_Down);
     ASSERT_EQ(scripts.currentText(), "Latin");
     d.accept();
@@ -238,6 +255,123 @@ TEST_F(FontDialog, ChosenScriptGivesTheCharset) {
   EXPECT_EQ(dialog_.Font().Name(), kDefaultFace);
   EXPECT_EQ(dialog_.Font().Charset(), ANSI_CHARSET);
 }
+
+// The dialog opens on the script of the character set in effect when the
+// face covers it, and changes nothing by that.
+struct OpeningScriptCase {
+  const char* name;
+  const char* face;  // nullptr: the program's default face
+  int charset;
+  const char* script;
+};
+void PrintTo(const OpeningScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class FontDialogOpeningScript : public FontDialog,
+                                public testing::WithParamInterface<OpeningScriptCase> {};
+
+TEST_P(FontDialogOpeningScript, OpensOnTheScriptInEffect) {
+  const OpeningScriptCase& c = GetParam();
+  TFont given = DefaultFont();
+  if (c.face != nullptr) given.SetName(c.face);
+  given.SetCharset(c.charset);
+  QString script, family;
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
+    script = ScriptList(d).currentText();
+    family = d.currentFont().family();
+    d.accept();
+  }));
+  EXPECT_EQ(script, c.script);
+  EXPECT_EQ(family, QFontInfo(detail::ToQFont(given)).family());
+  EXPECT_EQ(dialog_.Font(), given);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, FontDialogOpeningScript,
+    testing::Values(OpeningScriptCase{"ShiftJis", nullptr, SHIFTJIS_CHARSET, "Japanese"},
+                    OpeningScriptCase{"Ansi", "DejaVu Sans", ANSI_CHARSET, "Latin"},
+                    OpeningScriptCase{"Greek", "DejaVu Sans", 161, "Greek"},
+                    OpeningScriptCase{"NotCoveredByTheFace", "DejaVu Sans", SHIFTJIS_CHARSET,
+                                      "Any"},
+                    OpeningScriptCase{"NoScriptOfItsOwn", nullptr, 238, "Any"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Any" chosen in the script list is no choice of script: whatever face
+// follows, the character set in effect stays.
+struct AnyScriptCase {
+  const char* name;
+  const char* face;
+  int charset;
+  const char* chosen;
+};
+void PrintTo(const AnyScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class FontDialogAnyScript : public FontDialog, public testing::WithParamInterface<AnyScriptCase> {};
+
+TEST_P(FontDialogAnyScript, KeepsTheCharsetInEffect) {
+  const AnyScriptCase& c = GetParam();
+  TFont given = DefaultFont();
+  given.SetName(c.face);
+  given.SetCharset(c.charset);
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
+    ChooseAnyScript(d);
+    ChooseInList(d, c.chosen);
+    d.accept();
+  }));
+  EXPECT_EQ(dialog_.Font().Name(), c.chosen);
+  EXPECT_EQ(dialog_.Font().Charset(), c.charset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FontDialogAnyScript,
+    testing::Values(
+        AnyScriptCase{"JapaneseToJapanese", "IPAGothic", SHIFTJIS_CHARSET, "IPAPGothic"},
+        AnyScriptCase{"JapaneseToLatinOnly", "IPAPGothic", SHIFTJIS_CHARSET, "DejaVu Sans"},
+        AnyScriptCase{"GreekToJapanese", "DejaVu Sans", 161, "IPAGothic"},
+        AnyScriptCase{"LatinToJapanese", "DejaVu Sans", ANSI_CHARSET, "IPAGothic"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new family keeps the style the user had, by what it is rather than by
+// its name: the nearest upright regular style of the new face.
+struct FamilyStyleCase {
+  const char* name;
+  const char* face;
+  int style;
+  const char* chosen;  // as the family list shows it
+  const char* shown;
+  int styleAfter;
+};
+void PrintTo(const FamilyStyleCase& c, std::ostream* os) { *os << c.name; }
+
+class FontDialogFamilyStyle : public FontDialog,
+                              public testing::WithParamInterface<FamilyStyleCase> {};
+
+TEST_P(FontDialogFamilyStyle, KeepsTheNearestStyle) {
+  const FamilyStyleCase& c = GetParam();
+  TFont given = DefaultFont();
+  given.SetName(c.face);
+  given.SetCharset(ANSI_CHARSET);
+  given.SetStyle(c.style);
+  QString shown;
+  ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
+    ChooseInList(d, c.chosen);
+    shown = StyleShown(d);
+    d.accept();
+  }));
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(dialog_.Font().Name(), QString(c.chosen).section(" [", 0, 0).toStdString());
+  EXPECT_EQ(dialog_.Font().Style(), c.styleAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FontDialogFamilyStyle,
+    testing::Values(
+        FamilyStyleCase{"RegularToBook", "IPAGothic", 0, "DejaVu Sans", "Book", 0},
+        FamilyStyleCase{"BookToRegular", "DejaVu Sans", 0, "Nimbus Roman [urw]", "Regular", 0},
+        FamilyStyleCase{"BoldToBold", "DejaVu Sans", fsBold, "Nimbus Sans [urw]", "Bold", fsBold},
+        FamilyStyleCase{"BoldToDemi", "DejaVu Sans", fsBold, "URW Gothic [urw]", "Demi", fsBold},
+        FamilyStyleCase{"ItalicToOblique", "DejaVu Serif", fsItalic, "DejaVu Sans", "Oblique",
+                        fsItalic}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FontDialog, SameFaceInOtherLetterCaseKeepsTheCharset) {
   TFont given = DefaultFont();
@@ -327,6 +461,7 @@ TEST_F(FontDialog, AFaceChosenInTheListIsStoredWithoutItsFoundry) {
   const QString listed = FamilyListedWithFoundry();
   ASSERT_FALSE(listed.isEmpty()) << "no family is installed from two foundries";
   ASSERT_TRUE(Run(DefaultFont(), [&](QFontDialog& d) {
+    ChooseAnyScript(d);
     ChooseInList(d, listed);
     ASSERT_EQ(d.currentFont().family(), listed);
     d.accept();

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,6 +163,53 @@ TEST(Form, PositionAndCaptionAreTheGivenOnes) {
   EXPECT_EQ(detail::QtWidget(form).pos(), QPoint(254, 109));
   EXPECT_EQ(form.Caption(), "\x95\xB6\x8E\x9A");
   EXPECT_EQ(detail::QtWidget(form).windowTitle(), QString::fromUtf8("文字"));
+}
+
+// Positions as a settings file may hold them; the offscreen screen is
+// 800 x 800 and the form 500 x 194, unframed.
+struct PlacementCase {
+  const char* name;
+  QPoint given;
+  QPoint shown;
+};
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class FormPlacement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FormPlacement, TheWindowShowsWhereItsTitleBarCanBeReached) {
+  const PlacementCase& c = GetParam();
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+  TForm form;
+  form.SetClientWidth(500);
+  form.SetClientHeight(194);
+  form.SetLeft(c.given.x());
+  form.SetTop(c.given.y());
+  form.Show();
+  EXPECT_EQ(detail::QtWidget(form).pos(), c.shown);
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, FormPlacement,
+                         testing::Values(PlacementCase{"OnTheScreen", {254, 109}, {254, 109}},
+                                         PlacementCase{"PartlyOff", {-400, 500}, {-400, 500}},
+                                         PlacementCase{"AboveAndLeft", {-1996, -2234}, {0, 0}},
+                                         PlacementCase{"FrameOffset", {-3, -30}, {0, 0}},
+                                         PlacementCase{"BelowTheBottom", {100, 790}, {100, 606}},
+                                         PlacementCase{"FarRight", {2147483647, 20}, {300, 20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever the window goes once shown, the position the form gives for it
+// to be remembered is one whose title bar can be reached.
+TEST(Form, APositionOffEveryScreenIsNeverGivenOut) {
+  TForm form;
+  form.SetClientWidth(500);
+  form.SetClientHeight(194);
+  form.Show();
+  detail::QtWidget(form).move(-1996, -2234);  // as a window manager might
+  ASSERT_EQ(detail::QtWidget(form).pos(), QPoint(-1996, -2234));
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(0, 0));
+  detail::QtWidget(form).move(600, 200);  // partly off, the title bar in reach
+  EXPECT_EQ(QPoint(form.Left(), form.Top()), QPoint(600, 200));
 }
 
 TEST(Form, TheStatusBarSitsAtTheBottomAndTheGridFillsTheRest) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "widgets/application.h"
 #include "widgets/form.h"
+#include "widgets/qt/control_p.h"
 #include "widgets/qt/desktop/measurements_p.h"
 
 namespace widgets {
@@ -121,6 +124,39 @@ TEST_F(MeasurementsTest, AnImplausibleKeptValueIsMeasuredInstead) {
     EXPECT_EQ(second.corrections, 0) << damaged;
     EXPECT_NE(ReadBytes(CacheFile()).find(real), std::string::npos) << damaged;
   }
+}
+
+// A kept value that could be a measurement of the font but makes the window
+// larger than the screen is checked before the window is shown: it never
+// appears at that size, whose first paint alone would take seconds.
+TEST_F(MeasurementsTest, AKeptValueTooLargeForTheScreenIsCheckedBeforeTheWindowShows) {
+  TFont large;
+  large.SetHeight(-60);
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm first;
+  first.form.SetFont(large);
+  ShowAndSettle(first);
+  const int lineHeight = TextHeight(large, "gW");
+  const int screenHeight = QGuiApplication::primaryScreen()->availableSize().height();
+  ASSERT_LE(10 * lineHeight, screenHeight) << "the fitted window must fit the screen";
+  // A value the font's height allows (no glyph is more than four times as
+  // tall), ten lines of which are taller than the screen.
+  const int wrong = screenHeight / 10 + 100;
+  ASSERT_LE(wrong, 4 * 60);
+  std::string kept = ReadBytes(CacheFile());
+  const std::string real = KeptValue(lineHeight);
+  ASSERT_NE(kept.find(real), std::string::npos);
+  kept.replace(kept.find(real), real.size(), KeptValue(wrong));
+  WriteBytes(CacheFile(), kept);
+
+  TApplication::Instance().KeepMeasurementsBetweenRuns();
+  LineHeightForm second;
+  second.form.SetFont(large);
+  second.form.Show();
+  EXPECT_EQ(detail::QtWidget(second.form).height(), 10 * lineHeight);
+  EXPECT_EQ(second.corrections, 1);
+  EXPECT_FALSE(detail::StartingWithKeptMeasurements()) << "checked once, at the show";
+  EXPECT_NE(ReadBytes(CacheFile()).find(real), std::string::npos);
 }
 
 TEST_F(MeasurementsTest, WithoutKeepingNothingIsServedOrWritten) {

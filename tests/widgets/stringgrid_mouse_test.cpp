@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 
@@ -158,6 +161,28 @@ TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
   EXPECT_EQ(openedAt, window_.gridWidget.mapToGlobal(window_.CentreOf(7, 5)));
   EXPECT_EQ(currentWhenOpen, Cell(7, 5));
   EXPECT_EQ(window_.selected, (std::vector<Cell>{{7, 3}, {7, 5}}));
+}
+
+// The mouse resting over the grid shows its hint, both lines, and the hint
+// can be changed or taken away.
+TEST_F(GridMouse, TheHintShowsAsATooltipWhileTheMouseRests) {
+  window_.form.Show();
+  const auto rest = [this] {
+    const QPoint at = window_.CentreOf(5, 2);
+    QHelpEvent help(QEvent::ToolTip, at, window_.gridWidget.mapToGlobal(at));
+    QApplication::sendEvent(&window_.gridWidget, &help);
+  };
+  window_.grid->SetHint("Right click: the menu\nCtrl+T: go to a code");
+  EXPECT_EQ(window_.grid->Hint(), "Right click: the menu\nCtrl+T: go to a code");
+  rest();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), "Right click: the menu\nCtrl+T: go to a code");
+  QToolTip::hideText();
+
+  window_.grid->SetHint("");
+  rest();
+  QApplication::processEvents();
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 }  // namespace

@@ -3,16 +3,10 @@
 // access lists set from their text form, and the environment as Windows
 // calls see it.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #ifndef NOGDI
 #define NOGDI
 #endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 // windows.h first: these need its types.
 #include <aclapi.h>
 #include <sddl.h>

@@ -49,10 +49,22 @@ start_program || { finish; exit 1; }
 # clear of its centred text.
 x=80
 y=33
+# A key's repaint reaches the X server a moment after the key: the pixel is
+# read until it changes (for up to 5 s).
+pixel_once_changed() {  # pixel_once_changed <colour before>
+  local value=""
+  for _ in $(seq 1 50); do
+    value=$(pixel $x $y)
+    [ "$value" != "$1" ] && break
+    sleep 0.1
+  done
+  echo "$value"
+}
+before=$(pixel $x $y)
 key Right
-highlight=$(pixel $x $y)
+highlight=$(pixel_once_changed "$before")
 key Left
-window=$(pixel $x $y)
+window=$(pixel_once_changed "$highlight")
 check "the current cell is drawn in a colour of its own" "different" \
   "$([ -n "$highlight" ] && [ "$highlight" != "$window" ] && echo different)"
 check "the cell left is drawn in the window colour (white)" "FFFFFF" "$window"
@@ -76,6 +88,58 @@ focus 19"
 check "MSAA reads the chart as a table with the cells' names" "$expected" \
   "$(/usr/lib/wine/wine64 "$probe" 12 2 2 5 12 0 0 2 1 1 | tr -d '\r')"
 
+# The status bar's five panels as static texts, named as on Linux.
+expected="statusbar <none> role=23 children=5
+1 00 role=41 state=40
+2 0 role=41 state=40
+3 000 role=41 state=40
+4 00000000 role=41 state=40
+5 NUL \"NULL\" \"ヌル文字\" ^@ role=41 state=40"
+check "MSAA reads the status bar's five panels" "$expected" \
+  "$(/usr/lib/wine/wine64 "$probe" --status-bar | tr -d '\r')"
+
+# The popup menu and its Copy as submenu: items named by their captions
+# without the mnemonic marker, the shortcut apart, check marks, disabled
+# items and the submenu's item as states (focusable 100000, has a popup
+# 40000000, unavailable 1, focused and hot 84), separators as role 21.
+menu_lines() {  # menu_lines --menu|--submenu <line numbers as sed -n script>
+  local out=""
+  for _ in $(seq 1 100); do
+    out=$(/usr/lib/wine/wine64 "$probe" "$1" | tr -d '\r')
+    [ "${out#no menu}" = "$out" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$out" | sed -n "$2"
+}
+key shift+F10
+expected="menu <none> role=11 children=19
+1 H) 00 role=12 state=100000 key=Ctrl+H
+9 M) 00 0 000 00000000 NUL \"NULL\" \"ヌル文字\" ^@ role=12 state=100000 key=Ctrl+M
+10 Copy as role=12 state=40100000
+11  role=21 state=100000
+12 Go to code… role=12 state=100000 key=Ctrl+T
+19 Exit role=12 state=100000 key=Ctrl+X"
+check "MSAA reads the popup menu's items" "$expected" "$(menu_lines --menu '1,2p;10,13p;20p')"
+for _ in $(seq 1 10); do xdotool key Down; done
+xdotool key Right
+expected="menu <none> role=11 children=10
+1 C character: '\\0' role=12 state=100084 key=Shift+Ctrl+Q
+5 HTML role=12 state=100001 key=Shift+Ctrl+W
+10 Raw byte role=12 state=100001"
+check "MSAA reads the Copy as submenu, its first item focused" "$expected" \
+  "$(menu_lines --submenu '1,2p;6p;11p')"
+xdotool key Escape
+xdotool key Escape
+menu_closed() {
+  for _ in $(seq 1 100); do
+    [ "$(/usr/lib/wine/wine64 "$probe" --menu | tr -d '\r')" = "no menu" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check_true "Escape closes the submenu and the menu" menu_closed
+xdotool windowfocus --sync "$WID"
+
 # ---- the dialogs -----------------------------------------------------------
 key ctrl+f
 check_true "Ctrl+F opens the font dialog" wait_window '^Font$'
@@ -83,9 +147,9 @@ xdotool key --window "$DIALOG" Return
 check_true "Return accepts the font dialog" window_gone '^Font$'
 xdotool windowfocus --sync "$WID"
 key ctrl+r
-check_true "Ctrl+R opens the colour dialog" wait_window '^Colou?r$'
+check_true "Ctrl+R opens the colour dialog, titled by the cells it colours" wait_window '^Select Color: Data Cells$'
 xdotool key --window "$DIALOG" Return
-check_true "Return accepts the colour dialog" window_gone '^Colou?r$'
+check_true "Return accepts the colour dialog" window_gone '^Select Color: Data Cells$'
 xdotool windowfocus --sync "$WID"
 key ctrl+x
 check_true "Ctrl+X ends the program" wait_program_end
@@ -129,6 +193,35 @@ check "the window agrees to the session's end" "agreed" \
 check "the settings are written when the session ends" "1" \
   "$(grep -c $'^Vertical=1\r$' "$WORK/charthos.INI" 2>/dev/null)"
 end_run
+
+# ---- at another DPI ---------------------------------------------------------
+# The window is fitted to its font at the monitor's DPI: at 144 (150 %) the
+# font is half as large again, and so, but for the cells' fixed margins, is
+# the client area (Wine's X window). Wine reads the DPI when a program starts.
+client_size() {  # "<width> <height>"
+  xdotool getwindowgeometry "$WID" | awk '/Geometry:/ { sub("x", " ", $2); print $2 }'
+}
+set_dpi() {  # set_dpi <dots per inch>
+  WINEPREFIX=$CHARTHOS_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 reg add \
+    'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+size_at() {  # size_at <dots per inch>: the client size of a run at that DPI
+  set_dpi "$1"
+  make_program_dir "$exe"
+  start_program && client_size
+  end_run
+  set_dpi 96
+}
+read -r width96 height96 <<<"$(size_at 96)"
+read -r width144 height144 <<<"$(size_at 144)"
+grows_by_a_quarter_to_a_half() {  # <size at 96> <size at 144>
+  [ -n "$1" ] && [ -n "$2" ] && [ $(($2 * 100)) -ge $(($1 * 125)) ] &&
+    [ $(($2 * 100)) -le $(($1 * 150)) ]
+}
+check_true "at 144 DPI the window is wider ($width96 -> ${width144:-none})" \
+  grows_by_a_quarter_to_a_half "$width96" "$width144"
+check_true "at 144 DPI the window is taller ($height96 -> ${height144:-none})" \
+  grows_by_a_quarter_to_a_half "$height96" "$height144"
 
 # ---- the same files as the Linux build writes ------------------------------
 # The same keys in both builds: vertical and 8 bits on, the name files

@@ -2,10 +2,7 @@
 // one line of Japanese in the program's default face ("ＭＳ Ｐゴシック",
 // 12 pixels, Shift-JIS character set), what any window showing Japanese names
 // must at least do. Linked as charthos.exe is (static, GUI subsystem).
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 
 namespace {
 

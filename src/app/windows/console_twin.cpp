@@ -8,18 +8,12 @@
 // The twin knows no option and prints nothing of its own but the one line
 // when charthos.exe is not beside it.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-// windows.h first: shellapi.h needs its types.
-#include <shellapi.h>
+#include "platform/windowsheaders.h"
 
 #include <string>
 #include <vector>
+
+#include "app/windows/commandline.h"
 
 namespace {
 
@@ -35,12 +29,7 @@ std::wstring ProgramBeside() {
   return path.substr(0, path.find_last_of(L"\\/") + 1) + L"charthos.exe";
 }
 
-bool HasArguments() {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  LocalFree(arguments);
-  return count > 1;
-}
+bool HasArguments() { return app::SplitCommandLine(GetCommandLineW()).size() > 1; }
 
 }  // namespace
 

@@ -7,21 +7,15 @@
 #include "ui/charthosmain.h"
 #include "widgets/application.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-// windows.h first: shellapi.h needs its types.
-#include <shellapi.h>
+#include "platform/windowsheaders.h"
 
 #include <string>
 #include <vector>
 
+#include "app/windows/commandline.h"
 #include "app/windows/console.h"
 #include "cli/terminal.h"
+#include "platform/widetext.h"
 
 namespace {
 
@@ -29,16 +23,9 @@ namespace {
 // command line in UTF-16, and the ANSI argv of main() would lose every
 // character the ANSI code page lacks.
 std::vector<std::string> Utf8Arguments() {
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 0; wide != nullptr && i < count; ++i) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-    std::string argument(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), length, nullptr, nullptr);
-    arguments.push_back(std::move(argument));
-  }
-  LocalFree(wide);
+  for (const std::wstring& wide : app::SplitCommandLine(GetCommandLineW()))
+    arguments.push_back(platform::Narrow(wide));
   return arguments;
 }
 

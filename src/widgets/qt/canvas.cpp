@@ -7,74 +7,38 @@
 
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
+#include "widgets/shared/canvasmarks.h"
 
 namespace widgets {
 
 namespace {
 
-// Bytes that the font cannot show as a character of their own are drawn as
-// marks of the canvas's own, the same in every font, instead of whatever the
-// font has (an empty advance for a tab or a line break, a box for other
-// control characters, "�" for a lone lead byte):
-// - a control byte (C0, DEL, C1): an outlined box in the text colour;
-// - a byte that is no character in the font's code page (a lead byte with
-//   no trail, an unassigned byte): the same box dotted and dimmed.
-enum class Mark { None, Control, NoCharacter };
-
-// Stands, between decoding and drawing, for a byte that is no character. A
-// noncharacter of Unicode: no code page decodes to it.
-constexpr QChar kNoCharacter(0xFFFF);
-
-Mark MarkOf(QChar c) {
-  if (c == kNoCharacter) return Mark::NoCharacter;
-  if (c.category() == QChar::Other_Control) return Mark::Control;
-  return Mark::None;
-}
-
-// A text cut into runs of characters the font draws and single marks.
-struct Piece {
-  QString text;  // empty for a mark
-  Mark mark = Mark::None;
-};
-
-std::vector<Piece> Pieces(const QString& text) {
-  std::vector<Piece> pieces;
-  for (const QChar c : text) {
-    const Mark mark = MarkOf(c);
-    if (mark != Mark::None) {
-      pieces.push_back({{}, mark});
-    } else if (!pieces.empty() && pieces.back().mark == Mark::None) {
-      pieces.back().text += c;
-    } else {
-      pieces.push_back({QString(c), Mark::None});
-    }
-  }
-  return pieces;
-}
+using detail::CanvasMark;
 
 // A mark takes the advance of a digit, as a character of the font would.
 int MarkAdvance(const QFontMetrics& metrics) { return metrics.horizontalAdvance(QLatin1Char('0')); }
 
-int Advance(const Piece& piece, const QFontMetrics& metrics) {
-  return piece.mark == Mark::None ? metrics.horizontalAdvance(piece.text) : MarkAdvance(metrics);
+int Advance(const QString& text, const detail::TextPiece& piece, const QFontMetrics& metrics) {
+  return piece.mark == CanvasMark::None
+             ? metrics.horizontalAdvance(text.mid(static_cast<qsizetype>(piece.start),
+                                                  static_cast<qsizetype>(piece.length)))
+             : MarkAdvance(metrics);
 }
 
-// The box stands on the baseline, as high as three quarters of the ascent,
-// with a pixel of space on either side.
-void DrawMark(QPainter& painter, Mark mark, int x, int baseline, const QFontMetrics& metrics,
+void DrawMark(QPainter& painter, CanvasMark mark, int x, int baseline, const QFontMetrics& metrics,
               const QColor& color) {
-  const int width = MarkAdvance(metrics) - 3;
-  const int height = metrics.ascent() * 3 / 4;
-  if (width < 1 || height < 1) return;
+  const detail::MarkBox box =
+      detail::MarkBoxAt(x, baseline, MarkAdvance(metrics), metrics.ascent());
+  if (box.width < 1 || box.height < 1) return;
   QColor pen = color;
   Qt::PenStyle style = Qt::SolidLine;
-  if (mark == Mark::NoCharacter) {
+  if (mark == CanvasMark::NoCharacter) {
     pen.setAlphaF(0.6F * color.alphaF());
     style = Qt::DotLine;
   }
   painter.setPen(QPen(pen, 1, style));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(x + 1, baseline - height, width, height));
+  painter.drawRect(QRect(box.left, box.top, box.width, box.height));
 }
 
 }  // namespace
@@ -85,14 +49,16 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const std::vector<Piece> pieces =
-      Pieces(detail::CharsetToQString(ansiText, font_.Charset(), kNoCharacter));
+  const QString text =
+      detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
+  const std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::u16string_view(
+      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   int x = rect.Left;
   if (format & DT_CENTER) {
     int width = 0;
-    for (const Piece& piece : pieces) width += Advance(piece, metrics);
+    for (const detail::TextPiece& piece : pieces) width += Advance(text, piece, metrics);
     x += (rect.Width() - width) / 2;
   }
   const int baseline = rect.Top + metrics.ascent();
@@ -101,16 +67,17 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   painter.save();
   painter.setClipRect(detail::ToQRect(rect), Qt::IntersectClip);
   painter.setFont(font);
-  for (const Piece& piece : pieces) {
-    if (piece.mark == Mark::None) {
+  for (const detail::TextPiece& piece : pieces) {
+    if (piece.mark == CanvasMark::None) {
       painter.setPen(color);
       // Drawn at a point, not into a rectangle: no mnemonic "&", no line
       // breaks, every character of the run on the one line.
-      painter.drawText(QPoint(x, baseline), piece.text);
+      painter.drawText(QPoint(x, baseline), text.mid(static_cast<qsizetype>(piece.start),
+                                                     static_cast<qsizetype>(piece.length)));
     } else {
       DrawMark(painter, piece.mark, x, baseline, metrics, color);
     }
-    x += Advance(piece, metrics);
+    x += Advance(text, piece, metrics);
   }
   painter.restore();
 }

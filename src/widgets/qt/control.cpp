@@ -8,25 +8,22 @@
 #include "widgets/form.h"
 #include "widgets/menu.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
-
-TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
-  if (owner_ != nullptr) owner_->controls_.push_back(this);
-}
-
-// Runs also when a derived constructor fails, so that the form never keeps a
-// control that does not exist.
-TControl::~TControl() {
-  if (owner_ != nullptr) owner_->ForgetControl(*this);
-  delete widget_;
-}
 
 void TControl::SetName(const std::string& name) {
   widget_->setObjectName(QString::fromStdString(name));
 }
 
+void TControl::SetHint(const std::string& ansiHint) {
+  hint_ = ansiHint;
+  widget_->setToolTip(detail::AnsiToQString(ansiHint));
+}
+
 namespace detail {
+
+void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
 ControlWidget::ControlWidget(TControl& control, QWidget* parent)
     : QFrame(parent), control_(control) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include <QCheckBox>
@@ -11,10 +12,13 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringListModel>
 
 #include "widgets/qt/control_p.h"
 #include "widgets/qt/desktop/dialogplacement_p.h"
@@ -70,14 +74,19 @@ std::optional<QFontDatabase::WritingSystem> ScriptNamed(const QString& name) {
   return std::nullopt;
 }
 
-// The character set a font takes after its face or script changed: the
-// script chosen in the dialog when the user changed it and it has a
-// character set; otherwise the font's character set when the face covers
-// its script, else Shift-JIS when the face covers Japanese, else ANSI.
-int ChosenCharset(int charset, const QString& family,
+// The character set a font takes after its face or script changed. A
+// script the user chose: its character set, and the font's own for "Any"
+// (or a script without one), since choosing no script in particular is no
+// reason to change the code page. Otherwise, after a new face: the font's
+// character set when the face covers its script, else Shift-JIS when the
+// face covers Japanese, else ANSI.
+int ChosenCharset(int charset, const QString& family, bool scriptChanged,
                   std::optional<QFontDatabase::WritingSystem> chosenScript) {
-  if (chosenScript) {
-    if (const auto chosen = CharsetOfScript(*chosenScript)) return *chosen;
+  if (scriptChanged) {
+    if (chosenScript) {
+      if (const auto chosen = CharsetOfScript(*chosenScript)) return *chosen;
+    }
+    return charset;
   }
   const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
   if (const auto script = ScriptOfCharset(charset); script && scripts.contains(*script)) {
@@ -202,10 +211,113 @@ TFont ChosenFont(const TFont& given, const FontChoice& choice) {
   }
   result.SetStyle(StyleBits(choice.chosen, choice.shown, given.Style()));
   if (faceChanged || choice.scriptChanged) {
-    result.SetCharset(ChosenCharset(given.Charset(), family, choice.script));
+    result.SetCharset(ChosenCharset(given.Charset(), family, choice.scriptChanged, choice.script));
   }
   if (choice.color) result.SetColor(*choice.color);
   return result;
+}
+
+// Opens the dialog's script list on the script of `charset` when the face
+// the dialog shows covers it, as a user's choice there would: the family
+// list then offers the faces of that script. Any other character set leaves
+// the list on "Any".
+void OpenOnScript(QFontDialog& dialog, QComboBox& scriptList, const QFont& opened, int charset) {
+  const auto script = ScriptOfCharset(charset);
+  if (!script || !QFontDatabase::writingSystems(opened.family()).contains(*script)) return;
+  const int index = scriptList.findText(QFontDatabase::writingSystemName(*script));
+  if (index < 0) return;
+  scriptList.setCurrentIndex(index);
+  emit scriptList.activated(index);
+  dialog.setCurrentFont(opened);
+}
+
+// What a style is, as far as finding its nearest in another face goes.
+struct StyleTraits {
+  int weight = QFont::Normal;
+  bool slanted = false;
+  bool narrowOrWide = false;
+};
+
+StyleTraits TraitsOf(const QString& family, const QString& style) {
+  const QFont font = QFontDatabase::font(family, style, 12);
+  static const QStringList kWidths = {"Condensed", "Narrow",   "Compressed",
+                                      "Expanded",  "Extended", "Wide"};
+  const bool sized = std::any_of(kWidths.begin(), kWidths.end(), [&](const QString& width) {
+    return style.contains(width, Qt::CaseInsensitive);
+  });
+  return {QFontDatabase::weight(family, style), font.style() != QFont::StyleNormal, sized};
+}
+
+// The style of `family` nearest to `wanted`: the same slant first, then the
+// same width, then the nearest weight; the first listed among equals.
+QString NearestStyle(const QString& family, const QStringList& styles, const StyleTraits& wanted) {
+  QString best;
+  long bestDistance = 0;
+  for (const QString& style : styles) {
+    const StyleTraits traits = TraitsOf(family, style);
+    const long distance = (traits.slanted != wanted.slanted ? 100000L : 0L) +
+                          (traits.narrowOrWide != wanted.narrowOrWide ? 10000L : 0L) +
+                          std::abs(traits.weight - wanted.weight);
+    if (best.isEmpty() || distance < bestDistance) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// Keeps the style the user has when the family changes: the toolkit's dialog
+// keeps a style only by name and otherwise takes the face's first style
+// (DejaVu Sans, whose upright style is "Book", opened from a "Regular" face
+// on "Oblique"). The style chosen last, by the user or on opening, is the
+// one wanted; a new family selects its nearest.
+class StyleKeeper : public QObject {
+ public:
+  StyleKeeper(QFontDialog& dialog, QListView& families, QListView& styles)
+      : QObject(&dialog), families_(families), styles_(styles) {
+    Remember();
+    connect(families.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { FamilyChanged(); });
+    connect(styles.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+      if (!selecting_ && Family() == family_) Remember();
+    });
+  }
+
+ private:
+  QString Family() const { return families_.currentIndex().data().toString(); }
+
+  void Remember() {
+    family_ = Family();
+    const QString style = styles_.currentIndex().data().toString();
+    if (!style.isEmpty()) wanted_ = TraitsOf(family_, style);
+  }
+
+  // Runs after the dialog's own handling of the new family, which has
+  // filled the style list already.
+  void FamilyChanged() {
+    family_ = Family();
+    auto* model = qobject_cast<QStringListModel*>(styles_.model());
+    if (model == nullptr || family_.isEmpty()) return;
+    const QString nearest = NearestStyle(family_, model->stringList(), wanted_);
+    const qsizetype row = model->stringList().indexOf(nearest);
+    if (row < 0 || styles_.currentIndex().row() == row) return;
+    selecting_ = true;
+    styles_.setCurrentIndex(model->index(static_cast<int>(row)));
+    selecting_ = false;
+  }
+
+  QListView& families_;
+  QListView& styles_;
+  QString family_;
+  StyleTraits wanted_;
+  bool selecting_ = false;
+};
+
+// The dialog's family and style lists, the first two of its three lists.
+void KeepStyleAcrossFamilies(QFontDialog& dialog) {
+  const QList<QListView*> lists = dialog.findChildren<QListView*>();
+  if (lists.size() < 3) return;
+  new StyleKeeper(dialog, *lists[0], *lists[1]);
 }
 
 // ---- Colour dialog ------------------------------------------------------
@@ -246,10 +358,12 @@ bool TFontDialog::Execute(TForm* owner) {
   QFontDialog dialog(parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setCurrentFont(opened);
+  QComboBox* scriptList = dialog.findChild<QComboBox*>();
+  OpenOnScript(dialog, *scriptList, opened, font_.Charset());
+  KeepStyleAcrossFamilies(dialog);
   // What the dialog shows of the font: a whole point size, the face's styles.
   const QFont shown = dialog.currentFont();
   bool scriptChanged = false;
-  QComboBox* scriptList = dialog.findChild<QComboBox*>();
   QObject::connect(scriptList, &QComboBox::activated, [&scriptChanged] { scriptChanged = true; });
   QComboBox* colorList = AddColorList(dialog, font_.Color());
   const int openedColorIndex = colorList->currentIndex();
@@ -283,6 +397,7 @@ bool TColorDialog::Execute(TForm* owner) {
   QColorDialog dialog(parent);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(detail::ToQColor(ColorToRGB(color_)));
+  if (!title_.empty()) dialog.setWindowTitle(detail::AnsiToQString(title_));
   detail::PlaceDialog(dialog, parent);
   if (dialog.exec() != QDialog::Accepted) {
     SetProcessCustomColors(before);

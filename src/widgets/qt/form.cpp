@@ -1,9 +1,12 @@
 #include "widgets/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "widgets/application.h"
 #include "widgets/qt/control_p.h"
@@ -11,12 +14,48 @@
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/form_p.h"
 #include "widgets/qt/qtconvert_p.h"
+#include "widgets/screenplacement.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
 namespace widgets {
 
 namespace detail {
+
+namespace {
+
+// A Wayland client is never told where its windows are: Qt reports the
+// frame's offset inside the surface instead, and a move is not obeyed.
+bool PlatformTellsPositions() {
+  return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+std::vector<ScreenRect> WorkAreas() {
+  std::vector<ScreenRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back(
+        {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  }
+  return areas;
+}
+
+// The height a title bar is taken to have while the window manager has not
+// framed the window yet.
+constexpr int kUnframedTitleHeight = 24;
+
+// The outer frame of `window` were its frame at `topLeft`: the frame the
+// window manager gave it, none before it is framed.
+WindowFrame FrameAt(const FormWindow& window, QPoint topLeft) {
+  const QWindow* handle = window.windowHandle();
+  const QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+  const QSize outer = window.ClientSize().grownBy(margins);
+  return {{topLeft.x(), topLeft.y()},
+          {outer.width(), outer.height()},
+          margins.top() > 0 ? margins.top() : kUnframedTitleHeight};
+}
+
+}  // namespace
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
   // A single fixed border: title, system menu, minimise and close, no
@@ -27,6 +66,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
                  Qt::WindowCloseButtonHint);
   clientSize_ = size();
   setFixedSize(clientSize_);
+  placed_ = pos();
 }
 
 void FormWindow::SetClientSize(QSize size) {
@@ -48,6 +88,24 @@ void FormWindow::ApplyClientSize() {
   }
 }
 
+QPoint FormWindow::ReportedPosition() const { return PlatformTellsPositions() ? pos() : placed_; }
+
+QPoint FormWindow::Position() const {
+  if (!PlatformTellsPositions()) return placed_;
+  const ScreenPoint kept = KeptOnScreen(FrameAt(*this, pos()), WorkAreas());
+  return {kept.x, kept.y};
+}
+
+void FormWindow::SetPosition(QPoint position) {
+  placed_ = position;
+  move(position);
+}
+
+void FormWindow::KeepOnScreen() {
+  const ScreenPoint kept = KeptOnScreen(FrameAt(*this, placed_), WorkAreas());
+  SetPosition({kept.x, kept.y});
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
   if (form_.sessionEndAgreed_ || form_.AskCloseQuery()) {
     event->accept();
@@ -66,6 +124,23 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::CheckMeasurementsAfterFirstPaint() { windowHandle()->installEventFilter(this); }
 
+bool FormWindow::FitsOnAScreen() const {
+  const QSize client = ClientSize();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  return screens.isEmpty() ||
+         std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+           const QSize area = screen->availableSize();
+           return client.width() <= area.width() && client.height() <= area.height();
+         });
+}
+
+void FormWindow::CheckMeasurementsNow() {
+  if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
+    Dispatch(form_.OnMeasurementsCorrected);
+  }
+  ApplyClientSize();
+}
+
 // The first expose paints the window, loading its fonts; the check is queued
 // behind that paint, so it costs no font loading of its own and never delays
 // the window's appearance.
@@ -77,6 +152,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         [this] {
           if (CheckKeptMeasurements() && form_.OnMeasurementsCorrected) {
             Dispatch(form_.OnMeasurementsCorrected);
+            // A window manager may have moved the window to make room for
+            // the wrong size: it goes back where it was placed, once it has
+            // its new size.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                  ApplyClientSize();
+                  KeepOnScreen();
+                },
+                Qt::QueuedConnection);
           }
         },
         Qt::QueuedConnection);
@@ -100,10 +185,10 @@ void TForm::SetCaption(const std::string& ansiCaption) {
   window_->setWindowTitle(detail::AnsiToQString(ansiCaption));
 }
 
-int TForm::Left() const { return window_->pos().x(); }
-int TForm::Top() const { return window_->pos().y(); }
-void TForm::SetLeft(int left) { window_->move(left, window_->pos().y()); }
-void TForm::SetTop(int top) { window_->move(window_->pos().x(), top); }
+int TForm::Left() const { return window_->Position().x(); }
+int TForm::Top() const { return window_->Position().y(); }
+void TForm::SetLeft(int left) { window_->SetPosition({left, window_->ReportedPosition().y()}); }
+void TForm::SetTop(int top) { window_->SetPosition({window_->ReportedPosition().x(), top}); }
 
 int TForm::ClientWidth() const { return window_->ClientSize().width(); }
 int TForm::ClientHeight() const { return window_->ClientSize().height(); }
@@ -129,11 +214,22 @@ void TForm::SetFont(const TFont& font) {
 }
 
 void TForm::Show() {
-  if (!shown_) {
+  const bool first = !shown_;
+  if (first) {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
   window_->ApplyClientSize();
+  // Kept measurements that make the window larger than any screen are
+  // checked before it is shown: the first paint of such a window takes
+  // seconds and gigabytes, if it succeeds at all, and a size a font
+  // really gives that large is rare enough to be worth the fonts' loading.
+  if (detail::StartingWithKeptMeasurements() && !window_->FitsOnAScreen()) {
+    window_->CheckMeasurementsNow();
+  }
+  // Where the show handler placed it, unless its title bar would be out of
+  // reach there; later shows leave it where the user has put it.
+  if (first) window_->KeepOnScreen();
   ArrangeControls();
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();
@@ -144,13 +240,8 @@ void TForm::Show() {
 
 void TForm::Close() { window_->close(); }
 
-void TForm::ArrangeControls() {
-  const int width = ClientWidth();
-  const int height = ClientHeight();
-  const int bottomHeight = bottom_ ? bottom_->Height() : 0;
-  if (bottom_)
-    detail::QtWidget(*bottom_).setGeometry(0, height - bottomHeight, width, bottomHeight);
-  if (client_) detail::QtWidget(*client_).setGeometry(0, 0, width, height - bottomHeight);
+void TForm::PlaceControl(TControl& control, const TRect& rect) {
+  detail::QtWidget(control).setGeometry(detail::ToQRect(rect));
 }
 
 }  // namespace widgets

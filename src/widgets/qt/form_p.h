@@ -23,6 +23,13 @@ class FormWindow : public QWidget {
   // painted for the first time.
   void CheckMeasurementsAfterFirstPaint();
 
+  // Checks the kept measurements at once, fitting the window again when they
+  // were wrong.
+  void CheckMeasurementsNow();
+
+  // Whether the client size last set fits the available area of a screen.
+  bool FitsOnAScreen() const;
+
   // The client size last set, whether or not the window has taken it yet.
   QSize ClientSize() const { return clientSize_; }
 
@@ -35,6 +42,24 @@ class FormWindow : public QWidget {
   // Gives the window the client size last set, if it does not have it yet.
   void ApplyClientSize();
 
+  // The outer frame's position: where the window is, as long as the platform
+  // tells it and the user can reach its title bar there; where it would be
+  // brought back to when the title bar is on no screen; the position last
+  // given where the platform does not tell (Wayland).
+  QPoint Position() const;
+
+  // The outer frame's position as the platform reports it, the position
+  // last given where it does not.
+  QPoint ReportedPosition() const;
+
+  // Gives the outer frame's position (the window manager may still place it
+  // otherwise).
+  void SetPosition(QPoint position);
+
+  // Moves the position last given where the window's title bar can be
+  // reached on a screen, at the window's present size.
+  void KeepOnScreen();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -43,6 +68,7 @@ class FormWindow : public QWidget {
  private:
   TForm& form_;
   QSize clientSize_;
+  QPoint placed_;  // the position last given
   bool applyQueued_ = false;
 };
 

@@ -42,10 +42,9 @@ StatusBarWidget::StatusBarWidget(TStatusBar& bar, QWidget* parent)
 }
 
 StatusBarWidget::Span StatusBarWidget::PanelSpan(int index) const {
-  int left = 0;
-  for (int i = 0; i < index; ++i) left += bar_.panels_[i].width;
-  const bool last = index == bar_.PanelCount() - 1;
-  return {left, last ? width() : left + bar_.panels_[index].width};
+  const int left = index > 0 ? bar_.PanelRightEdge(index - 1) : 0;
+  const int right = bar_.PanelRightEdge(index);
+  return {left, right < 0 ? width() : right};
 }
 
 QRect StatusBarWidget::PanelRect(int index) const {
@@ -85,8 +84,6 @@ TStatusBar::~TStatusBar() = default;
 
 detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
 
-const std::string& TStatusBar::PanelText(int index) const { return panels_.at(index).text; }
-
 void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   Panel& panel = panels_.at(index);
   if (panel.text == ansiText) return;
@@ -117,11 +114,6 @@ void TStatusBar::SetHeight(int height) {
   // tells the form that it changed.
   Widget().setFixedHeight(height);
   Widget().updateGeometry();
-}
-
-const TFont& TStatusBar::Font() const {
-  if (parentFont_ && Owner() != nullptr) return Owner()->Font();
-  return font_;
 }
 
 void TStatusBar::SetFont(const TFont& font) {

@@ -15,14 +15,6 @@
 
 namespace widgets::detail {
 
-namespace {
-
-// The grid's default drawing puts a cell's text this far in from the cell's
-// left and top edges.
-constexpr int kDefaultTextIndent = 2;
-
-}  // namespace
-
 GridFrame::GridFrame(TStringGrid& grid, QWidget* parent)
     : ControlWidget(grid, parent), grid_(grid) {
   // A sunken 3D frame two pixels wide on each side.
@@ -68,38 +60,11 @@ void GridFrame::paintEvent(QPaintEvent* event) {
   grid_.canvas_ = nullptr;
 }
 
-// Brush and font, fill, default text, then the program's draw-cell handler,
-// so that the handler sees and may replace the default drawing; the edges
-// (PaintCellEdges) go on top of whatever the handler drew.
+// The cell's content as every backend paints it; the edges (PaintCellEdges)
+// go on top.
 void GridFrame::PaintCell(TCanvas& canvas, int col, int row) {
-  const TRect rect = grid_.CellRect(col, row);
-  const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
-  const bool current = col == grid_.col_ && row == grid_.row_;
-
-  TFont font = grid_.Owner() != nullptr ? grid_.Owner()->Font() : TFont{};
-  platform::TColor brush = fixed ? grid_.fixedColor_ : grid_.color_;
-  if (current) {
-    brush = platform::clHighlight;
-    font.SetColor(platform::clHighlightText);
-  }
-  canvas.SetFont(font);
-  canvas.SetBrushColor(brush);
-  canvas.FillRect(rect);
-  canvas.DrawText(
-      grid_.Cells(col, row),
-      TRect{rect.Left + kDefaultTextIndent, rect.Top + kDefaultTextIndent, rect.Right, rect.Bottom},
-      DT_LEFT);
-
-  TGridDrawState state = fixed ? gdFixed : 0;
-  if (current) state |= gdSelected | (hasFocus() ? gdFocused : 0);
-  if (!grid_.OnDrawCell) return;
-  try {
-    grid_.OnDrawCell(col, row, rect, state);
-  } catch (const std::exception& error) {
-    ShowErrorAfterPainting(error.what());
-  } catch (...) {
-    // Carries no message to show, as Dispatch would drop it.
-  }
+  if (auto error = grid_.PaintCellContent(canvas, col, row, hasFocus()))
+    ShowErrorAfterPainting(*error);
 }
 
 // The default error box is modal, and a modal loop must not run inside a
@@ -116,9 +81,7 @@ void GridFrame::ShowErrorAfterPainting(const std::string& message) {
 }
 
 // A header's raised edge, the focus rectangle around the current cell, and
-// the grid lines that follow each cell, to its right and below: black after a
-// header cell, silver after a data cell (grey on silver cells, where silver
-// lines would not show).
+// the grid lines that follow each cell, to its right and below.
 void GridFrame::PaintCellEdges(QPainter& painter, int col, int row) {
   const TRect cell = grid_.CellRect(col, row);
   const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
@@ -134,11 +97,7 @@ void GridFrame::PaintCellEdges(QPainter& painter, int col, int row) {
   }
   if (current && hadFocus_ && !box.isEmpty()) PaintFocusRect(painter, box);
 
-  platform::TColor line = platform::clBlack;
-  if (!fixed) {
-    line = ColorToRGB(grid_.color_) == platform::clSilver ? platform::clGray : platform::clSilver;
-  }
-  const QColor color = ToQColor(line);
+  const QColor color = ToQColor(grid_.GridLineColorAfter(col, row));
   const int lineWidth = grid_.GridLineWidth();
   painter.fillRect(QRect(cell.Right, cell.Top, lineWidth, cell.Height() + lineWidth), color);
   painter.fillRect(QRect(cell.Left, cell.Bottom, cell.Width(), lineWidth), color);
@@ -171,8 +130,7 @@ void GridFrame::focusInEvent(QFocusEvent* event) {
   // the current cell's announcement comes after that, so that a screen
   // reader ends on the cell.
   QTimer::singleShot(0, this, [this] {
-    if (hasFocus())
-      AnnounceFocusedCell(this, AccessibleCellIndex(grid_.col_, grid_.row_, grid_.colCount_));
+    if (hasFocus()) AnnounceFocusedCell(this);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/ansi.h"
+#include "widgets/menu.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
@@ -88,8 +89,48 @@ std::string AccessibleCellName(const TStringGrid& grid, int col, int row) {
   return SpokenText(platform::AnsiToUtf8(grid.Cells(col, row)).UnitsView());
 }
 
+int AccessibleDataCellCount(const TStringGrid& grid) {
+  return (grid.ColCount() - grid.FixedCols()) * (grid.RowCount() - grid.FixedRows());
+}
+
+int AccessibleReadingIndex(const TStringGrid& grid, int col, int row) {
+  const int dataCol = col - grid.FixedCols();
+  const int dataRow = row - grid.FixedRows();
+  const int dataCols = grid.ColCount() - grid.FixedCols();
+  const int dataRows = grid.RowCount() - grid.FixedRows();
+  if (dataCol < 0 || dataRow < 0 || dataCol >= dataCols || dataRow >= dataRows) return -1;
+  return grid.AccessibleCellOrder() == TStringGrid::TCellOrder::RowByRow
+             ? dataRow * dataCols + dataCol
+             : dataCol * dataRows + dataRow;
+}
+
+bool AccessibleCellAtReadingIndex(const TStringGrid& grid, int index, int& col, int& row) {
+  col = -1;
+  row = -1;
+  if (index < 0 || index >= AccessibleDataCellCount(grid)) return false;
+  const int dataCols = grid.ColCount() - grid.FixedCols();
+  const int dataRows = grid.RowCount() - grid.FixedRows();
+  if (grid.AccessibleCellOrder() == TStringGrid::TCellOrder::RowByRow) {
+    col = grid.FixedCols() + index % dataCols;
+    row = grid.FixedRows() + index / dataCols;
+  } else {
+    col = grid.FixedCols() + index / dataRows;
+    row = grid.FixedRows() + index % dataRows;
+  }
+  return true;
+}
+
+std::string AccessibleCellPlace(const TStringGrid& grid, int col, int row) {
+  if (AccessibleReadingIndex(grid, col, row) < 0) return {};
+  return "row " + AccessibleCellName(grid, 0, row) + ", column " + AccessibleCellName(grid, col, 0);
+}
+
 std::string AccessiblePanelName(const TStatusBar& bar, int index) {
   return SpokenText(platform::AnsiToUtf8(bar.PanelText(index)).UnitsView());
+}
+
+std::string AccessibleMenuItemName(const TMenuItem& item) {
+  return SpokenCaption(platform::AnsiToUtf8(item.Caption()).UnitsView());
 }
 
 }  // namespace widgets::detail

@@ -4,14 +4,20 @@
 // on Windows) asks here for names and child numbers, so that a screen reader
 // reads the chart alike on both ("1B, ESC, ESCAPE").
 //
-// The grid is a table whose children are its cells in reading order, the
-// header row first: child index = row * ColCount + col. The status bar's
-// children are its panels. All texts returned here are UTF-8.
+// The grid's cells are numbered in two ways. Every cell, the header row
+// first: child index = row * ColCount + col (Windows' child ids). The data
+// cells alone in the grid's reading order (TStringGrid::AccessibleCellOrder),
+// the reading index: on Linux the grid is a table of one column whose rows
+// are the data cells in that order, so that a screen reader moving row by
+// row reads the one cell reached, never a whole line of the grid; each
+// cell's place (its row and column headers) is its description. The status
+// bar's children are its panels. All texts returned here are UTF-8.
 
 #include <string>
 #include <string_view>
 
 namespace widgets {
+class TMenuItem;
 class TStatusBar;
 class TStringGrid;
 }  // namespace widgets
@@ -20,6 +26,19 @@ namespace widgets::detail {
 
 // The accessible child index of a grid cell.
 constexpr int AccessibleCellIndex(int col, int row, int colCount) { return row * colCount + col; }
+
+// The number of data cells.
+int AccessibleDataCellCount(const TStringGrid& grid);
+
+// The reading index of a data cell; -1 for a header or a cell outside the grid.
+int AccessibleReadingIndex(const TStringGrid& grid, int col, int row);
+
+// The data cell at a reading index; false (col and row -1) outside.
+bool AccessibleCellAtReadingIndex(const TStringGrid& grid, int index, int& col, int& row);
+
+// Where a data cell lies, by the texts of its row and column headers:
+// "row 1*, column *B".
+std::string AccessibleCellPlace(const TStringGrid& grid, int col, int row);
 
 // A caption as read out: "&" before a character marks the mnemonic and is
 // dropped, "&&" is one ampersand, and an ampersand with nothing after it is
@@ -37,5 +56,8 @@ std::string AccessibleCellName(const TStringGrid& grid, int col, int row);
 
 // The name of a status panel: its spoken text.
 std::string AccessiblePanelName(const TStatusBar& bar, int index);
+
+// The name of a menu item: its spoken caption (the shortcut is read apart).
+std::string AccessibleMenuItemName(const TMenuItem& item);
 
 }  // namespace widgets::detail

@@ -6,6 +6,7 @@
 
 #include "widgets/win32/windows_p.h"
 
+#include <memory>
 #include <string>
 
 #include "widgets/shared/accessiblenames.h"
@@ -34,5 +35,33 @@ namespace widgets::detail {
 // The answer to WM_GETOBJECT for the grid's client object: the grid as a
 // table whose children are its cells; 0 when it cannot be made.
 LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags);
+
+}  // namespace widgets::detail
+
+namespace widgets::detail {
+
+// What a screen reader reads of an object whose children are simple
+// elements: the status bar's panels, a popup menu's items. Child indices
+// run from 0; texts are UTF-8.
+class AccessibleList {
+ public:
+  virtual ~AccessibleList() = default;
+  virtual long Role() const = 0;
+  virtual std::string Name() const = 0;
+  virtual int Count() const = 0;
+  virtual std::string ChildName(int index) const = 0;
+  virtual long ChildRole(int index) const = 0;
+  virtual long ChildState(int index) const = 0;
+  // The key that runs the child ("Ctrl+H"), empty when none.
+  virtual std::string ChildShortcut(int index) const = 0;
+  // The child's rectangle on the screen.
+  virtual RECT ChildRect(int index) const = 0;
+};
+
+// The answer to WM_GETOBJECT for `window`'s client object, read from `list`,
+// which the answer owns; 0 when it cannot be made. Once the window is
+// destroyed, the object answers every question with an error, so that the
+// component behind `list` is never asked again.
+LRESULT ListAccessibleObject(std::unique_ptr<AccessibleList> list, HWND window, WPARAM flags);
 
 }  // namespace widgets::detail

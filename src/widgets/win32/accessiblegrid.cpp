@@ -6,94 +6,20 @@
 // is one.
 #include "widgets/win32/accessible_p.h"
 
-// After windows.h (accessible_p.h): the COM and MSAA headers need it.
-#include <ole2.h>
-#include <oleacc.h>
-
 #include "platform/ansi.h"
 #include "widgets/stringgrid.h"
+#include "widgets/win32/msaa_p.h"
 
 namespace widgets::detail {
 
 namespace {
 
-// IAccessible's interface id, spelled here: MinGW-w64's import library of
-// oleacc gives IID_IAccessible the address of an import thunk, not the id.
-constexpr GUID kIAccessibleId = {
-    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
-// The COM and MSAA functions, from DLLs loaded when a screen reader first
-// asks: a start without one loads none of them.
-struct LateMsaa {
-  HRESULT(WINAPI* coInitialize)
-  (LPVOID) = Late<HRESULT(WINAPI*)(LPVOID)>(L"ole32.dll", "CoInitialize");
-  HRESULT(WINAPI* createStdAccessibleObject)
-  (HWND, LONG, REFIID,
-   void**) = Late<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll",
-                                                                "CreateStdAccessibleObject");
-  LRESULT(WINAPI* lresultFromObject)
-  (REFIID, WPARAM,
-   LPUNKNOWN) = Late<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(L"oleacc.dll",
-                                                                  "LresultFromObject");
-  BSTR(WINAPI* sysAllocStringLen)
-  (const OLECHAR*, UINT) = Late<BSTR(WINAPI*)(const OLECHAR*, UINT)>(L"oleaut32.dll",
-                                                                     "SysAllocStringLen");
-  bool complete() const {
-    return coInitialize != nullptr && createStdAccessibleObject != nullptr &&
-           lresultFromObject != nullptr && sysAllocStringLen != nullptr;
-  }
-};
-
-const LateMsaa& Msaa() {
-  static const LateMsaa functions;
-  return functions;
-}
-
-BSTR NewBstr(const std::string& utf8) {
-  const std::wstring wide = Utf8ToWide(utf8);
-  return Msaa().sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-}
-
-class GridAccessible final : public IAccessible {
+class GridAccessible final : public AccessibleBase {
  public:
   GridAccessible(const TStringGrid& grid, HWND window, IAccessible* standard)
       : grid_(grid), window_(window), standard_(standard) {}
-  GridAccessible(const GridAccessible&) = delete;
-  GridAccessible& operator=(const GridAccessible&) = delete;
-
-  // ---- IUnknown ----
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_IDispatch || id == kIAccessibleId) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) {
-      if (standard_ != nullptr) standard_->Release();
-      delete this;
-    }
-    return left;
-  }
-
-  // ---- IDispatch: screen readers call the interface, not through Invoke ----
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return E_NOTIMPL;
+  ~GridAccessible() override {
+    if (standard_ != nullptr) standard_->Release();
   }
 
   // ---- IAccessible ----
@@ -166,15 +92,6 @@ class GridAccessible final : public IAccessible {
       if (GetFocus() == window_) state->lVal |= STATE_SYSTEM_FOCUSED;
     }
     return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* help) override {
-    *help = nullptr;
-    return S_FALSE;
-  }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
-    *file = nullptr;
-    *topic = 0;
-    return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override {
     *shortcut = nullptr;
@@ -286,13 +203,8 @@ class GridAccessible final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
-  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  static bool IsSelf(const VARIANT& child) {
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-  }
   bool IsCell(const VARIANT& child) const {
     int col = 0;
     int row = 0;
@@ -313,28 +225,13 @@ class GridAccessible final : public IAccessible {
   const TStringGrid& grid_;
   HWND window_;
   IAccessible* standard_;
-  ULONG references_ = 1;
 };
 
 }  // namespace
 
 LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags) {
-  // COM carries the object to the screen reader's process; started only
-  // when one first asks, so that a start without one never loads it.
-  if (!Msaa().complete()) return 0;
-  static const bool comStarted = SUCCEEDED(Msaa().coInitialize(nullptr));
-  if (!comStarted) return 0;
-  // Windows' standard object answers for the window itself where it can
-  // (its parent, frame and navigation); without one, this object does.
-  IAccessible* standard = nullptr;
-  if (FAILED(Msaa().createStdAccessibleObject(window, OBJID_CLIENT, kIAccessibleId,
-                                              reinterpret_cast<void**>(&standard)))) {
-    standard = nullptr;
-  }
-  auto* accessible = new GridAccessible(grid, window, standard);
-  const LRESULT result = Msaa().lresultFromObject(kIAccessibleId, flags, accessible);
-  accessible->Release();
-  return result > 0 ? result : 0;
+  if (!StartMsaa()) return 0;
+  return AnswerWithObject(new GridAccessible(grid, window, StandardAccessible(window)), flags);
 }
 
 }  // namespace widgets::detail

@@ -8,47 +8,15 @@
 #include "platform/ansi.h"
 #include "platform/charsets.h"
 #include "widgets/canvas.h"
+#include "widgets/shared/canvasmarks.h"
 
 namespace widgets {
 
 namespace {
 
-// - a control byte (C0, DEL, C1): an outlined box in the text colour;
-// - a byte that is no character in the font's code page (a lead byte with
-//   no trail, an unassigned byte): the same box dotted and dimmed.
-enum class Mark { None, Control, NoCharacter };
+using detail::CanvasMark;
 
-// Stands, between decoding and drawing, for a byte that is no character. A
-// noncharacter of Unicode: no code page decodes to it.
-constexpr wchar_t kNoCharacter = 0xFFFF;
-
-Mark MarkOf(wchar_t c) {
-  if (c == kNoCharacter) return Mark::NoCharacter;
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return Mark::Control;
-  return Mark::None;
-}
-
-struct Piece {
-  std::wstring text;  // empty for a mark
-  Mark mark = Mark::None;
-};
-
-std::vector<Piece> Pieces(const std::wstring& text) {
-  std::vector<Piece> pieces;
-  for (const wchar_t c : text) {
-    const Mark mark = MarkOf(c);
-    if (mark != Mark::None) {
-      pieces.push_back({{}, mark});
-    } else if (!pieces.empty() && pieces.back().mark == Mark::None) {
-      pieces.back().text += c;
-    } else {
-      pieces.push_back({std::wstring(1, c), Mark::None});
-    }
-  }
-  return pieces;
-}
-
-int TextAdvance(HDC dc, const std::wstring& text) {
+int TextAdvance(HDC dc, std::wstring_view text) {
   SIZE size{};
   GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   return static_cast<int>(size.cx);
@@ -57,8 +25,9 @@ int TextAdvance(HDC dc, const std::wstring& text) {
 // A mark takes the advance of a digit, as a character of the font would.
 int MarkAdvance(HDC dc) { return TextAdvance(dc, L"0"); }
 
-int Advance(HDC dc, const Piece& piece) {
-  return piece.mark == Mark::None ? TextAdvance(dc, piece.text) : MarkAdvance(dc);
+int Advance(HDC dc, std::wstring_view text, const detail::TextPiece& piece) {
+  return piece.mark == CanvasMark::None ? TextAdvance(dc, text.substr(piece.start, piece.length))
+                                        : MarkAdvance(dc);
 }
 
 COLORREF Blend(COLORREF front, COLORREF back, int frontPercent) {
@@ -69,19 +38,17 @@ COLORREF Blend(COLORREF front, COLORREF back, int frontPercent) {
              mix(GetBValue(front), GetBValue(back)));
 }
 
-// The box stands on the baseline, as high as three quarters of the ascent,
-// with a pixel of space on either side; the dotted one at 60 % of the colour.
-void DrawMark(HDC dc, Mark mark, int x, int baseline, int ascent, COLORREF color,
+// The dotted box at 60 % of the colour.
+void DrawMark(HDC dc, CanvasMark mark, int x, int baseline, int ascent, COLORREF color,
               COLORREF background) {
-  const int width = MarkAdvance(dc) - 3;
-  const int height = ascent * 3 / 4;
-  if (width < 1 || height < 1) return;
-  const bool dotted = mark == Mark::NoCharacter;
+  const detail::MarkBox box = detail::MarkBoxAt(x, baseline, MarkAdvance(dc), ascent);
+  if (box.width < 1 || box.height < 1) return;
+  const bool dotted = mark == CanvasMark::NoCharacter;
   HPEN pen =
       CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dotted ? Blend(color, background, 60) : color);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, x + 1, baseline - height, x + 1 + width + 1, baseline + 1);
+  Rectangle(dc, box.left, box.top, box.left + box.width + 1, box.top + box.height + 1);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
@@ -100,7 +67,7 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
       ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
-  const std::vector<Piece> pieces = Pieces(text);
+  const std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::wstring_view(text));
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
@@ -110,7 +77,7 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   int x = rect.Left;
   if (format & DT_CENTER) {
     int width = 0;
-    for (const Piece& piece : pieces) width += Advance(dc, piece);
+    for (const detail::TextPiece& piece : pieces) width += Advance(dc, text, piece);
     x += (rect.Width() - width) / 2;
   }
   const int baseline = rect.Top + metrics.tmAscent;
@@ -118,15 +85,15 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   SetTextColor(dc, color);
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-  for (const Piece& piece : pieces) {
-    if (piece.mark == Mark::None) {
+  for (const detail::TextPiece& piece : pieces) {
+    if (piece.mark == CanvasMark::None) {
       // Drawn at a point: no mnemonic "&", no line breaks.
-      TextOutW(dc, x, baseline, piece.text.data(), static_cast<int>(piece.text.size()));
+      TextOutW(dc, x, baseline, text.data() + piece.start, static_cast<int>(piece.length));
     } else {
       DrawMark(dc, piece.mark, x, baseline, metrics.tmAscent, color,
                detail::ToColorRef(brushColor_));
     }
-    x += Advance(dc, piece);
+    x += Advance(dc, text, piece);
   }
   RestoreDC(dc, saved);
 }

@@ -5,31 +5,51 @@
 
 namespace widgets {
 
-TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
-  if (owner_ != nullptr) owner_->controls_.push_back(this);
-}
-
-// Runs also when a derived constructor fails, so that the form never keeps a
-// control that does not exist.
-TControl::~TControl() {
-  if (owner_ != nullptr) owner_->ForgetControl(*this);
-  delete widget_;
-}
-
 // The window's text: what tools that walk the windows find it by.
 void TControl::SetName(const std::string& name) {
   SetWindowTextW(widget_->Handle(), detail::Utf8ToWide(name).c_str());
 }
 
+void TControl::SetHint(const std::string& ansiHint) {
+  hint_ = ansiHint;
+  widget_->SetToolTip(detail::AnsiToWide(ansiHint));
+}
+
 namespace detail {
+
+void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
 ControlWidget::ControlWidget(TControl& control, HWND window) : control_(control), window_(window) {
   SetWindowSubclass(window_, &ControlWidget::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 ControlWidget::~ControlWidget() {
+  if (tooltip_ != nullptr) DestroyWindow(tooltip_);
   RemoveWindowSubclass(window_, &ControlWidget::Procedure, 0);
   DestroyWindow(window_);
+}
+
+// One tooltip control per control, made with the first hint; it watches the
+// mouse over the window itself (TTF_SUBCLASS).
+void ControlWidget::SetToolTip(const std::wstring& text) {
+  toolTipText_ = text;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(window_);
+  tool.lpszText = toolTipText_.data();
+  if (tooltip_ == nullptr) {
+    tooltip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+    // A width makes the tooltip break its text at "\n".
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  } else {
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 LRESULT CALLBACK ControlWidget::Procedure(HWND /*window*/, UINT message, WPARAM wParam,

@@ -4,6 +4,8 @@
 
 #include "widgets/win32/windows_p.h"
 
+#include <string>
+
 #include "widgets/control.h"
 
 namespace widgets {
@@ -28,6 +30,9 @@ class ControlWidget {
   TControl& Control() const { return control_; }
   HWND Handle() const { return window_; }
 
+  // Shows `text` as the window's tooltip ("" shows none).
+  void SetToolTip(const std::wstring& text);
+
   // The widget of `control`.
   static ControlWidget& Of(const TControl& control) { return *control.widget_; }
 
@@ -45,6 +50,8 @@ class ControlWidget {
 
   TControl& control_;
   HWND window_;
+  HWND tooltip_ = nullptr;
+  std::wstring toolTipText_;
 };
 
 // The parent window for a control of `owner` (a hidden one of the backend

@@ -7,6 +7,7 @@
 
 #include "platform/ansi.h"
 #include "platform/widetext.h"
+#include "widgets/screenplacement.h"
 
 namespace widgets::detail {
 
@@ -148,8 +149,18 @@ void PlaceDialog(HWND dialog, HWND owner) {
   const RECT& area = monitor.rcWork;
   const LONG width = box.right - box.left;
   const LONG height = box.bottom - box.top;
-  const LONG left = area.left + (area.right - area.left - width) / 2;
-  const LONG top = area.top + std::max<LONG>(area.bottom - area.top - height, 0) / 3;
+  LONG left = area.left + (area.right - area.left - width) / 2;
+  LONG top = area.top + std::max<LONG>(area.bottom - area.top - height, 0) / 3;
+  RECT ownerFrame{};
+  if (owner != nullptr && GetWindowRect(owner, &ownerFrame)) {
+    // Over the owner's window wherever it stands, inside its monitor.
+    const ScreenPoint over =
+        CentredOver({ownerFrame.left, ownerFrame.top, ownerFrame.right, ownerFrame.bottom},
+                    {static_cast<int>(width), static_cast<int>(height)},
+                    {area.left, area.top, area.right, area.bottom});
+    left = over.x;
+    top = over.y;
+  }
   SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

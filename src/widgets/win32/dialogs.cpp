@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <string>
 
 #include "platform/ansi.h"
 #include "widgets/dialogs.h"
@@ -17,6 +18,18 @@ namespace {
 
 UINT_PTR CALLBACK PlaceOnOpening(HWND dialog, UINT message, WPARAM, LPARAM) {
   if (message == WM_INITDIALOG) detail::PlaceDialog(dialog, GetParent(dialog));
+  return 0;
+}
+
+// The colour dialog's hook: placed as every dialog, and titled when a title
+// was given (lCustData points to it).
+UINT_PTR CALLBACK PlaceAndTitleOnOpening(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    const auto* choose = reinterpret_cast<const CHOOSECOLORW*>(lParam);
+    const auto* title = reinterpret_cast<const std::wstring*>(choose->lCustData);
+    if (title != nullptr && !title->empty()) SetWindowTextW(dialog, title->c_str());
+    detail::PlaceDialog(dialog, GetParent(dialog));
+  }
   return 0;
 }
 
@@ -88,7 +101,9 @@ bool TColorDialog::Execute(TForm* owner) {
   choose.rgbResult = detail::ToColorRef(color_);
   choose.lpCustColors = slots;
   choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
-  choose.lpfnHook = &PlaceOnOpening;
+  choose.lpfnHook = &PlaceAndTitleOnOpening;
+  const std::wstring title = detail::AnsiToWide(title_);
+  choose.lCustData = reinterpret_cast<LPARAM>(&title);
   static const auto chooseColor =
       detail::Late<BOOL(WINAPI*)(CHOOSECOLORW*)>(L"comdlg32.dll", "ChooseColorW");
   if (chooseColor == nullptr || !chooseColor(&choose)) return false;

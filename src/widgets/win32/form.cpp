@@ -1,6 +1,9 @@
 #include "widgets/win32/form_p.h"
 
+#include <vector>
+
 #include "widgets/application.h"
+#include "widgets/screenplacement.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 #include "widgets/win32/control_p.h"
@@ -17,6 +20,39 @@ constexpr DWORD kExStyle = 0;
 constexpr const wchar_t* kClassName = L"CharthosForm";
 
 TForm* mainForm = nullptr;
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
+        {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
+  }
+  return TRUE;
+}
+
+std::vector<ScreenRect> WorkAreas() {
+  std::vector<ScreenRect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+// The window's outer frame; a minimised window's is the one it is restored
+// to (Windows parks the minimised one far off every monitor).
+WindowFrame FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  const int titleHeight = static_cast<int>(client.y - frame.top);
+  if (IsIconic(window)) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (GetWindowPlacement(window, &placement)) frame = placement.rcNormalPosition;
+  }
+  return {
+      {frame.left, frame.top}, {frame.right - frame.left, frame.bottom - frame.top}, titleHeight};
+}
 
 }  // namespace
 
@@ -49,15 +85,16 @@ void FormWindow::SetClientSize(SIZE size) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+POINT FormWindow::Position() const {
+  const ScreenPoint kept = KeptOnScreen(FrameOf(window_), WorkAreas());
+  return {kept.x, kept.y};
+}
+
 void FormWindow::KeepOnAMonitor() {
-  RECT frame{};
-  GetWindowRect(window_, &frame);
-  if (MonitorFromRect(&frame, MONITOR_DEFAULTTONULL) != nullptr) return;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
-  SetWindowPos(window_, nullptr, monitor.rcWork.left, monitor.rcWork.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const WindowFrame frame = FrameOf(window_);
+  const ScreenPoint kept = KeptOnScreen(frame, WorkAreas());
+  if (kept == frame.topLeft) return;
+  SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,7 +171,7 @@ void TForm::SetCaption(const std::string& ansiCaption) {
 
 namespace {
 
-RECT FrameOf(HWND window) {
+RECT WindowRectOf(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);
   return frame;
@@ -142,16 +179,16 @@ RECT FrameOf(HWND window) {
 
 }  // namespace
 
-int TForm::Left() const { return FrameOf(window_->Handle()).left; }
-int TForm::Top() const { return FrameOf(window_->Handle()).top; }
+int TForm::Left() const { return static_cast<int>(window_->Position().x); }
+int TForm::Top() const { return static_cast<int>(window_->Position().y); }
 
 void TForm::SetLeft(int left) {
-  SetWindowPos(window_->Handle(), nullptr, left, Top(), 0, 0,
+  SetWindowPos(window_->Handle(), nullptr, left, WindowRectOf(window_->Handle()).top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetTop(int top) {
-  SetWindowPos(window_->Handle(), nullptr, Left(), top, 0, 0,
+  SetWindowPos(window_->Handle(), nullptr, WindowRectOf(window_->Handle()).left, top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -191,18 +228,9 @@ void TForm::Show() {
 
 void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }
 
-void TForm::ArrangeControls() {
-  const int width = ClientWidth();
-  const int height = ClientHeight();
-  const int bottomHeight = bottom_ != nullptr ? bottom_->Height() : 0;
-  if (bottom_ != nullptr) {
-    MoveWindow(detail::ControlWidget::Of(*bottom_).Handle(), 0, height - bottomHeight, width,
-               bottomHeight, TRUE);
-  }
-  if (client_ != nullptr) {
-    MoveWindow(detail::ControlWidget::Of(*client_).Handle(), 0, 0, width, height - bottomHeight,
-               TRUE);
-  }
+void TForm::PlaceControl(TControl& control, const TRect& rect) {
+  MoveWindow(detail::ControlWidget::Of(control).Handle(), rect.Left, rect.Top, rect.Width(),
+             rect.Height(), TRUE);
 }
 
 }  // namespace widgets

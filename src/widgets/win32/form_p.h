@@ -29,8 +29,12 @@ class FormWindow {
   // The form whose window closing ends the message loop.
   static void SetMainForm(TForm* form);
 
-  // Moves the window onto a monitor when no part of it lies on any (a
-  // position stored on a monitor that is gone).
+  // The outer frame's position, or where it would be brought back to when
+  // its title bar is on no monitor's work area.
+  POINT Position() const;
+
+  // Moves the window where its title bar can be reached when it is on no
+  // monitor's work area (a position stored on a monitor that is gone).
   void KeepOnAMonitor();
 
  private:

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "widgets/form.h"
+#include "widgets/shared/accessiblenames.h"
+#include "widgets/win32/accessible_p.h"
+#include "widgets/win32/msaa_p.h"
 
 namespace widgets {
 
@@ -22,6 +25,31 @@ HWND CreateStatusWindow(HWND parent) {
                          0, 0, 0, kDefaultHeight, parent, nullptr, Instance(), nullptr);
 }
 
+// The bar for screen readers: a status bar whose children are its panels,
+// read as static texts, named as on Linux.
+class PanelList final : public AccessibleList {
+ public:
+  PanelList(const TStatusBar& bar, HWND window) : bar_(bar), window_(window) {}
+
+  long Role() const override { return ROLE_SYSTEM_STATUSBAR; }
+  std::string Name() const override { return {}; }
+  int Count() const override { return bar_.PanelCount(); }
+  std::string ChildName(int index) const override { return AccessiblePanelName(bar_, index); }
+  long ChildRole(int) const override { return ROLE_SYSTEM_STATICTEXT; }
+  long ChildState(int) const override { return STATE_SYSTEM_READONLY; }
+  std::string ChildShortcut(int) const override { return {}; }
+  RECT ChildRect(int index) const override {
+    RECT rect{};
+    SendMessageW(window_, SB_GETRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+ private:
+  const TStatusBar& bar_;
+  HWND window_;
+};
+
 }  // namespace
 
 StatusBarWidget::StatusBarWidget(TStatusBar& bar, HWND parent)
@@ -39,17 +67,15 @@ void StatusBarWidget::ApplyFont() {
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(bar_.Font())), TRUE);
 }
 
-// A panel's right edge; the last one reaches to the bar's end (-1).
+// The bar keeps the texts of its parts across a new division; only a part
+// it did not have yet is given its text.
 void StatusBarWidget::ApplyWidths() {
   std::vector<int> edges;
-  int right = 0;
-  for (int i = 0; i < bar_.PanelCount(); ++i) {
-    right += bar_.panels_[static_cast<std::size_t>(i)].width;
-    edges.push_back(i == bar_.PanelCount() - 1 ? -1 : right);
-  }
+  for (int i = 0; i < bar_.PanelCount(); ++i) edges.push_back(bar_.PanelRightEdge(i));
   if (edges.empty()) return;
+  const int parts = static_cast<int>(SendMessageW(Handle(), SB_GETPARTS, 0, 0));
   SendMessageW(Handle(), SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-  for (int i = 0; i < bar_.PanelCount(); ++i) ApplyText(i);
+  for (int i = parts; i < bar_.PanelCount(); ++i) ApplyText(i);
 }
 
 // The bar centres what follows one tab and right-aligns what follows two.
@@ -63,6 +89,11 @@ void StatusBarWidget::ApplyText(int index) {
 }
 
 LRESULT StatusBarWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (const LRESULT result =
+            ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()), Handle(), wParam))
+      return result;
+  }
   return ControlWidget::OnMessage(message, wParam, lParam);
 }
 
@@ -78,10 +109,6 @@ TStatusBar::TStatusBar(TForm* owner, int panelCount)
 TStatusBar::~TStatusBar() = default;
 
 detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
-
-const std::string& TStatusBar::PanelText(int index) const {
-  return panels_.at(static_cast<std::size_t>(index)).text;
-}
 
 void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
   Panel& panel = panels_.at(static_cast<std::size_t>(index));
@@ -108,11 +135,6 @@ void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
 int TStatusBar::Height() const { return Widget().Height(); }
 
 void TStatusBar::SetHeight(int height) { Widget().SetHeight(height); }
-
-const TFont& TStatusBar::Font() const {
-  if (parentFont_ && Owner() != nullptr) return Owner()->Font();
-  return font_;
-}
 
 void TStatusBar::SetFont(const TFont& font) {
   const bool changed = parentFont_ || !(font_ == font);

@@ -18,9 +18,6 @@ namespace detail {
 
 namespace {
 
-// The grid's default drawing puts a cell's text this far in from the cell's
-// left and top edges.
-constexpr int kDefaultTextIndent = 2;
 constexpr const wchar_t* kClassName = L"CharthosGrid";
 // Posted to show a draw-cell error once the paint is over.
 constexpr UINT kShowDrawError = WM_APP + 1;
@@ -203,38 +200,11 @@ void GridFrame::Paint() {
   EndPaint(Handle(), &paint);
 }
 
-// Brush and font, fill, default text, then the program's draw-cell handler,
-// so that the handler sees and may replace the default drawing; the edges
-// (PaintCellEdges) go on top of whatever the handler drew.
+// The cell's content as every backend paints it; the edges (PaintCellEdges)
+// go on top.
 void GridFrame::PaintCell(TCanvas& canvas, int col, int row, bool focused) {
-  const TRect rect = grid_.CellRect(col, row);
-  const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
-  const bool current = col == grid_.Col() && row == grid_.Row();
-
-  TFont font = grid_.Owner() != nullptr ? grid_.Owner()->Font() : TFont{};
-  platform::TColor brush = fixed ? grid_.FixedColor() : grid_.Color();
-  if (current) {
-    brush = platform::clHighlight;
-    font.SetColor(platform::clHighlightText);
-  }
-  canvas.SetFont(font);
-  canvas.SetBrushColor(brush);
-  canvas.FillRect(rect);
-  canvas.DrawText(
-      grid_.Cells(col, row),
-      TRect{rect.Left + kDefaultTextIndent, rect.Top + kDefaultTextIndent, rect.Right, rect.Bottom},
-      DT_LEFT);
-
-  TGridDrawState state = fixed ? gdFixed : 0;
-  if (current) state |= gdSelected | (focused ? gdFocused : 0);
-  if (!grid_.OnDrawCell) return;
-  try {
-    grid_.OnDrawCell(col, row, rect, state);
-  } catch (const std::exception& error) {
-    ShowErrorAfterPainting(error.what());
-  } catch (...) {
-    // Carries no message to show, as Dispatch would drop it.
-  }
+  if (auto error = grid_.PaintCellContent(canvas, col, row, focused))
+    ShowErrorAfterPainting(*error);
 }
 
 // A message box must not open inside WM_PAINT (the grid would be painted
@@ -248,9 +218,7 @@ void GridFrame::ShowErrorAfterPainting(const std::string& message) {
 }
 
 // A header's raised edge, the focus rectangle around the current cell, and
-// the grid lines that follow each cell, to its right and below: black after a
-// header cell, silver after a data cell (grey on silver cells, where silver
-// lines would not show).
+// the grid lines that follow each cell, to its right and below.
 void GridFrame::PaintCellEdges(HDC dc, int col, int row, bool focused) {
   const TRect cell = grid_.CellRect(col, row);
   const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
@@ -270,11 +238,7 @@ void GridFrame::PaintCellEdges(HDC dc, int col, int row, bool focused) {
     SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
     DrawFocusRect(dc, &box);
   }
-  platform::TColor line = platform::clBlack;
-  if (!fixed) {
-    line = ColorToRGB(grid_.Color()) == platform::clSilver ? platform::clGray : platform::clSilver;
-  }
-  const COLORREF color = ToColorRef(line);
+  const COLORREF color = ToColorRef(grid_.GridLineColorAfter(col, row));
   const int width = grid_.GridLineWidth();
   FillSolid(dc, RECT{cell.Right, cell.Top, cell.Right + width, cell.Bottom + width}, color);
   FillSolid(dc, RECT{cell.Left, cell.Bottom, cell.Right, cell.Bottom + width}, color);

@@ -8,13 +8,7 @@
 // the same values. They are undefined here, so that the API's constants
 // take their place.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <commdlg.h>
@@ -121,9 +115,10 @@ Function Late(const wchar_t* dll, const char* name) {
   return function;
 }
 
-// Places a dialog as the component layer's dialogs are placed: centred
-// horizontally on the monitor of `owner`, with a third of the free height
-// above it.
+// Places a dialog as the component layer's dialogs are placed: centred over
+// `owner`'s window inside its monitor's work area; without an owner,
+// centred horizontally on the primary monitor with a third of the free
+// height above it.
 void PlaceDialog(HWND dialog, HWND owner);
 
 }  // namespace widgets::detail

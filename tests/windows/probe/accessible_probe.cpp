@@ -8,19 +8,24 @@
 // With --message-box, prints instead the text of the message box titled
 // "Charthos" (the default error box), as a screen reader reads it.
 //
+// With --status-bar, --menu or --submenu, prints instead the status bar, the
+// open popup menu or its open submenu and their children:
+//   <statusbar|menu> <name> role=<role> children=<count>
+//   <child id> <name> role=<role> state=<hex> [key=<shortcut>]
+//
 // Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
+//        accessible_probe.exe --status-bar | --menu | --submenu
 //        accessible_probe.exe --message-box
 //        accessible_probe.exe --query-end-session   (prints the window's answer)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windowsheaders.h"
 // After windows.h, which they need.
+#include <commctrl.h>
 #include <ole2.h>
 #include <oleacc.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +82,52 @@ std::wstring Hex(long value) {
   return text;
 }
 
+std::wstring Shortcut(IAccessible* object, long id) {
+  BSTR shortcut = nullptr;
+  if (object->get_accKeyboardShortcut(Child(id), &shortcut) != S_OK || shortcut == nullptr)
+    return L"";
+  std::wstring text(shortcut, SysStringLen(shortcut));
+  SysFreeString(shortcut);
+  return text;
+}
+
+// Prints an object and each of its children, one line each:
+//   <what> <name> role=<role> children=<count>
+//   <index> <name> role=<role> state=<hex> [key=<shortcut>]
+int PrintObjectAndChildren(HWND window, const wchar_t* what) {
+  IAccessible* object = nullptr;
+  if (window == nullptr ||
+      FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kIAccessibleId,
+                                        reinterpret_cast<void**>(&object)))) {
+    Print(std::wstring(L"no ") + what);
+    return 1;
+  }
+  long children = 0;
+  object->get_accChildCount(&children);
+  Print(std::wstring(what) + L" " + Name(object, CHILDID_SELF) + L" role=" +
+        std::to_wstring(Role(object, CHILDID_SELF)) + L" children=" + std::to_wstring(children));
+  for (long id = 1; id <= children; ++id) {
+    const std::wstring shortcut = Shortcut(object, id);
+    Print(std::to_wstring(id) + L" " + Name(object, id) + L" role=" +
+          std::to_wstring(Role(object, id)) + L" state=" + Hex(State(object, id)) +
+          (shortcut.empty() ? L"" : L" key=" + shortcut));
+  }
+  object->Release();
+  return 0;
+}
+
+// The open popup menu's window, or its open submenu's: the menu windows
+// shown, topmost first, end with the menu and start with its submenu.
+HWND OpenMenu(bool submenu) {
+  std::vector<HWND> shown;
+  for (HWND window = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); window != nullptr;
+       window = FindWindowExW(nullptr, window, L"#32768", nullptr)) {
+    if (IsWindowVisible(window)) shown.push_back(window);
+  }
+  if (shown.empty() || (submenu && shown.size() < 2)) return nullptr;
+  return submenu ? shown.front() : shown.back();
+}
+
 }  // namespace
 
 // The message box's text is its static control of id 0xFFFF.
@@ -103,6 +154,15 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && lstrcmpW(argv[1], L"--query-end-session") == 0) return QueryEndSession();
   CoInitialize(nullptr);
   HWND form = FindWindowW(L"CharthosForm", L"Charthos");
+  if (argc == 2 && lstrcmpW(argv[1], L"--status-bar") == 0) {
+    return PrintObjectAndChildren(
+        form != nullptr ? FindWindowExW(form, nullptr, STATUSCLASSNAMEW, nullptr) : nullptr,
+        L"statusbar");
+  }
+  if (argc == 2 && lstrcmpW(argv[1], L"--menu") == 0)
+    return PrintObjectAndChildren(OpenMenu(false), L"menu");
+  if (argc == 2 && lstrcmpW(argv[1], L"--submenu") == 0)
+    return PrintObjectAndChildren(OpenMenu(true), L"menu");
   HWND grid = form != nullptr ? FindWindowExW(form, nullptr, L"CharthosGrid", nullptr) : nullptr;
   if (grid == nullptr) {
     Print(form == nullptr ? L"no window" : L"no grid");

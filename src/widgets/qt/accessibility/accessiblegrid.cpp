@@ -1,5 +1,6 @@
 #include "widgets/qt/accessibility/accessiblegrid_p.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,37 +10,55 @@
 
 namespace widgets::detail {
 
+namespace {
+
+// How long the focus rests on the table after a change of shape.
+constexpr int kCellFocusDelayMs = 250;
+
+GridAccessible* TableOf(QWidget* grid) {
+  return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+}  // namespace
+
 // ---- the table ----
 
 GridAccessible::GridAccessible(QWidget* widget, const TStringGrid* grid)
     : QAccessibleWidget(widget, QAccessible::Table), grid_(grid) {}
 
 QAccessibleInterface* GridAccessible::Cell(int col, int row) const {
-  const bool inside = col >= 0 && row >= 0 && col < grid_->ColCount() && row < grid_->RowCount();
+  if (cellsGeneration_ != grid_->ShapeGeneration()) {
+    cells_.Clear();
+    cellsGeneration_ = grid_->ShapeGeneration();
+  }
+  const bool inside = AccessibleReadingIndex(*grid_, col, row) >= 0;
   const std::pair<int, int> key = inside ? std::pair{col, row} : std::pair{-1, -1};
   return cells_.Get(key,
                     [&] { return new GridCellAccessible(widget(), grid_, key.first, key.second); });
 }
 
-int GridAccessible::childCount() const { return grid_->ColCount() * grid_->RowCount(); }
+int GridAccessible::childCount() const { return AccessibleDataCellCount(*grid_); }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
-  return Cell(index % grid_->ColCount(), index / grid_->ColCount());
+  int col = -1;
+  int row = -1;
+  if (!AccessibleCellAtReadingIndex(*grid_, index, col, row)) return nullptr;
+  return Cell(col, row);
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell = dynamic_cast<const GridCellAccessible*>(child);
   if (cell == nullptr || cell->Widget() != widget() || !cell->isValid()) return -1;
-  return AccessibleCellIndex(cell->Col(), cell->Row(), grid_->ColCount());
+  return AccessibleReadingIndex(*grid_, cell->Col(), cell->Row());
 }
 
+// Over a header there is no cell: the table itself lies there.
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   const TPoint origin = grid_->ClientToScreen(TPoint{0, 0});
   int col = -1;
   int row = -1;
   grid_->MouseToCell(x - origin.X, y - origin.Y, col, row);
-  return col < 0 ? nullptr : Cell(col, row);
+  return AccessibleReadingIndex(*grid_, col, row) < 0 ? nullptr : Cell(col, row);
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const {
@@ -53,41 +72,116 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
-  const bool inside = row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
-  return inside ? Cell(column + grid_->FixedCols(), row + grid_->FixedRows()) : Cell(-1, -1);
+  QAccessibleInterface* cell = column == 0 ? child(row) : nullptr;
+  return cell != nullptr ? cell : Cell(-1, -1);
 }
 
 QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
   return {Cell(grid_->Col(), grid_->Row())};
 }
 
-QString GridAccessible::columnDescription(int column) const {
-  return QString::fromStdString(AccessibleCellName(*grid_, column + grid_->FixedCols(), 0));
-}
+QString GridAccessible::columnDescription(int /*column*/) const { return {}; }
 
 QString GridAccessible::rowDescription(int row) const {
-  return QString::fromStdString(AccessibleCellName(*grid_, 0, row + grid_->FixedRows()));
+  int col = -1;
+  int gridRow = -1;
+  if (!AccessibleCellAtReadingIndex(*grid_, row, col, gridRow)) return {};
+  return QString::fromStdString(AccessibleCellPlace(*grid_, col, gridRow));
 }
 
-int GridAccessible::columnCount() const { return grid_->ColCount() - grid_->FixedCols(); }
+int GridAccessible::rowCount() const { return AccessibleDataCellCount(*grid_); }
 
-int GridAccessible::rowCount() const { return grid_->RowCount() - grid_->FixedRows(); }
+int GridAccessible::ReadingIndexOfGridIndex(int gridIndex) const {
+  if (gridIndex < 0) return -1;
+  return AccessibleReadingIndex(*grid_, gridIndex % grid_->ColCount(),
+                                gridIndex / grid_->ColCount());
+}
+
+int GridAccessible::CurrentReadingIndex() const {
+  return AccessibleReadingIndex(*grid_, grid_->Col(), grid_->Row());
+}
+
+// While a change of shape waits to be announced, the moves it brings (a
+// clamp, the program placing the current cell anew) are part of it.
+void GridAccessible::AnnounceMove(int fromGridIndex, int toGridIndex) {
+  if (resetPending_) return;
+  // The bridge reads each cell's selected state when it passes the event on.
+  const int from = ReadingIndexOfGridIndex(fromGridIndex);
+  if (from >= 0) {
+    QAccessibleEvent unselected(widget(), QAccessible::Selection);
+    unselected.setChild(from);
+    QAccessible::updateAccessibility(&unselected);
+  }
+  QAccessibleEvent selected(widget(), QAccessible::Selection);
+  selected.setChild(ReadingIndexOfGridIndex(toGridIndex));
+  QAccessible::updateAccessibility(&selected);
+  if (widget()->hasFocus()) AnnounceFocus();
+}
+
+void GridAccessible::AnnounceFocus() {
+  QAccessibleEvent focus(widget(), QAccessible::Focus);
+  focus.setChild(CurrentReadingIndex());
+  QAccessible::updateAccessibility(&focus);
+}
+
+// Once the program is done changing the grid (after the event that changed
+// it), the table tells that its children are new; when it has the focus,
+// the focus goes to the table itself and then to the current cell, itself a
+// new object: a screen reader reads the table's new size, then the cell.
+void GridAccessible::AnnounceReset() {
+  if (resetPending_) return;
+  resetPending_ = true;
+  QWidget* grid = widget();
+  QTimer::singleShot(0, grid, [grid] {
+    GridAccessible* table = TableOf(grid);
+    if (table == nullptr) return;
+    table->resetPending_ = false;
+    QAccessibleEvent reorder(grid, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    QAccessibleEvent added(table->Cell(table->grid_->Col(), table->grid_->Row()),
+                           QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
+    QAccessibleEvent selected(grid, QAccessible::Selection);
+    selected.setChild(table->CurrentReadingIndex());
+    QAccessible::updateAccessibility(&selected);
+    if (!grid->hasFocus()) return;
+    QAccessibleEvent tableFocus(grid, QAccessible::Focus);
+    QAccessible::updateAccessibility(&tableFocus);
+    // A screen reader drops a focus event when a newer one is already
+    // waiting (Orca does): the cell's comes once the table's has been read.
+    table->resetPending_ = true;
+    QTimer::singleShot(kCellFocusDelayMs, grid, [grid] {
+      GridAccessible* focused = TableOf(grid);
+      if (focused == nullptr) return;
+      focused->resetPending_ = false;
+      if (grid->hasFocus()) focused->AnnounceFocus();
+    });
+  });
+}
 
 // ---- one cell ----
 
 GridCellAccessible::GridCellAccessible(QWidget* widget, const TStringGrid* grid, int col, int row)
-    : WidgetPartAccessible(widget), grid_(grid), col_(col), row_(row) {}
+    : WidgetPartAccessible(widget),
+      grid_(grid),
+      col_(col),
+      row_(row),
+      generation_(grid->ShapeGeneration()) {}
 
 bool GridCellAccessible::isValid() const {
-  return widget() != nullptr && col_ >= 0 && row_ >= 0 && col_ < grid_->ColCount() &&
-         row_ < grid_->RowCount();
+  return widget() != nullptr && generation_ == grid_->ShapeGeneration() &&
+         AccessibleReadingIndex(*grid_, col_, row_) >= 0;
 }
 
-// A data cell is named as the program names it (OnGetCellName), else by its
-// text; a header by its text.
+// Named as the program names it (OnGetCellName), else by its text; described
+// by its row and column headers.
 QString GridCellAccessible::text(QAccessible::Text type) const {
-  if (type != QAccessible::Name || !isValid()) return {};
-  return QString::fromStdString(AccessibleCellName(*grid_, col_, row_));
+  if (!isValid()) return {};
+  if (type == QAccessible::Name)
+    return QString::fromStdString(AccessibleCellName(*grid_, col_, row_));
+  if (type == QAccessible::Description)
+    return QString::fromStdString(AccessibleCellPlace(*grid_, col_, row_));
+  return {};
 }
 
 QRect GridCellAccessible::rect() const {
@@ -97,12 +191,6 @@ QRect GridCellAccessible::rect() const {
   return QRect(topLeft.X, topLeft.Y, cell.Width(), cell.Height());
 }
 
-QAccessible::Role GridCellAccessible::role() const {
-  if (row_ == 0) return QAccessible::ColumnHeader;
-  if (col_ == 0) return QAccessible::RowHeader;
-  return QAccessible::Cell;
-}
-
 QAccessible::State GridCellAccessible::state() const {
   QAccessible::State state;
   if (!isValid()) {
@@ -110,7 +198,6 @@ QAccessible::State GridCellAccessible::state() const {
     return state;
   }
   if (!widget()->isVisible()) state.invisible = true;
-  if (IsHeader()) return state;
   state.selectable = true;
   state.focusable = true;
   if (IsCurrent()) {
@@ -121,7 +208,7 @@ QAccessible::State GridCellAccessible::state() const {
 }
 
 void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableCellInterface && !IsHeader())
+  if (type == QAccessible::TableCellInterface)
     return static_cast<QAccessibleTableCellInterface*>(this);
   return nullptr;
 }
@@ -130,45 +217,25 @@ bool GridCellAccessible::IsCurrent() const { return col_ == grid_->Col() && row_
 
 bool GridCellAccessible::isSelected() const { return isValid() && IsCurrent(); }
 
-QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const {
-  auto* table = dynamic_cast<GridAccessible*>(parent());
-  if (table == nullptr || !isValid()) return {};
-  return {table->Cell(col_, 0)};
-}
-
-QList<QAccessibleInterface*> GridCellAccessible::rowHeaderCells() const {
-  auto* table = dynamic_cast<GridAccessible*>(parent());
-  if (table == nullptr || !isValid()) return {};
-  return {table->Cell(0, row_)};
+int GridCellAccessible::rowIndex() const {
+  return isValid() ? AccessibleReadingIndex(*grid_, col_, row_) : -1;
 }
 
 // ---- events ----
 
 void AnnounceCurrentCell(QWidget* grid, int oldIndex, int newIndex) {
   if (!QAccessible::isActive()) return;
-  // The bridge reads each cell's selected state when it passes the event on.
-  if (oldIndex >= 0) {
-    QAccessibleEvent unselected(grid, QAccessible::Selection);
-    unselected.setChild(oldIndex);
-    QAccessible::updateAccessibility(&unselected);
-  }
-  QAccessibleEvent selected(grid, QAccessible::Selection);
-  selected.setChild(newIndex);
-  QAccessible::updateAccessibility(&selected);
-  if (grid->hasFocus()) AnnounceFocusedCell(grid, newIndex);
+  if (GridAccessible* table = TableOf(grid)) table->AnnounceMove(oldIndex, newIndex);
 }
 
-void AnnounceFocusedCell(QWidget* grid, int index) {
+void AnnounceFocusedCell(QWidget* grid) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent focus(grid, QAccessible::Focus);
-  focus.setChild(index);
-  QAccessible::updateAccessibility(&focus);
+  if (GridAccessible* table = TableOf(grid)) table->AnnounceFocus();
 }
 
 void AnnounceGridReset(QWidget* grid) {
   if (!QAccessible::isActive()) return;
-  QAccessibleTableModelChangeEvent reset(grid, QAccessibleTableModelChangeEvent::ModelReset);
-  QAccessible::updateAccessibility(&reset);
+  if (GridAccessible* table = TableOf(grid)) table->AnnounceReset();
 }
 
 }  // namespace widgets::detail

@@ -1,13 +1,14 @@
 #pragma once
 // Internal to the component layer: the string grid as assistive technology
-// sees it, a table of its data rows and columns with the header row and
-// column as column and row headers.
+// sees it on Linux, a table of one column whose rows are the data cells in
+// the grid's reading order (accessiblenames.h tells why). Each cell is named
+// as the program names it and described by its place ("row 1*, column *B").
 //
-// The table makes each cell interface once and frees them all when it goes
-// (when the grid is destroyed; accessiblepart_p.h). A cell outside the grid's present
-// counts (after 8-bit mode went off) stays registered but reports itself
-// invalid, which the AT-SPI bridge answers as "no object"; it comes back to
-// life when the counts grow again. The table never answers a cell request
+// The table makes each cell interface once per shape of the grid and frees
+// them all when the shape changes (its counts or its reading order) or when
+// it goes: after a change a screen reader meets new cells, and the focus on
+// the current one is news it reads out. A cell of an earlier shape is gone
+// to the AT-SPI bridge ("no object"). The table never answers a cell request
 // with a null pointer: the AT-SPI bridge of Qt 6.4 dereferences cellAt()
 // without a check in several requests (row and column extents, IsSelected,
 // GetRowHeader), so a row or column a client asks for outside the table gets
@@ -31,9 +32,15 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   // cache frees it when the widget is destroyed).
   GridAccessible(QWidget* widget, const TStringGrid* grid);
 
-  // The interface of the grid cell (col, row), made on first use. Outside
-  // the grid it is the invalid stand-in.
+  // The interface of the data cell (col, row) of the present shape, made on
+  // first use. Any other cell is the invalid stand-in.
   QAccessibleInterface* Cell(int col, int row) const;
+
+  // The announcements (accessible_p.h), by the grid's child indexes
+  // (row * ColCount + col, -1 for none).
+  void AnnounceMove(int fromGridIndex, int toGridIndex);
+  void AnnounceFocus();
+  void AnnounceReset();
 
   // QAccessibleInterface
   QAccessibleInterface* child(int index) const override;
@@ -43,7 +50,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* focusChild() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
-  // QAccessibleTableInterface: rows and columns count data cells only.
+  // QAccessibleTableInterface: one column, a row per data cell.
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override;
@@ -53,7 +60,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QString rowDescription(int row) const override;
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override;
+  int columnCount() const override { return 1; }
   int rowCount() const override;
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
@@ -67,14 +74,19 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
+  // The reading index of a grid child index, -1 for none.
+  int ReadingIndexOfGridIndex(int gridIndex) const;
+  int CurrentReadingIndex() const;
+
   const TStringGrid* grid_;
   mutable PartRegistry<std::pair<int, int>> cells_;
+  mutable int cellsGeneration_ = -1;  // the grid's shape the cells were made for
+  bool resetPending_ = false;
 };
 
-// One cell of the grid: a data cell (role Cell, with the table-cell
-// interface), a header of the header row (ColumnHeader, the corner included)
-// or of the header column (RowHeader). The stand-in for cells outside the
-// grid is a data cell at (-1, -1).
+// One data cell of the grid (role Cell, with the table-cell interface), of
+// the grid's shape when it was made. The stand-in for cells outside the grid
+// is a cell at (-1, -1).
 class GridCellAccessible : public WidgetPartAccessible, public QAccessibleTableCellInterface {
  public:
   GridCellAccessible(QWidget* widget, const TStringGrid* grid, int col, int row);
@@ -86,27 +98,27 @@ class GridCellAccessible : public WidgetPartAccessible, public QAccessibleTableC
   bool isValid() const override;
   QString text(QAccessible::Text type) const override;
   QRect rect() const override;
-  QAccessible::Role role() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
-  // QAccessibleTableCellInterface
+  // QAccessibleTableCellInterface: its headers are its description.
   bool isSelected() const override;
-  QList<QAccessibleInterface*> columnHeaderCells() const override;
-  QList<QAccessibleInterface*> rowHeaderCells() const override;
-  int columnIndex() const override { return isValid() ? col_ - 1 : -1; }
-  int rowIndex() const override { return isValid() ? row_ - 1 : -1; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return isValid() ? 0 : -1; }
+  int rowIndex() const override;
   int columnExtent() const override { return isValid() ? 1 : 0; }
   int rowExtent() const override { return isValid() ? 1 : 0; }
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  bool IsHeader() const { return col_ == 0 || row_ == 0; }
   bool IsCurrent() const;
 
   const TStringGrid* grid_;
   int col_;
   int row_;
+  int generation_;
 };
 
 }  // namespace widgets::detail

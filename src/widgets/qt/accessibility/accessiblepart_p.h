@@ -48,8 +48,13 @@ class PartRegistry {
   PartRegistry() = default;
   PartRegistry(const PartRegistry&) = delete;
   PartRegistry& operator=(const PartRegistry&) = delete;
-  ~PartRegistry() {
+  ~PartRegistry() { Clear(); }
+
+  // Frees every part: assistive technology asking for one later hears that
+  // it is gone.
+  void Clear() {
     for (const auto& [key, id] : ids_) QAccessible::deleteAccessibleInterface(id);
+    ids_.clear();
   }
 
   // The part for `key`, made by `make` (which returns a new interface) and

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "widgets/qt/desktop/x11desktop_p.h"
+#include "widgets/screenplacement.h"
 
 namespace widgets::detail {
 
@@ -27,19 +28,30 @@ QMargins ExpectedFrame(QDialog& dialog, const QWidget* owner) {
   return ownerWindow != nullptr ? ownerWindow->frameMargins() : QMargins();
 }
 
+ScreenRect ToScreenRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
 }  // namespace
 
 void PlaceDialog(QDialog& dialog, QWidget* owner) {
   dialog.ensurePolished();
   if (QLayout* layout = dialog.layout()) layout->activate();
   dialog.resize(dialog.size().expandedTo(dialog.minimumSizeHint()));
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;
+  const QScreen* screen =
+      ownerWindow != nullptr ? ownerWindow->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen->availableGeometry();
 
   const QMargins frame = ExpectedFrame(dialog, owner);
   const QSize outer = dialog.size().grownBy(frame);
-  const QPoint frameTopLeft(area.left() + (area.width() - outer.width()) / 2,
-                            area.top() + (area.height() - outer.height()) / 3);
+  QPoint frameTopLeft(area.left() + (area.width() - outer.width()) / 2,
+                      area.top() + (area.height() - outer.height()) / 3);
+  if (ownerWindow != nullptr) {
+    const ScreenPoint over = CentredOver(ToScreenRect(ownerWindow->frameGeometry()),
+                                         {outer.width(), outer.height()}, ToScreenRect(area));
+    frameTopLeft = {over.x, over.y};
+  }
   // The dialog's window exists now, so the toolkit takes a position as the
   // client area's: give the client area's place inside the frame.
   dialog.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), dialog.size()));

@@ -1,0 +1,68 @@
+#pragma once
+// How the canvas cuts a decoded text for drawing, the same on every backend.
+// Characters that the font cannot show as a character of their own are drawn
+// as marks of the canvas's own, the same in every font, instead of whatever
+// the font has (an empty advance for a tab or a line break, a box for other
+// control characters, "�" for a lone lead byte):
+// - a control character (C0, DEL, C1): an outlined box in the text colour;
+// - a byte that is no character in the font's code page (a lead byte with
+//   no trail, an unassigned byte): the same box dotted and dimmed.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace widgets::detail {
+
+enum class CanvasMark { None, Control, NoCharacter };
+
+// Stands, between decoding and drawing, for a byte that is no character. A
+// noncharacter of Unicode: no code page decodes to it.
+inline constexpr char16_t kNoCharacter = 0xFFFF;
+
+constexpr CanvasMark MarkOf(char16_t c) {
+  if (c == kNoCharacter) return CanvasMark::NoCharacter;
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return CanvasMark::Control;
+  return CanvasMark::None;
+}
+
+// A run of characters the font draws (mark None), or one mark: the UTF-16
+// units [start, start + length) of the text.
+struct TextPiece {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  CanvasMark mark = CanvasMark::None;
+};
+
+// The text cut into runs and single marks, in order.
+template <class Char>
+std::vector<TextPiece> SplitAtMarks(std::basic_string_view<Char> text) {
+  std::vector<TextPiece> pieces;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const CanvasMark mark = MarkOf(static_cast<char16_t>(text[i]));
+    if (mark == CanvasMark::None && !pieces.empty() && pieces.back().mark == CanvasMark::None) {
+      ++pieces.back().length;
+    } else {
+      pieces.push_back({i, 1, mark});
+    }
+  }
+  return pieces;
+}
+
+// A mark's box: on the baseline, as high as three quarters of the ascent,
+// with a pixel of space on either side within the advance of a digit (the
+// advance a mark takes, as a character of the font would). Empty (width or
+// height below 1) when the font is too small to show one.
+struct MarkBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+constexpr MarkBox MarkBoxAt(int x, int baseline, int digitAdvance, int ascent) {
+  const int height = ascent * 3 / 4;
+  return MarkBox{x + 1, baseline - height, digitAdvance - 3, height};
+}
+
+}  // namespace widgets::detail

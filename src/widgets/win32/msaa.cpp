@@ -1,0 +1,96 @@
+#include "widgets/win32/msaa_p.h"
+
+namespace widgets::detail {
+
+namespace {
+
+// The COM and MSAA functions, from DLLs loaded when a screen reader first
+// asks: a start without one loads none of them.
+struct LateMsaa {
+  HRESULT(WINAPI* coInitialize)
+  (LPVOID) = Late<HRESULT(WINAPI*)(LPVOID)>(L"ole32.dll", "CoInitialize");
+  HRESULT(WINAPI* createStdAccessibleObject)
+  (HWND, LONG, REFIID,
+   void**) = Late<HRESULT(WINAPI*)(HWND, LONG, REFIID, void**)>(L"oleacc.dll",
+                                                                "CreateStdAccessibleObject");
+  LRESULT(WINAPI* lresultFromObject)
+  (REFIID, WPARAM,
+   LPUNKNOWN) = Late<LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN)>(L"oleacc.dll",
+                                                                  "LresultFromObject");
+  BSTR(WINAPI* sysAllocStringLen)
+  (const OLECHAR*, UINT) = Late<BSTR(WINAPI*)(const OLECHAR*, UINT)>(L"oleaut32.dll",
+                                                                     "SysAllocStringLen");
+  bool complete() const {
+    return coInitialize != nullptr && createStdAccessibleObject != nullptr &&
+           lresultFromObject != nullptr && sysAllocStringLen != nullptr;
+  }
+};
+
+const LateMsaa& Msaa() {
+  static const LateMsaa functions;
+  return functions;
+}
+
+}  // namespace
+
+// COM carries the objects to the screen reader's process.
+bool StartMsaa() {
+  if (!Msaa().complete()) return false;
+  static const bool comStarted = SUCCEEDED(Msaa().coInitialize(nullptr));
+  return comStarted;
+}
+
+IAccessible* StandardAccessible(HWND window) {
+  IAccessible* standard = nullptr;
+  if (FAILED(Msaa().createStdAccessibleObject(window, OBJID_CLIENT, kIAccessibleId,
+                                              reinterpret_cast<void**>(&standard)))) {
+    return nullptr;
+  }
+  return standard;
+}
+
+LRESULT AnswerWithObject(IAccessible* object, WPARAM flags) {
+  const LRESULT result = Msaa().lresultFromObject(kIAccessibleId, flags, object);
+  object->Release();
+  return result > 0 ? result : 0;
+}
+
+BSTR NewBstr(const std::string& utf8) {
+  const std::wstring wide = Utf8ToWide(utf8);
+  return Msaa().sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
+HRESULT STDMETHODCALLTYPE AccessibleBase::QueryInterface(REFIID id, void** object) {
+  if (object == nullptr) return E_POINTER;
+  if (id == IID_IUnknown || id == IID_IDispatch || id == kIAccessibleId) {
+    *object = static_cast<IAccessible*>(this);
+    AddRef();
+    return S_OK;
+  }
+  *object = nullptr;
+  return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE AccessibleBase::Release() {
+  const ULONG left = --references_;
+  if (left == 0) delete this;
+  return left;
+}
+
+HRESULT STDMETHODCALLTYPE AccessibleBase::GetTypeInfoCount(UINT* count) {
+  *count = 0;
+  return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE AccessibleBase::get_accHelp(VARIANT, BSTR* help) {
+  *help = nullptr;
+  return S_FALSE;
+}
+
+HRESULT STDMETHODCALLTYPE AccessibleBase::get_accHelpTopic(BSTR* file, VARIANT, long* topic) {
+  *file = nullptr;
+  *topic = 0;
+  return S_FALSE;
+}
+
+}  // namespace widgets::detail

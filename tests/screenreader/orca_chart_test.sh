@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# What Orca, with its default settings, speaks as the user starts the
+# program, walks the chart and toggles the view options: every move speaks
+# the code reached and no other cell; a toggle speaks the chart's new size,
+# then the current code.
+#
+#   orca_chart_test.sh <path of the built charthos>
+. "$(dirname "$0")/orca_lib.sh"
+orca_session "$@"
+trap orca_cleanup EXIT
+
+start_x
+make_program_dir "$1"
+orca_start || exit 1
+orca_start_program || exit 1
+
+# The utterances that read a cell: they start with its code ("1B, ESC,
+# ESCAPE." or "80.").
+cell_utterances() { grep -E '^[0-9A-F]{2}(, |\.$)'; }
+
+# ---- start: the window, the chart, the current cell -----------------------
+check_true "Orca names the window and the chart" \
+  orca_wait_speech "SPEECH OUTPUT: 'Code chart\.'" 30
+check_true "Orca speaks the current cell" orca_wait_speech "SPEECH OUTPUT: '00, NUL, NULL\.'"
+sleep 1  # the start's speech is over before the first key
+
+# ---- moves: the cell reached, alone ---------------------------------------
+# key | the cell reached, as Orca speaks it
+moves=(
+  "Down|10, DLE, DATALINK ESCAPE."
+  "Right|11, DC1, DEVICE CONTROL ONE."
+  "Next|71, q, LATIN SMALL LETTER Q."
+  "Prior|01, SOH, START OF HEADING."
+  "ctrl+End|7F, DEL, DELETE."
+  "Right|00, NUL, NULL."
+  "Left|7F, DEL, DELETE."
+  "ctrl+Home|00, NUL, NULL."
+  "End|0F, SI, SHIFT IN."
+  "Right|10, DLE, DATALINK ESCAPE."
+)
+for move in "${moves[@]}"; do
+  k=${move%%|*}
+  expected=${move#*|}
+  spoken=$(orca_keys_speech "$k")
+  check "$k speaks the cell reached first" "$expected" "$(cell_utterances <<<"$spoken" | head -n 1)"
+  check "$k speaks no other cell" "1" "$(cell_utterances <<<"$spoken" | wc -l)"
+done
+
+# ---- toggles: the new size, then the current cell --------------------------
+# key | what the table's size is read as | the current cell
+toggles=(
+  "ctrl+i|table with 256 rows 1 column.|10, DLE, DATALINK ESCAPE."
+  "ctrl+v|table with 256 rows 1 column.|10, DLE, DATALINK ESCAPE."
+  "ctrl+i|table with 128 rows 1 column.|10, DLE, DATALINK ESCAPE."
+  "ctrl+a|table with 128 rows 1 column.|10, DLE, DATALINK ESCAPE."
+)
+for toggle in "${toggles[@]}"; do
+  IFS='|' read -r k size cell <<<"$toggle"
+  spoken=$(orca_keys_speech "$k")
+  check "$k speaks the chart's size" "$size" "$(grep -Fx -- "$size" <<<"$spoken")"
+  check "$k then speaks the current cell" "$cell" "$(sed -n "/^${size}\$/,\$p" <<<"$spoken" | cell_utterances | head -n 1)"
+done
+
+# Vertical: the codes run down the columns, and Down reads the next code.
+spoken=$(orca_keys_speech Down)
+check "vertical: Down speaks the next code" "11, DC1, DEVICE CONTROL ONE." \
+  "$(cell_utterances <<<"$spoken" | head -n 1)"
+check "vertical: the cell's place is read after it" "row *1, column 1*" \
+  "$(grep -F -A1 -- "11, DC1" <<<"$spoken" | tail -n 1)"
+
+finish
