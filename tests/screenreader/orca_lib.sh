@@ -87,9 +87,9 @@ orca_wait_speech_since() {  # orca_wait_speech_since <mark> <regex> [seconds]
 }
 
 # Presses keys and waits until Orca has spoken after them and fallen
-# silent for <quiet> seconds (0.7): the speech of one step, without the
+# silent for <quiet> seconds (1): the speech of one step, without the
 # next step's. Prints that speech, one utterance a line.
-orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 0.7)
+orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 1)
   local mark
   mark=$(orca_mark)
   key "$@"
@@ -97,7 +97,7 @@ orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 0.7)
   local size=-1 now
   while now=$(wc -c <"$ORCA_LOG") && [ "$now" != "$size" ]; do
     size=$now
-    sleep "${ORCA_QUIET:-0.7}"
+    sleep "${ORCA_QUIET:-1}"
   done
   orca_speech_since "$mark"
 }
