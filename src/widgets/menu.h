@@ -29,8 +29,8 @@ class TMenuItem {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Checked() const { return checked_; }
   void SetChecked(bool checked) { checked_ = checked; }
-  // An option the user turns on and off: assistive technology reads it as a
-  // check box, checked or not. The menu shows only the check mark.
+  // An on/off option: assistive technology reads it as checked or not
+  // checked, while the menu shows a check mark only when it is on.
   bool Checkable() const { return checkable_; }
   void SetCheckable(bool checkable) { checkable_ = checkable; }
   bool IsLine() const { return caption_ == "-"; }

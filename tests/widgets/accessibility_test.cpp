@@ -309,9 +309,11 @@ class AccessibleMenu : public testing::Test {
     };
     add(menu_.Items(), "&C) ", scCtrl | 'C')->SetEnabled(false);
     TMenuItem* sub = add(menu_.Items(), "&Preference");
-    add(*sub, "8 b&its", scCtrl | 'I')->SetChecked(true);
-    TMenuItem* option = add(*sub, "&Vertical", scCtrl | 'V');
-    option->SetCheckable(true);
+    TMenuItem* eightBits = add(*sub, "8 b&its", scCtrl | 'I');
+    eightBits->SetChecked(true);
+    eightBits->SetCheckable(true);
+    add(*sub, "R&aw code", scCtrl | 'A')->SetCheckable(true);
+    add(*sub, "&Font", scCtrl | 'F');
   }
 
   // Opens the menu and hands its interface to `work`, which must close it.
@@ -347,8 +349,61 @@ TEST_F(AccessibleMenu, ItemsAreNamedByTheirCaptionWithTheShortcutApart) {
   });
   EXPECT_EQ(names, (std::vector<std::string>{"S) &", "C) ", "Preference"}));
   EXPECT_EQ(accelerator.toStdString(), "Ctrl+S");
-  EXPECT_EQ(bindings, QStringList{"Ctrl+S"});
+  // Mnemonic, path, shortcut: the bridge joins them with ";".
+  EXPECT_EQ(bindings, (QStringList{"S", "", "Ctrl+S"}));
   EXPECT_TRUE(disabledShown);
+}
+
+// What a screen reader says of each kind of item besides its name: a
+// submenu's item that it opens one, an option whether it is on.
+TEST_F(AccessibleMenu, ASubmenuItemSaysItOpensOneAndOptionsAreCheckBoxes) {
+  struct Seen {
+    std::string name;
+    QAccessible::Role role;
+    bool hasPopup;
+    bool checkable;
+    bool checked;
+    std::string description;
+    QString bindings;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&seen](QAccessibleInterface* item) {
+    QAccessibleActionInterface* actions = item->actionInterface();
+    const QAccessible::State state = item->state();
+    seen.push_back({Name(item), item->role(), state.hasPopup != 0, state.checkable != 0,
+                    state.checked != 0, item->text(QAccessible::Description).toStdString(),
+                    actions->keyBindingsForAction(actions->actionNames().value(0)).join(u';')});
+  };
+  WithOpenMenu([&](QMenu&, QAccessibleInterface& menu) {
+    QAccessibleInterface* preference = menu.child(2);
+    look(preference);
+    preference->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(submenu, nullptr);
+    for (int i = 0; i < 3; ++i) look(Of(submenu)->child(i));
+    submenu->close();
+  });
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].name, "Preference");
+  EXPECT_EQ(seen[0].role, QAccessible::MenuItem);
+  EXPECT_TRUE(seen[0].hasPopup);
+  EXPECT_EQ(seen[0].description, "submenu");
+  EXPECT_EQ(seen[0].bindings, "P;;");
+  // 8 bits on, raw code off: both options, both read with their state.
+  for (int i : {1, 2}) {
+    EXPECT_EQ(seen[i].role, QAccessible::CheckBox) << seen[i].name;
+    EXPECT_TRUE(seen[i].checkable) << seen[i].name;
+    EXPECT_FALSE(seen[i].hasPopup) << seen[i].name;
+    EXPECT_EQ(seen[i].description, "") << seen[i].name;
+  }
+  EXPECT_TRUE(seen[1].checked);
+  EXPECT_FALSE(seen[2].checked);
+  EXPECT_EQ(seen[2].bindings, "A;;Ctrl+A");
+  // A command stays a plain item.
+  EXPECT_EQ(seen[3].name, "Font");
+  EXPECT_EQ(seen[3].role, QAccessible::MenuItem);
+  EXPECT_FALSE(seen[3].checkable);
 }
 
 TEST_F(AccessibleMenu, ASubmenuItemOpensItsMenuWhoseItemsShowTheirCheckMarks) {
@@ -369,24 +424,6 @@ TEST_F(AccessibleMenu, ASubmenuItemOpensItsMenuWhoseItemsShowTheirCheckMarks) {
   });
   EXPECT_EQ(subName, "8 bits");
   EXPECT_TRUE(checked);
-}
-
-// An option the user turns on and off is a check box, checked or not; a
-// checked item that is no option stays a menu item with its check mark.
-TEST_F(AccessibleMenu, AnOptionItemIsACheckBoxCheckedOrNot) {
-  std::vector<std::pair<QAccessible::Role, bool>> items;
-  WithOpenMenu([&](QMenu& menu, QAccessibleInterface& iface) {
-    iface.child(2)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    QApplication::processEvents();
-    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(submenu, nullptr);
-    ASSERT_NE(submenu, &menu);
-    for (int i = 0; i < Of(submenu)->childCount(); ++i)
-      items.emplace_back(Of(submenu)->child(i)->role(), Of(submenu)->child(i)->state().checked);
-    submenu->close();
-  });
-  EXPECT_EQ(items, (std::vector<std::pair<QAccessible::Role, bool>>{
-                       {QAccessible::MenuItem, true}, {QAccessible::CheckBox, false}}));
 }
 
 TEST_F(AccessibleMenu, PressingAnItemChoosesItAsEnterDoes) {
