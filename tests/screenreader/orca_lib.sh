@@ -55,9 +55,21 @@ orca_start() {
     { echo "Orca did not start"; tail -n 20 "$WORK/orca.out" "$ORCA_LOG"; return 1; }
 }
 
-# Starts the program (as start_program) with Qt's accessibility bridge on.
+# Starts the program (as start_program) with Qt's accessibility bridge on,
+# and waits until Orca has spoken its window. Orca meets a window when it is
+# activated: on a loaded machine the bridge can join the accessibility bus
+# after the first activation, so the focus leaves the window and comes back
+# until Orca has spoken it (three times at most).
 orca_start_program() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 start_program
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 start_program || return 1
+  local root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for _ in 1 2 3; do
+    orca_wait_speech "SPEECH OUTPUT: 'Charthos" 15 && return 0
+    xdotool windowfocus --sync "$root" 2>/dev/null
+    xdotool windowfocus --sync "$WID"
+  done
+  return 0  # the checks that follow tell what Orca missed
 }
 
 # What Orca spoke, one utterance a line, from the log's line <mark> on
