@@ -55,9 +55,21 @@ orca_start() {
     { echo "Orca did not start"; tail -n 20 "$WORK/orca.out" "$ORCA_LOG"; return 1; }
 }
 
-# Starts the program (as start_program) with Qt's accessibility bridge on.
+# Starts the program (as start_program) with Qt's accessibility bridge on,
+# and waits until Orca has spoken its window. Orca meets a window when it is
+# activated: on a loaded machine the bridge can join the accessibility bus
+# after the first activation, so the focus leaves the window and comes back
+# until Orca has spoken it (three times at most).
 orca_start_program() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 start_program
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 start_program || return 1
+  local root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for _ in 1 2 3; do
+    orca_wait_speech "SPEECH OUTPUT: 'Charthos" 15 && return 0
+    xdotool windowfocus --sync "$root" 2>/dev/null
+    xdotool windowfocus --sync "$WID"
+  done
+  return 0  # the checks that follow tell what Orca missed
 }
 
 # What Orca spoke, one utterance a line, from the log's line <mark> on
@@ -87,9 +99,9 @@ orca_wait_speech_since() {  # orca_wait_speech_since <mark> <regex> [seconds]
 }
 
 # Presses keys and waits until Orca has spoken after them and fallen
-# silent for <quiet> seconds (0.7): the speech of one step, without the
+# silent for <quiet> seconds (1): the speech of one step, without the
 # next step's. Prints that speech, one utterance a line.
-orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 0.7)
+orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 1)
   local mark
   mark=$(orca_mark)
   key "$@"
@@ -97,7 +109,7 @@ orca_keys_speech() {  # orca_keys_speech <key...>   (ORCA_QUIET overrides 0.7)
   local size=-1 now
   while now=$(wc -c <"$ORCA_LOG") && [ "$now" != "$size" ]; do
     size=$now
-    sleep "${ORCA_QUIET:-0.7}"
+    sleep "${ORCA_QUIET:-1}"
   done
   orca_speech_since "$mark"
 }
