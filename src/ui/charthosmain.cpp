@@ -93,6 +93,7 @@ void TCharthosMain::CreateMenu() {
   VerticalCmd = AddItem(*PreferenceCmd, "VerticalCmd", "&Vertical", Ctrl('V'));
   EightBitsCmd = AddItem(*PreferenceCmd, "EightBitsCmd", "8 b&its", Ctrl('I'));
   RawCodeCmd = AddItem(*PreferenceCmd, "RawCodeCmd", "R&aw code", Ctrl('A'));
+  for (TMenuItem* option : {VerticalCmd, EightBitsCmd, RawCodeCmd}) option->SetCheckable(true);
   N5 = AddItem(*PreferenceCmd, "N5", "-");
   FixedColorCmd = AddItem(*PreferenceCmd, "FixedColorCmd", "Fixed co&lor", Ctrl('L'));
   ColorCmd = AddItem(*PreferenceCmd, "ColorCmd", "Colo&r", Ctrl('R'));
