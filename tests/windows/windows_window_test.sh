@@ -89,11 +89,11 @@ check "MSAA reads the chart as a table with the cells' names" "$expected" \
   "$(/usr/lib/wine/wine64 "$probe" 12 2 2 5 12 0 0 2 1 1 | tr -d '\r')"
 
 # The status bar's five panels as static texts, named as on Linux.
-expected="statusbar <none> role=23 children=5
-1 00 role=41 state=40
-2 0 role=41 state=40
-3 000 role=41 state=40
-4 00000000 role=41 state=40
+expected="statusbar Selected code role=23 children=5
+1 hex 00 role=41 state=40
+2 decimal 0 role=41 state=40
+3 octal 000 role=41 state=40
+4 binary 00000000 role=41 state=40
 5 NUL \"NULL\" \"ヌル文字\" ^@ role=41 state=40"
 check "MSAA reads the status bar's five panels" "$expected" \
   "$(/usr/lib/wine/wine64 "$probe" --status-bar | tr -d '\r')"

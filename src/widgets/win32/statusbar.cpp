@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ansi.h"
 #include "widgets/form.h"
 #include "widgets/shared/accessiblenames.h"
 #include "widgets/win32/accessible_p.h"
@@ -32,7 +33,7 @@ class PanelList final : public AccessibleList {
   PanelList(const TStatusBar& bar, HWND window) : bar_(bar), window_(window) {}
 
   long Role() const override { return ROLE_SYSTEM_STATUSBAR; }
-  std::string Name() const override { return {}; }
+  std::string Name() const override { return platform::AnsiToUtf8(bar_.AccessibleName()).Units(); }
   int Count() const override { return bar_.PanelCount(); }
   std::string ChildName(int index) const override { return AccessiblePanelName(bar_, index); }
   long ChildRole(int) const override { return ROLE_SYSTEM_STATICTEXT; }
