@@ -35,6 +35,28 @@ core::Utf8Text ShownAs(std::uint8_t code, const core::ByteCharacters& characters
   return character ? core::AsUtf8Text(*character) : core::Utf8Text();
 }
 
+// What the box shows for the empty text: one code (ESC) in a few notations,
+// each with the name of the notation the reader finds in it.
+void ExampleNotations(const core::ReadingContext& context, widgets::TLookupChoices& choices) {
+  constexpr int kExampleCode = 0x1B;
+  const char* const examples[] = {"1B", "0x1b", "^[", "\\e", "ESC", "27"};
+  core::Utf8Text lines("Type a code in any notation, for example ESC as:");
+  core::Utf8Text spoken("Type a code in any notation, for example ESC as");
+  bool first = true;
+  for (const char* example : examples) {
+    for (const core::Reading& reading : core::ReadCode(core::Utf8Text(example), context)) {
+      if (reading.code != kExampleCode) continue;
+      lines += core::Utf8Text("\n") + core::Utf8Text(example) + kDash +
+               core::Utf8Text(core::NotationName(reading.notation));
+      spoken += core::Utf8Text(first ? " " : ", ") + core::Utf8Text(example);
+      first = false;
+      break;
+    }
+  }
+  choices.Message = lines;
+  choices.Summary = spoken;
+}
+
 }  // namespace
 
 void TCharthosMain::CreateGoToItem(TMenuItem& top) {
@@ -44,6 +66,7 @@ void TCharthosMain::CreateGoToItem(TMenuItem& top) {
   LookupDialog1.Caption = core::Utf8Text("Go to code");
   LookupDialog1.TextLabel = core::Utf8Text("&Code or notation:");
   LookupDialog1.ChoicesLabel = core::Utf8Text("&Readings:");
+  LookupDialog1.NothingToTake = core::Utf8Text("Nothing to go to");
 }
 
 // One line per reading: "1B – escape sequence – ESC – ESCAPE". A code
@@ -63,11 +86,19 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
       line += core::Utf8Text(" (8 bits are off: choosing it turns them on)");
     choices.Items.push_back(line);
   }
-  if (choices.Items.empty() && !text.empty()) {
+  if (!choices.Items.empty()) {
+    const std::size_t count = choices.Items.size();
+    choices.Summary = core::Utf8Text(std::to_string(count)) +
+                      core::Utf8Text(count == 1 ? " reading: " : " readings, first: ") +
+                      choices.Items.front();
+  } else if (!text.empty()) {
     choices.Message = core::Utf8Text("no code reads as ") + text;
+  } else {
+    ExampleNotations(context, choices);
   }
   return choices;
 }
+
 
 void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   const core::ReadingContext context = core::MakeReadingContext(
@@ -82,12 +113,12 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   GoToCode(readings[chosen].code);
 }
 
-// Two moves, as the wrap-around keys make them: across lines, then along.
+// One move, straight to the code: the chart (and a screen reader) never
+// passes through a cell on the way.
 void TCharthosMain::GoToCode(int Code) {
   if (Code >= 0x80 && !EightBitsCmd->Checked()) EightBitsCmdClick(*EightBitsCmd);
   const core::Cell cell = core::CellOfCode(Code, VerticalCmd->Checked());
-  StringGrid1->SetCol(cell.col);
-  StringGrid1->SetRow(cell.row);
+  StringGrid1->MoveTo(cell.col, cell.row);
 }
 
 }  // namespace ui

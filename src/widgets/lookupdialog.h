@@ -3,7 +3,13 @@
 // below it, live as the text changes, the choices the program finds for it.
 // Up and Down (or the mouse) pick a choice; Enter or OK takes it, Esc or
 // Cancel takes none. With no choice for the text, the list shows the
-// program's message instead and OK is disabled.
+// program's message instead and OK is disabled. The line is one line: a
+// pasted text's line breaks become blanks.
+//
+// The keyboard focus stays in the line throughout. A screen reader hears the
+// choices as the line's description, which follows the list: the summary of
+// the choices when they change, the picked choice when Up or Down picks one,
+// and, when Enter finds nothing to take, why.
 //
 // Every text of this box is UTF-8, unlike the rest of the component layer:
 // what the user types goes to the program as typed, without passing through
@@ -19,10 +25,13 @@ namespace widgets {
 class TForm;
 
 // What the box lists for a text: one line per choice, or, when there is
-// none, a message in the list's place (none for the empty text).
+// none, a message in the list's place, one row per line of it ("\n" between
+// lines; none for no message). Summary is what a screen reader hears of the
+// list as it changes (the first item or the message without one).
 struct TLookupChoices {
   std::vector<core::Utf8Text> Items;
   core::Utf8Text Message;
+  core::Utf8Text Summary;
 };
 
 class TLookupDialog {
@@ -31,6 +40,9 @@ class TLookupDialog {
   core::Utf8Text Caption;
   core::Utf8Text TextLabel;
   core::Utf8Text ChoicesLabel;
+  // What Enter or OK says (to a screen reader) with no choice to take, put
+  // before the message: "Nothing to go to: no code reads as ...".
+  core::Utf8Text NothingToTake;
 
   // The most characters (UTF-16 code units) the line holds: a longer text,
   // typed, pasted or set, is cut there, so that no paste (a letter with

@@ -29,6 +29,10 @@ class TMenuItem {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Checked() const { return checked_; }
   void SetChecked(bool checked) { checked_ = checked; }
+  // An on/off option: assistive technology reads it as checked or not
+  // checked, while the menu shows a check mark only when it is on.
+  bool Checkable() const { return checkable_; }
+  void SetCheckable(bool checkable) { checkable_ = checkable; }
   bool IsLine() const { return caption_ == "-"; }
 
   // Appends a child (making this item a submenu) and returns it.
@@ -47,6 +51,7 @@ class TMenuItem {
   TShortCut shortCut_;
   bool enabled_ = true;
   bool checked_ = false;
+  bool checkable_ = false;
   std::vector<std::unique_ptr<TMenuItem>> children_;
 };
 

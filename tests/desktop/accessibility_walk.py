@@ -205,8 +205,18 @@ def panels():
     return [status.getChildAtIndex(i).name for i in range(status.childCount)]
 
 
-check("five status panels with the forms of 0x00",
-      ["00", "0", "000", "00000000", 'NUL "NULL" "ヌル文字" ^@'], panels() if status else None)
+check("the status bar is named", "Selected code", status.name if status else None)
+check("five status panels with the forms of 0x00, each saying what it is",
+      ["hex 00", "decimal 0", "octal 000", "binary 00000000", 'NUL "NULL" "ヌル文字" ^@'],
+      panels() if status else None)
+
+
+def panel_texts():
+    return [status.getChildAtIndex(i).queryText().getText(0, -1) for i in range(status.childCount)]
+
+
+check("the panels' texts are what they show",
+      ["00", "0", "000", "00000000", 'NUL "NULL" "ヌル文字" ^@'], panel_texts() if status else None)
 
 # ---- the focus follows a move -------------------------------------------------
 keys("Down", *["Right"] * 11)
@@ -216,27 +226,111 @@ check("the focused cell is the table's 0x1B", True,
       cells.getAccessibleAt(0x1B, 0).getState().contains(pyatspi.STATE_FOCUSED))
 check("the cell left behind is no longer selected", False,
       cells.getAccessibleAt(0x1A, 0).getState().contains(pyatspi.STATE_SELECTED))
-check("the panels follow", "1B", until(lambda: panels()[0] == "1B" and panels()[0], 5))
+check("the panels follow", "hex 1B", until(lambda: panels()[0] == "hex 1B" and panels()[0], 5))
 check("a move unselects the cell left and selects the cell reached",
       [("1A, SUB, SUBSTITUTE", 0), ("1B, ESC, ESCAPE", 1)], selections[-2:])
 check("each panel's new text is announced", True,
-      until(lambda: {"1B", "27", "033", "00011011"} <= set(renamed), 5))
+      until(lambda: {"hex 1B", "decimal 27", "octal 033", "binary 00011011"} <= set(renamed), 5))
 
 # ---- the popup menu -------------------------------------------------------------
-keys("Menu", "Down")
+# It opens on its first item, which takes the focus: the opening is spoken.
+keys("Menu")
 until(lambda: focused and focused[-1].startswith("H) "), 5)
-check("the menu's first item is read without the shortcut column", "H) 1B",
+check("the opened menu's first item has the focus, read without the shortcut column", "H) 1B",
       focused[-1] if focused else None)
 item = last_focused[0] if last_focused else None
 check("it is a menu item", pyatspi.ROLE_MENU_ITEM, item.getRole() if item else None)
-check("its shortcut is its key binding", "Ctrl+H",
+check("its key binding: mnemonic, no path, shortcut", "H;;Ctrl+H",
       item.queryAction().getKeyBinding(0) if item else None)
 menu = item.parent if item else None
 check("the menu lists every item", True, menu is not None and menu.childCount > 15)
+
+# Up from the first item wraps to Exit; four up is Preference, which opens a
+# submenu and says so.
+keys("Up", "Up", "Up", "Up")
+until(lambda: focused and focused[-1] == "Preference", 5)
+preference = last_focused[0] if last_focused and focused[-1] == "Preference" else None
+check("Preference takes the focus", "Preference", focused[-1] if focused else None)
+check("Preference says it opens a submenu", "submenu",
+      preference.description if preference else None)
+keys("Right")
+until(lambda: focused and focused[-1] == "Vertical", 5)
+option = last_focused[0] if last_focused and focused[-1] == "Vertical" else None
+check("an option is read as a check box, not checked", (pyatspi.ROLE_CHECK_BOX, False),
+      (option.getRole(), option.getState().contains(pyatspi.STATE_CHECKED)) if option else None)
+count = len(focused)
+keys("Left")
+until(lambda: len(focused) > count and focused[-1] == "Preference", 5)
+check("Left closes the submenu and gives the focus back to its item", "Preference",
+      focused[-1] if len(focused) > count else None)
 keys("Escape")
 until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
 check("the focus comes back to the cell when the menu closes", "1B, ESC, ESCAPE",
       focused[-1] if focused else None)
+
+# ---- the view options: check boxes, checked or not ---------------------------
+keys("ctrl+a")  # raw code on: one option checked, two not
+pump(0.5)
+keys("Menu")
+until(lambda: focused and focused[-1].startswith("H) "), 5)
+keys("p")  # the Preference submenu, its first item focused
+until(lambda: focused and focused[-1] == "Vertical", 5)
+submenu = last_focused[0].parent if last_focused else None
+options = {}
+for i in range(submenu.childCount if submenu else 0):
+    item = submenu.getChildAtIndex(i)
+    if item.getRole() == pyatspi.ROLE_CHECK_BOX:
+        state = item.getState()
+        options[item.name] = state.contains(pyatspi.STATE_CHECKED)
+check("the three view options are check boxes, checked or not",
+      {"Vertical": False, "8 bits": False, "Raw code": True}, options)
+check("the submenu's other items stay menu items", pyatspi.ROLE_MENU_ITEM,
+      submenu.getChildAtIndex(submenu.childCount - 1).getRole() if submenu else None)
+keys("Escape", "Escape", "ctrl+a")
+until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
+
+# ---- Go to code ------------------------------------------------------------------
+# The focus stays in the line while the readings change; the line's
+# description says what the list holds (Orca's test hears it spoken).
+def keys_to_box(*names):
+    """Keys to the window with the keyboard (the box), as a keyboard sends them."""
+    xdotool("key", "--clearmodifiers", "--delay", "60", *names)
+
+
+keys("ctrl+t")
+box_id = subprocess.run(
+    ["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Go to code$"],
+    capture_output=True, text=True).stdout.split()[:1]
+if box_id:  # no window manager here to give it the keyboard
+    xdotool("windowfocus", "--sync", box_id[0])
+until(lambda: focused and focused[-1] == "Code or notation:", 5)
+check("the box opens with the focus in its line", "Code or notation:",
+      focused[-1] if focused else None)
+line = last_focused[0] if last_focused else None
+count = len(focused)
+heard = []
+for step, expected in (("asciicircum bracketleft", "1 reading: 1B – caret notation – ESC – ESCAPE"),
+                       ("ctrl+a 1 0", "4 readings, first: 0A – decimal – LF – LINE FEED"),
+                       ("Down", "2 of 4: 10 – hexadecimal – DLE – DATALINK ESCAPE")):
+    keys_to_box(*step.split())
+    heard.append(until(lambda: line is not None and line.description == expected and expected, 5)
+                 or line.description)
+check("the line's description follows the readings and the one picked",
+      ["1 reading: 1B – caret notation – ESC – ESCAPE",
+       "4 readings, first: 0A – decimal – LF – LINE FEED",
+       "2 of 4: 10 – hexadecimal – DLE – DATALINK ESCAPE"], heard)
+check("typing and picking leave the focus in the line", [], focused[count:])
+keys_to_box("ctrl+a", "z", "z", "Return")
+check("Enter with no reading says why nothing happens", "Nothing to go to: no code reads as zz",
+      until(lambda: line is not None and line.description.startswith("Nothing") and
+            line.description, 5))
+keys_to_box("Escape")
+check("Esc closes the box", True, until(lambda: not subprocess.run(
+    ["xdotool", "search", "--onlyvisible", "--name", "^Go to code$"],
+    capture_output=True, text=True).stdout.strip(), 5))
+xdotool("windowfocus", "--sync", window_id)
+check("the focus comes back to the cell", "1B, ESC, ESCAPE",
+      until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE" and focused[-1], 5))
 
 # ---- a few hundred moves with the bridge on -----------------------------------------
 moves = ["Right"] * 70 + ["Down"] * 20 + ["Left"] * 70 + ["Up"] * 20

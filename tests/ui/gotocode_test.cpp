@@ -173,6 +173,68 @@ TEST_F(GoToTest, TheBoxKeepsItsLastTextButNotInTheSettings) {
   EXPECT_EQ(ReadSettings(), "[MainWindow]\nLeft=7\n");
 }
 
+// From 1B to 08 the chart moves once, straight to the code: never through
+// 18, the cell in 08's line and 1B's column (nor 0B, the other corner).
+class GoToOneMove : public GoToTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GoToOneMove, FromOneCodeToAnotherIsOneMoveStraightThere) {
+  const bool vertical = GetParam();
+  if (vertical) WriteSettings("[MainWindow]\nVertical=1\n");
+  Start();
+  Enter("1B");
+  RecordSelectCells();
+  Enter("08");
+  const Cell target = vertical ? Cell(1, 9) : Cell(9, 1);
+  EXPECT_EQ(selectCells, std::vector<Cell>{target});
+  EXPECT_EQ(Current(), target);
+  EXPECT_EQ(Panel(0), " 08");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GoToOneMove, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Vertical" : "Horizontal");
+                         });
+
+// The empty text shows ESC in a few notations, each as the reader reads it.
+TEST_F(GoToTest, TheEmptyTextShowsExampleNotations) {
+  Start();
+  std::vector<std::string> shown;
+  std::string spoken;
+  Box([&](QWidget& box) {
+    Line(box).clear();
+    shown = Readings(box);
+    spoken = Line(box).accessibleDescription().toStdString();
+    box.close();
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"Type a code in any notation, for example ESC as:",
+                                             "1B – hexadecimal", "0x1b – hexadecimal",
+                                             "^[ – caret notation", "\\e – escape sequence",
+                                             "ESC – mnemonic", "27 – decimal"}));
+  EXPECT_EQ(spoken, "Type a code in any notation, for example ESC as 1B, 0x1b, ^[, \\e, ESC, 27");
+}
+
+// What a screen reader hears as the readings change: their count and the
+// first one, or why Enter goes nowhere.
+TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
+  Start();
+  std::vector<std::string> spoken;
+  Box([&](QWidget& box) {
+    for (const char* text : {"^[", "10", "U+3042"}) {
+      Line(box).setText(text);
+      spoken.push_back(Line(box).accessibleDescription().toStdString());
+    }
+    QTest::keyClick(&Line(box), Qt::Key_Return);
+    spoken.push_back(Line(box).accessibleDescription().toStdString());
+    box.close();
+  });
+  EXPECT_EQ(spoken, (std::vector<std::string>{
+                        "1 reading: 1B – caret notation – ESC – ESCAPE",
+                        "4 readings, first: 0A – decimal – LF – LINE FEED",
+                        "no code reads as U+3042",
+                        "Nothing to go to: no code reads as U+3042",
+                    }));
+}
+
 TEST_F(GoToTest, TheMenuItemOpensTheBoxToo) {
   Start();
   WithModal<QDialog>([&] { window().GoToCmd->Click(); },

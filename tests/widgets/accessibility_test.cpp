@@ -111,7 +111,7 @@ TEST_F(AccessibleGrid, CellsAreNamedByTheProgramOrElseByTheirTextWithoutPadding)
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "ESC");
   EXPECT_EQ(Name(Cells()->cellAt(9, 0)), "HT");
   grid().OnGetCellName = [](int col, int row) {
-    return col == 12 && row == 2 ? std::string("1B, ESC, ESCAPE") : std::string();
+    return core::Utf8Text(col == 12 && row == 2 ? "1B, ESC, ESCAPE" : "");
   };
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "1B, ESC, ESCAPE");
   EXPECT_EQ(Name(Cells()->cellAt(65, 0)), "A");  // an empty name falls back to the text
@@ -233,6 +233,34 @@ TEST(AccessibleStatusBar, PanelsAreStaticTextsNamedByWhatTheyShow) {
   EXPECT_EQ(iface->child(3), nullptr);
 }
 
+// A label says what a panel is; the text interface gives what it shows.
+TEST(AccessibleStatusBar, ALabelledPanelIsNamedByLabelAndTextAndItsTextIsWhatItShows) {
+  TForm form;
+  auto* bar = new TStatusBar(&form, 3);
+  bar->SetAccessibleName("Selected code");
+  bar->SetPanelLabel(0, "hex");
+  bar->SetPanelLabel(1, "decimal");
+  bar->SetPanelText(0, " 1B");
+  bar->SetPanelText(1, "27 ");
+  bar->SetPanelText(2, " ESC \"ESCAPE\"");
+  QAccessibleInterface* iface = Of(*bar);
+  EXPECT_EQ(Name(iface), "Selected code");
+  EXPECT_EQ(Name(iface->child(0)), "hex 1B");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 27");
+  EXPECT_EQ(Name(iface->child(2)), "ESC \"ESCAPE\"");  // no label: the text alone
+
+  QAccessibleTextInterface* text = iface->child(1)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 2);
+  EXPECT_EQ(text->text(0, -1).toStdString(), "27");
+  EXPECT_EQ(text->text(1, 2).toStdString(), "7");
+  EXPECT_EQ(text->text(-5, 99).toStdString(), "27");
+  bar->SetPanelText(1, "255 ");
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "255");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 255");
+  EXPECT_EQ(bar->PanelText(1), "255 ");  // what the panel shows is unchanged
+}
+
 TEST(AccessibleStatusBar, PanelsLieSideBySideTheLastToTheEnd) {
   TForm form;
   auto* bar = new TStatusBar(&form, 2);
@@ -281,7 +309,11 @@ class AccessibleMenu : public testing::Test {
     };
     add(menu_.Items(), "&C) ", scCtrl | 'C')->SetEnabled(false);
     TMenuItem* sub = add(menu_.Items(), "&Preference");
-    add(*sub, "8 b&its", scCtrl | 'I')->SetChecked(true);
+    TMenuItem* eightBits = add(*sub, "8 b&its", scCtrl | 'I');
+    eightBits->SetChecked(true);
+    eightBits->SetCheckable(true);
+    add(*sub, "R&aw code", scCtrl | 'A')->SetCheckable(true);
+    add(*sub, "&Font", scCtrl | 'F');
   }
 
   // Opens the menu and hands its interface to `work`, which must close it.
@@ -317,8 +349,61 @@ TEST_F(AccessibleMenu, ItemsAreNamedByTheirCaptionWithTheShortcutApart) {
   });
   EXPECT_EQ(names, (std::vector<std::string>{"S) &", "C) ", "Preference"}));
   EXPECT_EQ(accelerator.toStdString(), "Ctrl+S");
-  EXPECT_EQ(bindings, QStringList{"Ctrl+S"});
+  // Mnemonic, path, shortcut: the bridge joins them with ";".
+  EXPECT_EQ(bindings, (QStringList{"S", "", "Ctrl+S"}));
   EXPECT_TRUE(disabledShown);
+}
+
+// What a screen reader says of each kind of item besides its name: a
+// submenu's item that it opens one, an option whether it is on.
+TEST_F(AccessibleMenu, ASubmenuItemSaysItOpensOneAndOptionsAreCheckBoxes) {
+  struct Seen {
+    std::string name;
+    QAccessible::Role role;
+    bool hasPopup;
+    bool checkable;
+    bool checked;
+    std::string description;
+    QString bindings;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&seen](QAccessibleInterface* item) {
+    QAccessibleActionInterface* actions = item->actionInterface();
+    const QAccessible::State state = item->state();
+    seen.push_back({Name(item), item->role(), state.hasPopup != 0, state.checkable != 0,
+                    state.checked != 0, item->text(QAccessible::Description).toStdString(),
+                    actions->keyBindingsForAction(actions->actionNames().value(0)).join(u';')});
+  };
+  WithOpenMenu([&](QMenu&, QAccessibleInterface& menu) {
+    QAccessibleInterface* preference = menu.child(2);
+    look(preference);
+    preference->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(submenu, nullptr);
+    for (int i = 0; i < 3; ++i) look(Of(submenu)->child(i));
+    submenu->close();
+  });
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].name, "Preference");
+  EXPECT_EQ(seen[0].role, QAccessible::MenuItem);
+  EXPECT_TRUE(seen[0].hasPopup);
+  EXPECT_EQ(seen[0].description, "submenu");
+  EXPECT_EQ(seen[0].bindings, "P;;");
+  // 8 bits on, raw code off: both options, both read with their state.
+  for (int i : {1, 2}) {
+    EXPECT_EQ(seen[i].role, QAccessible::CheckBox) << seen[i].name;
+    EXPECT_TRUE(seen[i].checkable) << seen[i].name;
+    EXPECT_FALSE(seen[i].hasPopup) << seen[i].name;
+    EXPECT_EQ(seen[i].description, "") << seen[i].name;
+  }
+  EXPECT_TRUE(seen[1].checked);
+  EXPECT_FALSE(seen[2].checked);
+  EXPECT_EQ(seen[2].bindings, "A;;Ctrl+A");
+  // A command stays a plain item.
+  EXPECT_EQ(seen[3].name, "Font");
+  EXPECT_EQ(seen[3].role, QAccessible::MenuItem);
+  EXPECT_FALSE(seen[3].checkable);
 }
 
 TEST_F(AccessibleMenu, ASubmenuItemOpensItsMenuWhoseItemsShowTheirCheckMarks) {

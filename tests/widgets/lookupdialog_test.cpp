@@ -1,7 +1,8 @@
 // The lookup box as the user works it: typing updates the choices live, Up
 // and Down pick one, Enter or OK takes it, Esc or Cancel takes none, and a
 // text without choices shows the program's message with OK disabled. The
-// box keeps what was typed for its next opening.
+// box keeps what was typed for its next opening. A screen reader stays in
+// the line and hears the list through the line's description.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/open_watcher.h"
@@ -40,6 +42,7 @@ class LookupBox : public testing::Test {
     dialog_.Caption = core::Utf8Text("Go to code");
     dialog_.TextLabel = core::Utf8Text("&Code or notation:");
     dialog_.ChoicesLabel = core::Utf8Text("&Readings:");
+    dialog_.NothingToTake = core::Utf8Text("Nothing to take");
     // Every letter of the text is a choice; "?" has none.
     dialog_.OnLookup = [this](const core::Utf8Text& text) {
       asked_.push_back(text.Units());
@@ -235,6 +238,133 @@ TEST_F(LookupBox, TheLabelsNameTheLineAndTheListForAssistiveTechnology) {
   EXPECT_EQ(lineName, "Code or notation:");
   EXPECT_EQ(listName, "Readings:");
   EXPECT_EQ(title, "Go to code");
+}
+
+// The description a screen reader hears while the focus stays in the line
+// (the events that announce it reach a listener only through a real bridge:
+// tests/desktop/accessibility_test.sh and the Orca tests follow them).
+class LookupBoxSpoken : public LookupBox {
+ protected:
+  static std::string Description(QDialog& box) {
+    return Line(box).accessibleDescription().toStdString();
+  }
+};
+
+TEST_F(LookupBoxSpoken, TheLineKeepsTheFocusAndItsDescriptionFollowsTheList) {
+  std::vector<std::string> heard;
+  bool lineFocused = false;
+  Run([&](QDialog& box) {
+    QTest::keyClicks(&Line(box), "ab");
+    heard.push_back(Description(box));
+    QTest::keyClick(&Line(box), Qt::Key_Down);
+    heard.push_back(Description(box));
+    QTest::keyClick(&Line(box), Qt::Key_Up);
+    heard.push_back(Description(box));
+    QTest::keyClicks(&Line(box), "c");
+    QListWidget& list = List(box);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(2)).center());
+    heard.push_back(Description(box));
+    lineFocused = QApplication::focusWidget() == &Line(box);
+  });
+  EXPECT_EQ(heard, (std::vector<std::string>{"letter a", "2 of 2: letter b", "1 of 2: letter a",
+                                             "3 of 3: letter c"}));
+  EXPECT_TRUE(lineFocused) << "a click in the list leaves the focus in the line";
+}
+
+TEST_F(LookupBoxSpoken, EnterWithNothingToTakeSaysWhy) {
+  std::string before;
+  std::string after;
+  bool open = false;
+  Run([&](QDialog& box) {
+    QTest::keyClicks(&Line(box), "?");
+    before = Description(box);
+    QTest::keyClick(&Line(box), Qt::Key_Return);
+    after = Description(box);
+    open = box.isVisible();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(before, "nothing reads as ?");
+  EXPECT_EQ(after, "Nothing to take: nothing reads as ?");
+}
+
+TEST_F(LookupBoxSpoken, TheProgramsSummaryIsWhatIsHeard) {
+  dialog_.OnLookup = [](const core::Utf8Text& text) {
+    TLookupChoices choices;
+    if (text.empty()) {
+      choices.Message = core::Utf8Text("Try:\nx\ny");
+      choices.Summary = core::Utf8Text("Try x or y");
+    } else {
+      choices.Items = {core::Utf8Text("one"), core::Utf8Text("two")};
+      choices.Summary = core::Utf8Text("2 choices, first: one");
+    }
+    return choices;
+  };
+  std::vector<std::string> emptyRows;
+  std::vector<std::string> heard;
+  Run([&](QDialog& box) {
+    emptyRows = Look(box).items;
+    heard.push_back(Description(box));
+    QTest::keyClicks(&Line(box), "z");
+    heard.push_back(Description(box));
+  });
+  EXPECT_EQ(emptyRows, (std::vector<std::string>{"Try:", "x", "y"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Try x or y", "2 choices, first: one"}));
+}
+
+// ---- the box's shape ----
+
+TEST_F(LookupBox, APastedTextWithLineBreaksIsOneLine) {
+  const std::pair<QString, std::string> cases[] = {
+      {QStringLiteral("1B\n"), "1B"},
+      {QStringLiteral("\r\nESC\r\n"), "ESC"},
+      {QStringLiteral("line\r\nfeed"), "line feed"},
+      {QStringLiteral("a\nb\rc") + QChar(QChar::LineSeparator) + "d", "a b c d"},
+  };
+  for (const auto& [paste, joined] : cases) {
+    std::string shown;
+    Run([&](QDialog& box) {
+      Line(box).clear();
+      Line(box).insert(paste);
+      shown = Look(box).text;
+    });
+    EXPECT_EQ(shown, joined) << paste.toStdString();
+    EXPECT_EQ(asked_.back(), joined);
+  }
+  // Blanks the user types stay.
+  Run([](QDialog& box) {
+    Line(box).clear();
+    QTest::keyClicks(&Line(box), " a ");
+  });
+  EXPECT_EQ(dialog_.Text(), " a ");
+}
+
+TEST_F(LookupBox, ALongChoiceWrapsInsideTheList) {
+  const std::string longChoice =
+      "B1 - hexadecimal - a reading long enough to need a second row (8 bits are off: choosing it "
+      "turns them on)";
+  dialog_.OnLookup = [&](const core::Utf8Text&) {
+    TLookupChoices choices;
+    choices.Items = {core::Utf8Text("short"), core::Utf8Text(longChoice)};
+    return choices;
+  };
+  QRect shortRow;
+  QRect longRow;
+  int listWidth = 0;
+  bool minimise = true;
+  bool maximise = true;
+  Run([&](QDialog& box) {
+    QListWidget& list = List(box);
+    shortRow = list.visualItemRect(list.item(0));
+    longRow = list.visualItemRect(list.item(1));
+    listWidth = list.viewport()->width();
+    minimise = box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+    maximise = box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+  });
+  EXPECT_LE(longRow.right(), listWidth);
+  EXPECT_GE(longRow.height(), 2 * shortRow.height() - 2);
+  EXPECT_FALSE(minimise);
+  EXPECT_FALSE(maximise);
 }
 
 }  // namespace

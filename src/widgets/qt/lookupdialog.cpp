@@ -1,25 +1,161 @@
 #include "widgets/lookupdialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "widgets/application.h"
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
 
 namespace {
 
+// Narrow enough to stand beside the window rather than over the chart.
+constexpr int kBoxWidth = 340;
+constexpr int kBoxHeight = 280;
+
 QString Utf8(const core::Utf8Text& text) { return detail::Utf8ToQString(text); }
+
+// The line is one line: a pasted text's line breaks become blanks, and those
+// at its ends go ("1B\n" is "1B"), whatever way the text came in. A
+// validator sees every change.
+class OneLine : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override {
+    const auto isBreak = [](QChar c) {
+      return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+             c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(input.cbegin(), input.cend(), isBreak)) return Acceptable;
+    qsizetype start = 0;
+    qsizetype end = input.size();
+    while (start < end && isBreak(input[start])) ++start;
+    while (end > start && isBreak(input[end - 1])) --end;
+    QString joined;
+    int joinedPosition = 0;
+    for (qsizetype i = start; i < end; ++i) {
+      const bool crlf = input[i] == u'\n' && i > start && input[i - 1] == u'\r';
+      if (!crlf) joined += isBreak(input[i]) ? QChar(u' ') : input[i];
+      if (i < position) joinedPosition = static_cast<int>(joined.size());
+    }
+    input = joined;
+    position = joinedPosition;
+    return Acceptable;
+  }
+};
+
+// What the box says to a screen reader as the list changes: a notification,
+// whose name a screen reader speaks when it appears. (The line's description
+// holds the same words, read with the line; the toolkit's bridge announces a
+// changed description without the words themselves.) It is a window of its
+// own that never reaches the screen: inside the box, every announcement
+// would be read with the box's title before it.
+class Announcement : public QWidget {
+ public:
+  Announcement() {
+    setAttribute(Qt::WA_DontShowOnScreen);
+    // Nor does it take the keyboard from the box when it appears.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(Qt::Tool);
+    InstallInterfaceOnce();
+  }
+  void Say(const QString& text) {
+    setAccessibleName(text);
+    if (!QAccessible::isActive() || text.isEmpty()) return;
+    setVisible(false);
+    setVisible(true);
+  }
+
+ private:
+  static QAccessibleInterface* Interface(const QString& /*className*/, QObject* object) {
+    auto* self = dynamic_cast<Announcement*>(object);
+    return self != nullptr ? new QAccessibleWidget(self, QAccessible::Notification) : nullptr;
+  }
+  static void InstallInterfaceOnce() {
+    static const bool installed = (QAccessible::installFactory(&Interface), true);
+    Q_UNUSED(installed);
+  }
+};
+
+// The list of choices. Its current row follows the line's keys, and a list
+// view tells assistive technology that each new current row has the focus,
+// whether the view has it or not: the screen reader would leave the line at
+// every keystroke. This one moves its current row without that word; the
+// line's description says what was picked.
+class ChoiceList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+};
+
+// Places `box` beside the owner's window, on the side of its screen with room
+// for it (right first, then left), its top level with the window's; where
+// neither side has room, below or above the window; else the toolkit centres
+// it over the window. Positions are of the outer frames.
+void PlaceBeside(QDialog& box, QWidget* owner) {
+  box.ensurePolished();
+  if (QLayout* layout = box.layout()) layout->activate();
+  box.resize(box.size().expandedTo(box.minimumSizeHint()));
+  if (owner == nullptr) return;
+  const QWidget* window = owner->window();
+  const QRect ownerFrame = window->frameGeometry();
+  const QRect area = window->screen()->availableGeometry();
+
+  QMargins frame;
+  if (const std::optional<QMargins> announced = detail::AnnouncedFrame(box)) {
+    frame = *announced;
+  } else if (const QWindow* ownerWindow = window->windowHandle()) {
+    frame = ownerWindow->frameMargins();
+  }
+  const QSize outer = box.size().grownBy(frame);
+  const auto clampTo = [](int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+  };
+  const int alignedTop =
+      clampTo(ownerFrame.top(), area.top(), area.top() + area.height() - outer.height());
+  const int alignedLeft =
+      clampTo(ownerFrame.left(), area.left(), area.left() + area.width() - outer.width());
+  std::optional<QPoint> topLeft;
+  if (ownerFrame.right() + 1 + outer.width() <= area.right() + 1) {
+    topLeft = QPoint(ownerFrame.right() + 1, alignedTop);
+  } else if (ownerFrame.left() - outer.width() >= area.left()) {
+    topLeft = QPoint(ownerFrame.left() - outer.width(), alignedTop);
+  } else if (ownerFrame.bottom() + 1 + outer.height() <= area.bottom() + 1) {
+    topLeft = QPoint(alignedLeft, ownerFrame.bottom() + 1);
+  } else if (ownerFrame.top() - outer.height() >= area.top()) {
+    topLeft = QPoint(alignedLeft, ownerFrame.top() - outer.height());
+  }
+  if (!topLeft) return;
+  // The box's window exists now, so the toolkit takes a position as the
+  // client area's: give the client area's place inside the frame.
+  box.setGeometry(QRect(*topLeft + QPoint(frame.left(), frame.top()), box.size()));
+}
 
 // The box: a labelled line above a labelled list, OK and Cancel below. The
 // line keeps the keyboard focus; the keys that move through a list are
@@ -28,14 +164,26 @@ class LookupBox : public QDialog {
  public:
   LookupBox(QWidget* owner, const TLookupDialog& dialog,
             std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : QDialog(owner), lookup_(std::move(lookup)) {
+      : QDialog(owner), lookup_(std::move(lookup)), nothingToTake_(Utf8(dialog.NothingToTake)) {
+    // A dialog: a title and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(Utf8(dialog.Caption));
     line_ = new QLineEdit(this);
     line_->setMaxLength(dialog.MaxLength);
+    line_->setValidator(new OneLine(line_));
     line_->setText(Utf8(dialog.Text()).left(dialog.MaxLength));
     line_->setObjectName("LookupText");
-    list_ = new QListWidget(this);
+    list_ = new ChoiceList(this);
     list_->setObjectName("LookupChoices");
+    // The list never takes the focus (not even from a click): the line keeps
+    // it, so a screen reader stays in the line while the list changes.
+    list_->setFocusPolicy(Qt::NoFocus);
+    // A long reading wraps at the list's width instead of being cut.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* textLabel = new QLabel(Utf8(dialog.TextLabel), this);
@@ -50,15 +198,17 @@ class LookupBox : public QDialog {
                             static_cast<QWidget*>(buttons_)}) {
       layout->addWidget(widget);
     }
-    resize(440, 280);
+    resize(kBoxWidth, kBoxHeight);
 
     line_->installEventFilter(this);
     connect(line_, &QLineEdit::textChanged, this, [this] { ShowChoices(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { TakeChoice(); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { DescribePick(row); });
     connect(buttons_, &QDialogButtonBox::accepted, this, [this] { TakeChoice(); });
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     line_->selectAll();
     ShowChoices();
+    PlaceBeside(*this, owner);
   }
 
   core::Utf8Text Text() const { return detail::QStringToUtf8(line_->text()); }
@@ -72,6 +222,12 @@ class LookupBox : public QDialog {
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: QCoreApplication::sendEvent(list_, event); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (hasChoices_) break;
+          // OK is disabled and the key would do nothing without a word.
+          SayNothingToTake();
+          return true;
         default: break;
       }
     }
@@ -85,28 +241,69 @@ class LookupBox : public QDialog {
     Dispatch([&] {
       if (lookup_) choices = lookup_(text);
     });
+    hasChoices_ = !choices.Items.empty();
+    // The rows change without a word: the summary below speaks for them.
+    const QSignalBlocker quiet(list_);
     list_->clear();
     for (const core::Utf8Text& item : choices.Items) list_->addItem(Utf8(item));
-    if (choices.Items.empty() && !choices.Message.empty()) {
+    if (!hasChoices_ && !choices.Message.empty()) {
       // Shown where the choices would be, but nothing to pick.
-      auto* message = new QListWidgetItem(Utf8(choices.Message), list_);
-      message->setFlags(Qt::NoItemFlags);
+      for (const QString& line : Utf8(choices.Message).split(u'\n')) {
+        auto* message = new QListWidgetItem(line, list_);
+        message->setFlags(Qt::NoItemFlags);
+      }
     }
-    hasChoices_ = !choices.Items.empty();
     if (hasChoices_) list_->setCurrentRow(0);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(hasChoices_);
+
+    message_ = Utf8(choices.Message).replace(u'\n', u' ');
+    QString summary = Utf8(choices.Summary);
+    if (summary.isEmpty()) summary = hasChoices_ ? list_->item(0)->text() : message_;
+    Describe(summary);
+  }
+
+  // The choice Up, Down or the mouse picked, with its place in the list.
+  void DescribePick(int row) {
+    if (!hasChoices_ || row < 0) return;
+    Describe(QStringLiteral("%1 of %2: %3").arg(row + 1).arg(list_->count()).arg(
+        list_->item(row)->text()));
+  }
+
+  void SayNothingToTake() {
+    QString why = nothingToTake_;
+    if (!message_.isEmpty()) why += (why.isEmpty() ? QString() : QStringLiteral(": ")) + message_;
+    if (why.isEmpty()) return;
+    // Said again at every press, even when the text is the same.
+    Describe(QString());
+    Describe(why);
+  }
+
+  // The line's description is what a screen reader hears of the list while
+  // the focus stays in the line: it speaks a changed description of the
+  // focused object.
+  void Describe(const QString& text) {
+    if (line_->accessibleDescription() == text) return;
+    line_->setAccessibleDescription(text);
+    // At the opening, the line is read with its description.
+    if (isVisible()) announcement_->Say(text);
   }
 
   void TakeChoice() {
-    if (!hasChoices_ || list_->currentRow() < 0) return;
+    if (!hasChoices_ || list_->currentRow() < 0) {
+      SayNothingToTake();
+      return;
+    }
     chosen_ = list_->currentRow();
     accept();
   }
 
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
+  QString nothingToTake_;
+  QString message_;
   QLineEdit* line_ = nullptr;
   QListWidget* list_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
+  std::unique_ptr<Announcement> announcement_ = std::make_unique<Announcement>();
   bool hasChoices_ = false;
   int chosen_ = -1;
 };

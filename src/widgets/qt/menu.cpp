@@ -4,10 +4,13 @@
 
 #include <map>
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "widgets/application.h"
+#include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/qt/qtconvert_p.h"
 
 namespace widgets {
@@ -39,6 +42,15 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
       QMenu* submenu = menu.addMenu(ActionText(item));
       AddItems(*submenu, item, items);
       action = submenu->menuAction();
+      // Left or Esc closes the submenu and leaves its item current in the
+      // menu, which says nothing of it by itself: a screen reader would
+      // stay in the submenu that is gone.
+      QObject::connect(submenu, &QMenu::aboutToHide, &menu, [&menu, action] {
+        QTimer::singleShot(0, &menu, [&menu, action] {
+          if (menu.isVisible() && menu.activeAction() == action)
+            detail::AnnounceFocusedMenuItem(menu, *action);
+        });
+      });
     } else {
       action = menu.addAction(ActionText(item));
       items[action] = &item;
@@ -48,6 +60,7 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
     // commands rather than empty check boxes.
     action->setCheckable(item.Checked());
     action->setChecked(item.Checked());
+    if (item.Checkable()) detail::MarkAsOption(*action);
     action->setEnabled(item.Enabled());
   }
 }
@@ -61,6 +74,18 @@ void TPopupMenu::Popup(int screenX, int screenY) {
   QMenu menu;
   ActionItems items;
   AddItems(menu, root_, items);
+
+  // With a screen reader, the menu opens on its first item, which takes the
+  // focus and is spoken: an opening without a current item says nothing.
+  if (QAccessible::isActive()) {
+    QTimer::singleShot(0, &menu, [&menu] {
+      for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isEnabled()) continue;
+        menu.setActiveAction(action);  // which announces it
+        break;
+      }
+    });
+  }
 
   open_ = true;
   const QAction* chosen = menu.exec(QPoint(screenX, screenY));

@@ -15,7 +15,8 @@ namespace {
 constexpr const wchar_t* kClassName = L"CharthosLookup";
 constexpr int kLineId = 101;
 constexpr int kListId = 102;
-constexpr int kWidth = 440;
+// Narrow enough not to cover most of the chart.
+constexpr int kWidth = 340;
 constexpr int kHeight = 280;
 
 class LookupBox {
@@ -126,10 +127,17 @@ class LookupBox {
                    reinterpret_cast<LPARAM>(detail::Utf8ToWide(item).c_str()));
     }
     hasChoices_ = !choices.Items.empty();
-    // Shown where the choices would be, but nothing to pick.
+    // Shown where the choices would be, one row a line, but nothing to pick.
     if (!hasChoices_ && !choices.Message.empty()) {
-      SendMessageW(list_, LB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(detail::Utf8ToWide(choices.Message).c_str()));
+      const std::string& message = choices.Message.Units();
+      for (std::size_t start = 0; start <= message.size();) {
+        std::size_t end = message.find('\n', start);
+        if (end == std::string::npos) end = message.size();
+        const core::Utf8Text line(message.substr(start, end - start));
+        SendMessageW(list_, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(detail::Utf8ToWide(line).c_str()));
+        start = end + 1;
+      }
     }
     SendMessageW(list_, LB_SETCURSEL, hasChoices_ ? 0 : static_cast<WPARAM>(-1), 0);
     EnableWindow(ok_, hasChoices_ ? TRUE : FALSE);
@@ -137,7 +145,11 @@ class LookupBox {
 
   void TakeChoice() {
     const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
-    if (!hasChoices_ || row < 0) return;
+    if (!hasChoices_ || row < 0) {
+      // Not without a sign: the list shows why.
+      MessageBeep(MB_OK);
+      return;
+    }
     chosen_ = row;
     done_ = true;
   }

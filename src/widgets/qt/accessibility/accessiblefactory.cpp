@@ -33,6 +33,7 @@ QAccessibleInterface* CreateInterface(const QString& /*className*/, QObject* obj
   // A top-level window, not the anonymous pane a plain widget would be.
   if (auto* window = qobject_cast<FormWindow*>(object))
     return new QAccessibleWidget(window, QAccessible::Window);
+  if (auto* menu = qobject_cast<QMenu*>(object)) return new PopupMenuAccessible(menu);
   if (auto* action = qobject_cast<QAction*>(object)) {
     if (QMenu* menu = MenuShowing(*action)) return new MenuItemAccessible(menu, action);
   }

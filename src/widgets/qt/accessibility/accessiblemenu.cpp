@@ -1,5 +1,6 @@
 #include "widgets/qt/accessibility/accessiblemenu_p.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,8 +8,64 @@
 
 namespace widgets::detail {
 
+namespace {
+
+// The dynamic property that marks an on/off option's action.
+constexpr char kOption[] = "charthosOption";
+
+bool IsOption(const QAction& action) { return action.property(kOption).toBool(); }
+
+}  // namespace
+
+void MarkAsOption(QAction& action) { action.setProperty(kOption, true); }
+
+void AnnounceFocusedMenuItem(QMenu& menu, QAction& action) {
+  if (!QAccessible::isActive()) return;
+  const int index = static_cast<int>(menu.actions().indexOf(&action));
+  if (index < 0) return;
+  QAccessibleEvent event(&menu, QAccessible::Focus);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
+}
+
 QString SpokenCaption(const QString& caption) {
   return QString::fromStdString(SpokenCaption(caption.toStdString()));
+}
+
+PopupMenuAccessible::PopupMenuAccessible(QMenu* menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+QMenu* PopupMenuAccessible::Menu() const { return static_cast<QMenu*>(object()); }
+
+QAccessibleInterface* PopupMenuAccessible::parent() const {
+  QAction* opener = Menu()->menuAction();
+  for (QObject* shownIn : opener->associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(shownIn); menu != nullptr && menu != Menu())
+      return QAccessible::queryAccessibleInterface(opener);
+  }
+  return QAccessibleWidget::parent();
+}
+
+int PopupMenuAccessible::childCount() const { return static_cast<int>(Menu()->actions().size()); }
+
+QAccessibleInterface* PopupMenuAccessible::child(int index) const {
+  QAction* action = Menu()->actions().value(index);
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+int PopupMenuAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr) return -1;
+  return static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object())));
+}
+
+QAccessibleInterface* PopupMenuAccessible::childAt(int x, int y) const {
+  QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+QString PopupMenuAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name) return SpokenCaption(Menu()->title().section(u'\t', 0, 0));
+  return QAccessibleWidget::text(type);
 }
 
 MenuItemAccessible::MenuItemAccessible(QMenu* menu, QAction* action)
@@ -46,10 +103,26 @@ QString MenuItemAccessible::ShortCutText() const {
   return action_ != nullptr ? action_->text().section(u'\t', 1) : QString();
 }
 
+// The letter after the "&" that is no "&&".
+QString MenuItemAccessible::Mnemonic() const {
+  const QString caption = Caption();
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+    ++i;
+  }
+  return {};
+}
+
 QString MenuItemAccessible::text(QAccessible::Text type) const {
   switch (type) {
     case QAccessible::Name: return SpokenCaption(Caption());
     case QAccessible::Accelerator: return ShortCutText();
+    // The bridge does not pass the has-popup state on; a screen reader
+    // speaks the description after the name.
+    case QAccessible::Description:
+      return action_ != nullptr && action_->menu() != nullptr ? QStringLiteral("submenu")
+                                                              : QString();
     default: return {};
   }
 }
@@ -60,8 +133,11 @@ QRect MenuItemAccessible::rect() const {
 }
 
 QAccessible::Role MenuItemAccessible::role() const {
-  return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
-                                                      : QAccessible::MenuItem;
+  if (action_ == nullptr) return QAccessible::MenuItem;
+  if (action_->isSeparator()) return QAccessible::Separator;
+  // The bridge has no check menu item: a check box is what a screen reader
+  // reads with its state, checked or not.
+  return IsOption(*action_) ? QAccessible::CheckBox : QAccessible::MenuItem;
 }
 
 QAccessible::State MenuItemAccessible::state() const {
@@ -74,7 +150,7 @@ QAccessible::State MenuItemAccessible::state() const {
   if (action_->isSeparator() || !action_->isEnabled()) state.disabled = true;
   if (!state.disabled) state.focusable = true;
   state.focused = menu_->activeAction() == action_;
-  state.checkable = action_->isCheckable();
+  state.checkable = action_->isCheckable() || IsOption(*action_);
   state.checked = action_->isChecked();
   if (action_->menu() != nullptr) state.hasPopup = true;
   return state;
@@ -99,10 +175,13 @@ void MenuItemAccessible::doAction(const QString& actionName) {
   QCoreApplication::sendEvent(menu_, &enter);
 }
 
+// The bridge joins the list with ";": "H;;Ctrl+H", the mnemonic, no path
+// (the menu is no menu bar's) and the shortcut.
 QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) const {
   const QString shortCut = ShortCutText();
-  if (shortCut.isEmpty() || !actionNames().contains(actionName)) return {};
-  return {shortCut};
+  const QString mnemonic = Mnemonic();
+  if ((shortCut.isEmpty() && mnemonic.isEmpty()) || !actionNames().contains(actionName)) return {};
+  return {mnemonic, QString(), shortCut};
 }
 
 }  // namespace widgets::detail
