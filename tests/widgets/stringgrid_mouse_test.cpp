@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
@@ -164,7 +165,7 @@ TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
 }
 
 // The mouse resting over the grid shows its hint, both lines, and the hint
-// can be changed or taken away.
+// can be taken away.
 TEST_F(GridMouse, TheHintShowsAsATooltipWhileTheMouseRests) {
   window_.form.Show();
   const auto rest = [this] {
@@ -178,6 +179,11 @@ TEST_F(GridMouse, TheHintShowsAsATooltipWhileTheMouseRests) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   EXPECT_EQ(QToolTip::text(), "Right click: the menu\nCtrl+T: go to a code");
   QToolTip::hideText();
+  // Only the eyes get it: a screen reader would read a description at every
+  // announcement of the grid, between the moves it speaks.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window_.gridWidget);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_FALSE(accessible->text(QAccessible::Description).contains("Ctrl+T"));
 
   window_.grid->SetHint("");
   rest();

@@ -1,7 +1,9 @@
 #include "widgets/control.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -16,10 +18,7 @@ void TControl::SetName(const std::string& name) {
   widget_->setObjectName(QString::fromStdString(name));
 }
 
-void TControl::SetHint(const std::string& ansiHint) {
-  hint_ = ansiHint;
-  widget_->setToolTip(detail::AnsiToQString(ansiHint));
-}
+void TControl::SetHint(const std::string& ansiHint) { hint_ = ansiHint; }
 
 namespace detail {
 
@@ -27,6 +26,20 @@ void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
 ControlWidget::ControlWidget(TControl& control, QWidget* parent)
     : QFrame(parent), control_(control) {}
+
+bool ControlWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (control_.hint_.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), AnsiToQString(control_.hint_), this);
+    }
+    return true;
+  }
+  return QFrame::event(event);
+}
 
 void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
   TPopupMenu* menu = control_.popupMenu_;

@@ -16,7 +16,9 @@ namespace widgets::detail {
 // The widget that draws a control: a frame (without one unless the control
 // sets a style) that opens the control's popup menu on the right button's
 // release, inside the widget, at the mouse. The toolkit's context-menu event
-// comes with the press; it is taken and dropped.
+// comes with the press; it is taken and dropped. The control's hint shows as
+// a tooltip; it is not the widget's tool tip property, which assistive
+// technology would read as the control's description at every announcement.
 class ControlWidget : public QFrame {
   Q_OBJECT
  public:
@@ -28,6 +30,7 @@ class ControlWidget : public QFrame {
   static ControlWidget& Of(const TControl& control) { return *control.widget_; }
 
  protected:
+  bool event(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
