@@ -23,8 +23,8 @@
 
 #include "support/open_watcher.h"
 #include "widgets/form.h"
-#include "widgets/qt/control_p.h"
 #include "widgets/lookupdialog.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 namespace {
