@@ -8,7 +8,9 @@
 # temporary folder, so its settings file is written there.
 # When the Windows build (make windows) and Wine are there, the Windows pair
 # follows, under Wine on the same X server: charthos.exe beside a bare Win32
-# window drawing one line of Japanese (its floor), both started through Wine.
+# window drawing one line of Japanese (its floor), both started through Wine;
+# and, when it is built, the same floor with a common-controls status bar
+# (what the common controls alone add).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -37,10 +39,12 @@ env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PL
 [ -f "$winbuild/charthos.exe" ] && [ -f "$winbuild/floor_win32_text.exe" ] &&
   [ -x /usr/lib/wine/wine64 ] || exit 0
 bash tests/windows/prepare_wine.sh "$work/wine" >/dev/null
-cp "$winbuild/charthos.exe" "$winbuild/floor_win32_text.exe" "$work/"
+names=(charthos floor_win32_text)
+[ -f "$winbuild/floor_win32_bar.exe" ] && names+=(floor_win32_bar)
+for name in "${names[@]}"; do cp "$winbuild/$name.exe" "$work/"; done
 # The probe starts a program without arguments: a script each, which becomes
 # Wine; the Wine server stays up between the runs, as it does on a desktop.
-for name in charthos floor_win32_text; do
+for name in "${names[@]}"; do
   printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %q\n' "$work/$name.exe" >"$work/$name-wine"
   chmod +x "$work/$name-wine"
 done
@@ -50,4 +54,5 @@ env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY=":$display" \
   WINEPREFIX="$work/wine" WINEDEBUG=-all \
   "$probe" "$runs" 300 \
   "w32text=$work/floor_win32_text-wine" \
-  "charthos.exe=$work/charthos-wine"
+  "charthos.exe=$work/charthos-wine" \
+  ${names[2]:+"w32text+bar=$work/floor_win32_bar-wine"}

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text.h"
 #include "core/unicode.h"
@@ -49,5 +50,17 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
 // byte, an unassigned byte). A code page this system cannot convert gives
 // core::AsciiOnlyCharacters().
 core::ByteCharacters ByteCharactersOf(int codePage);
+
+// Which bytes open a double-byte character in the Windows code page
+// `codePage`, as Windows defines the code page (0x81-0x9F and 0xE0-0xFC in
+// 932; 0x81-0xFE in 936, 949 and 950): a lone one is no character of its
+// own. None in a single-byte code page.
+// Made once per code page and kept.
+const std::array<bool, 256>& LeadBytesOf(int codePage);
+
+// For each byte of `bytes` that DecodeToUtf8 gives no character of its own,
+// in order: true when it is a lead byte (whose trail is missing or does not
+// make a character with it), false when it is unassigned.
+std::vector<bool> ReplacedBytesAreLead(std::string_view bytes, int codePage);
 
 }  // namespace platform

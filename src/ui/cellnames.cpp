@@ -1,14 +1,19 @@
 // What a screen reader says for a cell of the chart: the code in hexadecimal,
-// what the cell stands for (the control mnemonic or the character) and the
-// code's English name, e.g. "1B, ESC, ESCAPE".
+// what the cell stands for (the control mnemonic or the character), the
+// code's name, and what a sighted user sees beyond that: "1B, ESC, ESCAPE",
+// "B1, ｱ, HALFWIDTH KATAKANA LETTER A", "81, lead byte in code page 932",
+// "5C, \, REVERSE SOLIDUS, drawn as ¥ in this font".
 
 #include <string>
 
 #include "core/codeforms.h"
 #include "core/explaintables.h"
 #include "core/trim.h"
+#include "core/unicodenames.h"
 #include "platform/ansi.h"
+#include "platform/charsets.h"
 #include "ui/charthosmain.h"
+#include "widgets/font.h"
 
 namespace ui {
 
@@ -20,27 +25,50 @@ void AppendPart(std::string& name, const std::string& part) {
   name += part;
 }
 
+// Characters of 0x00-0x7F that some faces draw as another character: the
+// byte of the yen sign and of the overline in Japanese encodings.
+struct LookAlike {
+  char32_t character;
+  char32_t drawnAs;
+};
+constexpr LookAlike kLookAlikes[] = {{U'\\', U'\u00A5'}, {U'~', U'\u203E'}};
+
 }  // namespace
 
-// 0x00–0x7F: the mnemonic or character, whatever the raw-code option makes
-// the cell show. 0x80–0xFF: the character of the chart's code page, when it
-// is one of its own there and the ANSI code page has it too (the name is
-// ANSI text); a lead byte or unassigned byte says nothing more than its code.
-std::string TCharthosMain::CellName(int ACol, int ARow) const {
+// 0x00–0x7F: the mnemonic or character and the English name, and the
+// character the window font draws in its place, if it draws another.
+// 0x80–0xFF: the character of the chart's code page with its Unicode name;
+// else whether the byte opens a double-byte character or is no character.
+core::Utf8Text TCharthosMain::CellName(int ACol, int ARow) const {
   const int code = CodeAt(ACol, ARow);
   const core::CodeInfo info = core::MakeCodeInfo(code);
   std::string name = info.Hex;
   if (code < 0x80) {
-    AppendPart(name, std::string(core::WithoutTrailingBlanks(info.Str)));
-    AppendPart(name, core::ExplainE[code]);
-    return name;
+    AppendPart(name, platform::AnsiToUtf8(core::WithoutTrailingBlanks(info.Str)).Units());
+    AppendPart(name, platform::AnsiToUtf8(core::ExplainE[code]).Units());
+    for (const LookAlike& alike : kLookAlikes) {
+      if (static_cast<char32_t>(code) == alike.character &&
+          widgets::DrawsAlike(Font(), alike.character, alike.drawnAs)) {
+        std::string drawn;
+        core::AppendUtf8(drawn, alike.drawnAs);
+        AppendPart(name, "drawn as " + drawn + " in this font");
+      }
+    }
+    return core::Utf8Text(name);
   }
-  const auto character = core::CharacterOfCode(ChartCharacters(), static_cast<std::uint8_t>(code));
-  if (!character) return name;
-  const core::Utf8Text utf8 = core::AsUtf8Text(*character);
-  const std::string ansi = platform::Utf8ToAnsi(utf8);
-  if (platform::AnsiToUtf8(ansi) == utf8) AppendPart(name, ansi);
-  return name;
+  const auto byte = static_cast<std::uint8_t>(code);
+  const int codePage = platform::CodePageOfCharset(Font().Charset());
+  if (const auto character = core::CharacterOfCode(ChartCharacters(), byte)) {
+    std::string shown;
+    core::AppendUtf8(shown, *character);
+    AppendPart(name, shown);
+    AppendPart(name, std::string(core::UnicodeName(*character)));
+  } else if (platform::LeadBytesOf(codePage)[byte]) {
+    AppendPart(name, "lead byte in code page " + std::to_string(codePage));
+  } else {
+    AppendPart(name, "no character in code page " + std::to_string(codePage));
+  }
+  return core::Utf8Text(name);
 }
 
 }  // namespace ui

@@ -69,6 +69,11 @@ void TCharthosMain::CreateComponents() {
   }
   StatusBar1->SetHeight(20);
   StatusBar1->SetPopupMenu(&PopupMenu1);
+  // A screen reader reads each panel with what it is; the last one, the
+  // description, says what it is by itself.
+  StatusBar1->SetAccessibleName("Selected code");
+  const char* const labels[] = {"hex", "decimal", "octal", "binary"};
+  for (int i = 0; i < 4; ++i) StatusBar1->SetPanelLabel(i, labels[i]);
 
   SetClientControls(StringGrid1, StatusBar1);
   SetClientWidth(500);
@@ -93,7 +98,8 @@ void TCharthosMain::CreateMenu() {
   VerticalCmd = AddItem(*PreferenceCmd, "VerticalCmd", "&Vertical", Ctrl('V'));
   EightBitsCmd = AddItem(*PreferenceCmd, "EightBitsCmd", "8 b&its", Ctrl('I'));
   RawCodeCmd = AddItem(*PreferenceCmd, "RawCodeCmd", "R&aw code", Ctrl('A'));
-  for (TMenuItem* option : {VerticalCmd, EightBitsCmd, RawCodeCmd}) option->SetCheckable(true);
+  for (widgets::TMenuItem* option : {VerticalCmd, EightBitsCmd, RawCodeCmd})
+    option->SetCheckable(true);
   N5 = AddItem(*PreferenceCmd, "N5", "-");
   FixedColorCmd = AddItem(*PreferenceCmd, "FixedColorCmd", "Fixed co&lor", Ctrl('L'));
   ColorCmd = AddItem(*PreferenceCmd, "ColorCmd", "Colo&r", Ctrl('R'));

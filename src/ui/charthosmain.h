@@ -118,7 +118,7 @@ class TCharthosMain : public widgets::TForm {
   // The code of a data cell in the layout in force.
   int CodeAt(int ACol, int ARow) const;
   // What assistive technology reads for a data cell: "1B, ESC, ESCAPE".
-  std::string CellName(int ACol, int ARow) const;
+  core::Utf8Text CellName(int ACol, int ARow) const;
   // The code of the current cell.
   int CurrentCode() const;
   // Publishes `Code` to the "Copy as" items: a caption with each literal

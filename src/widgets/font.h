@@ -56,6 +56,12 @@ int TextHeight(const TFont& font, const std::string& ansiText);
 // The sum of the advance widths of `ansiText` in `font`, in pixels.
 int TextWidth(const TFont& font, const std::string& ansiText);
 
+// True when `font`'s face draws the characters `a` and `b` alike: with one
+// glyph, or (where the toolkit can tell) with glyphs of the same outline. A
+// Japanese face may draw U+005C REVERSE SOLIDUS as the yen sign U+00A5. False
+// when the face has either character not at all.
+bool DrawsAlike(const TFont& font, char32_t a, char32_t b);
+
 // The explicit colour (0x00BBGGRR) a colour stands for now: system colours
 // resolve through the application palette, explicit ones stay as they are.
 platform::TColor ColorToRGB(platform::TColor color);

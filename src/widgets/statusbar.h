@@ -3,6 +3,7 @@
 // to the right end whatever its width. Until it is given a font of its own
 // it follows its form's font in every attribute.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ class TStatusBar : public TControl {
   const TFont& Font() const;
   void SetFont(const TFont& font);
 
+  // What assistive technology calls the bar, and the label it reads before
+  // a panel's text ("hex" reads panel "1B" as "hex 1B"); ANSI bytes. What the
+  // panels show does not change.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& ansiName) { accessibleName_ = ansiName; }
+  const std::string& PanelLabel(int index) const { return panels_.at(Index(index)).label; }
+  void SetPanelLabel(int index, const std::string& ansiLabel) {
+    panels_.at(Index(index)).label = ansiLabel;
+  }
+
  private:
   friend class detail::StatusBarWidget;
 
@@ -45,13 +56,17 @@ class TStatusBar : public TControl {
     std::string text;
     int width = 50;
     TAlignment alignment = TAlignment::taLeftJustify;
+    std::string label;
   };
+
+  static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 
   detail::StatusBarWidget& Widget() const;
 
   std::vector<Panel> panels_;
   TFont font_;
   bool parentFont_ = true;
+  std::string accessibleName_;
 };
 
 }  // namespace widgets

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "platform/color.h"
 #include "platform/design.h"
 #include "widgets/canvas.h"
@@ -92,9 +93,10 @@ class TStringGrid : public TControl {
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(int col, int row, const TRect& rect, TGridDrawState state)> OnDrawCell;
   // The name assistive technology (a screen reader) reads for a data cell,
-  // as ANSI bytes. Without a handler, or when it gives the empty text, a cell
-  // is read by its text; headers always are.
-  std::function<std::string(int col, int row)> OnGetCellName;
+  // in UTF-8: it may name what no ANSI text can ("drawn as ¥"). Without a
+  // handler, or when it gives the empty text, a cell is read by its text;
+  // headers always are.
+  std::function<core::Utf8Text(int col, int row)> OnGetCellName;
 
   // The name assistive technology gives the grid as a whole (ANSI bytes).
   void SetAccessibleName(const std::string& ansiName);

@@ -205,8 +205,18 @@ def panels():
     return [status.getChildAtIndex(i).name for i in range(status.childCount)]
 
 
-check("five status panels with the forms of 0x00",
-      ["00", "0", "000", "00000000", 'NUL "NULL" "ヌル文字" ^@'], panels() if status else None)
+check("the status bar is named", "Selected code", status.name if status else None)
+check("five status panels with the forms of 0x00, each saying what it is",
+      ["hex 00", "decimal 0", "octal 000", "binary 00000000", 'NUL "NULL" "ヌル文字" ^@'],
+      panels() if status else None)
+
+
+def panel_texts():
+    return [status.getChildAtIndex(i).queryText().getText(0, -1) for i in range(status.childCount)]
+
+
+check("the panels' texts are what they show",
+      ["00", "0", "000", "00000000", 'NUL "NULL" "ヌル文字" ^@'], panel_texts() if status else None)
 
 # ---- the focus follows a move -------------------------------------------------
 keys("Down", *["Right"] * 11)
@@ -216,11 +226,11 @@ check("the focused cell is the table's 0x1B", True,
       cells.getAccessibleAt(0x1B, 0).getState().contains(pyatspi.STATE_FOCUSED))
 check("the cell left behind is no longer selected", False,
       cells.getAccessibleAt(0x1A, 0).getState().contains(pyatspi.STATE_SELECTED))
-check("the panels follow", "1B", until(lambda: panels()[0] == "1B" and panels()[0], 5))
+check("the panels follow", "hex 1B", until(lambda: panels()[0] == "hex 1B" and panels()[0], 5))
 check("a move unselects the cell left and selects the cell reached",
       [("1A, SUB, SUBSTITUTE", 0), ("1B, ESC, ESCAPE", 1)], selections[-2:])
 check("each panel's new text is announced", True,
-      until(lambda: {"1B", "27", "033", "00011011"} <= set(renamed), 5))
+      until(lambda: {"hex 1B", "decimal 27", "octal 033", "binary 00011011"} <= set(renamed), 5))
 
 # ---- the popup menu -------------------------------------------------------------
 # It opens on its first item, which takes the focus: the opening is spoken.
@@ -257,6 +267,27 @@ keys("Escape")
 until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
 check("the focus comes back to the cell when the menu closes", "1B, ESC, ESCAPE",
       focused[-1] if focused else None)
+
+# ---- the view options: check boxes, checked or not ---------------------------
+keys("ctrl+a")  # raw code on: one option checked, two not
+pump(0.5)
+keys("Menu")
+until(lambda: focused and focused[-1].startswith("H) "), 5)
+keys("p")  # the Preference submenu, its first item focused
+until(lambda: focused and focused[-1] == "Vertical", 5)
+submenu = last_focused[0].parent if last_focused else None
+options = {}
+for i in range(submenu.childCount if submenu else 0):
+    item = submenu.getChildAtIndex(i)
+    if item.getRole() == pyatspi.ROLE_CHECK_BOX:
+        state = item.getState()
+        options[item.name] = state.contains(pyatspi.STATE_CHECKED)
+check("the three view options are check boxes, checked or not",
+      {"Vertical": False, "8 bits": False, "Raw code": True}, options)
+check("the submenu's other items stay menu items", pyatspi.ROLE_MENU_ITEM,
+      submenu.getChildAtIndex(submenu.childCount - 1).getRole() if submenu else None)
+keys("Escape", "Escape", "ctrl+a")
+until(lambda: focused and focused[-1] == "1B, ESC, ESCAPE", 5)
 
 # ---- Go to code ------------------------------------------------------------------
 # The focus stays in the line while the readings change; the line's

@@ -57,6 +57,17 @@ key ctrl+h; check_clipboard "8 bits: Right from 0x7F reaches 0x80" "80"
 key ctrl+s; sleep 0.5; check_clipboard "Ctrl+S on 0x80 leaves the clipboard" "80"
 key ctrl+m; check_clipboard "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 "
 
+# Ctrl+V keeps the selected code selected, at its place in the other layout:
+# the copy is the code highlighted, and the arrows go on from it.
+key ctrl+v
+key ctrl+h; check_clipboard "Ctrl+V keeps 0x80 selected" "80"
+key Down
+key ctrl+h; check_clipboard "codes running down: Down from 0x80 reaches 0x81" "81"
+key ctrl+v
+key ctrl+h; check_clipboard "Ctrl+V back keeps 0x81 selected" "81"
+key Left
+key ctrl+h; check_clipboard "codes running across: Left from 0x81 reaches 0x80" "80"
+
 # The name files, written beside the program.
 size_of() { stat -c %s "$1" 2>/dev/null; }
 key ctrl+g

@@ -5,13 +5,15 @@
 # kept measurements (every size 40,000) gives the window neither another size
 # nor another place. Under a Wayland compositor (weston, headless), which
 # never tells a program where its windows are, the stored position stays as
-# it was, and one off every screen is brought back all the same.
+# it was, and one off every screen is brought back all the same. With a
+# window manager (openbox) the position is the frame's, title bar included.
 #
 #   window_position_test.sh <path of the built charthos>
 . "$(dirname "$0")/desktop_lib.sh"
 trap 'cleanup_wayland; cleanup' EXIT
 
 cleanup_wayland() {
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null
   [ -n "${RUNTIME:-}" ] && rm -rf "$RUNTIME"
   return 0
@@ -71,6 +73,39 @@ wait_for fitted
 check "a damaged measurement cache: size and place" "300 200 $width $height" "$(window_geometry)"
 close_window "a damaged measurement cache"
 check "a damaged measurement cache: the stored position" "300 200" "$(stored Left) $(stored Top)"
+
+# With openbox: the frame stands where the position says, the client area
+# inside it, and a damaged cache changes nothing of either.
+start_wm openbox || { finish; exit 1; }
+# "<x> <y>" of the window's frame, from its client area and the frame extents.
+frame_position() {
+  local x y extents left right top bottom
+  read -r x y _ _ < <(window_geometry)
+  extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  echo "$((x - left)) $((y - top))"
+}
+for cache_state in measured damaged; do
+  [ "$cache_state" == damaged ] && sed -i -E 's/\t-?[0-9]+$/\t40000/' "$cache"
+  stores 300 200
+  start_program || continue
+  at_place() { [ "$(frame_position)" == "300 200" ]; }
+  wait_for at_place
+  check "openbox, $cache_state cache: the frame's place" "300 200" "$(frame_position)"
+  check "openbox, $cache_state cache: the size" "$width $height" "$(window_geometry | cut -d' ' -f3,4)"
+  close_window "openbox, $cache_state cache"
+  check "openbox, $cache_state cache: the stored position" "300 200" "$(stored Left) $(stored Top)"
+done
+stores -5000 -5000
+start_program || { finish; exit 1; }
+read -r x y < <(frame_position)
+check_true "openbox, stored off the screen: the title bar is on the screen" \
+  test "$x" -ge 0 -a "$y" -ge 0 -a "$x" -lt "$screen_width" -a "$y" -lt "$screen_height"
+close_window "openbox, stored off the screen"
+check "openbox, stored off the screen: the position shown is stored" "$x $y" \
+  "$(stored Left) $(stored Top)"
+kill "$WM_PID"
+WM_PID=
 
 # Under weston. The program shows its window once the compositor has
 # configured its surface; SIGTERM then closes it as its close box would.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "support/ansi_text.h"
 
@@ -160,6 +162,56 @@ INSTANTIATE_TEST_SUITE_P(
                     SameTextCase{"DoubleByteThenLetter", "\x82\x6Cx", "\x82\x6CX", true},
                     SameTextCase{"SingleByteKatakanaExactly", "\xB1", "\xB1", true},
                     SameTextCase{"LeadByteAtTheEnd", "a\x82", "A\x82", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lead bytes as Windows defines its code pages: code page 932's two
+// ranges, every byte from 0x81 in the Chinese and Korean code pages, Johab's
+// three ranges, none in a single-byte code page.
+TEST(LeadBytesOf, FollowsTheCodePage) {
+  const std::array<bool, 256>& sjis = platform::LeadBytesOf(932);
+  for (int b = 0; b < 256; ++b) {
+    const bool expected = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    EXPECT_EQ(sjis[static_cast<std::size_t>(b)], expected) << std::hex << b;
+  }
+  for (const int codePage : {936, 949, 950}) {
+    const std::array<bool, 256>& lead = platform::LeadBytesOf(codePage);
+    for (int b = 0; b < 256; ++b)
+      EXPECT_EQ(lead[static_cast<std::size_t>(b)], b >= 0x81 && b <= 0xFE)
+          << codePage << " " << std::hex << b;
+  }
+  const std::array<bool, 256>& johab = platform::LeadBytesOf(1361);
+  for (int b = 0; b < 256; ++b) {
+    const bool expected =
+        (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xDE) || (b >= 0xE0 && b <= 0xF9);
+    EXPECT_EQ(johab[static_cast<std::size_t>(b)], expected) << std::hex << b;
+  }
+  for (const int codePage : {1252, 1251, 874}) {
+    const std::array<bool, 256>& lead = platform::LeadBytesOf(codePage);
+    EXPECT_EQ(std::count(lead.begin(), lead.end(), true), 0) << codePage;
+  }
+}
+
+struct ReplacedCase {
+  const char* name;
+  const char* bytes;
+  int codePage;
+  std::vector<bool> lead;
+};
+
+class ReplacedBytesTest : public testing::TestWithParam<ReplacedCase> {};
+
+TEST_P(ReplacedBytesTest, TellLeadBytesFromUnassignedBytes) {
+  EXPECT_EQ(platform::ReplacedBytesAreLead(GetParam().bytes, GetParam().codePage), GetParam().lead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ReplacedBytesTest,
+    testing::Values(ReplacedCase{"LoneLeadByte", " \x81 ", 932, {true}},
+                    ReplacedCase{"WholeCharacter", "\x81\x40", 932, {}},
+                    ReplacedCase{"LeadByteBeforeABlank", "\x81 A", 932, {true}},
+                    ReplacedCase{"UnassignedThenLead", "\xFD\x9F", 932, {false, true}},
+                    ReplacedCase{"CharactersOnly", "A\xB1", 932, {}},
+                    ReplacedCase{"SingleByteUnassigned", "\x81\x8D", 1252, {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What Orca, with its default settings, speaks as the user starts the
-# program, walks the chart and toggles the view options: every move speaks
-# the code reached and no other cell; a toggle speaks the chart's new size,
-# then the current code.
+# program, walks the chart, toggles the view options and reads the status
+# bar: every move speaks the code reached and no other cell; a toggle speaks
+# the chart's new size, then the current code; each status panel says what
+# it shows.
 #
 #   orca_chart_test.sh <path of the built charthos>
 . "$(dirname "$0")/orca_lib.sh"
@@ -67,5 +68,12 @@ check "vertical: Down speaks the next code" "11, DC1, DEVICE CONTROL ONE." \
   "$(cell_utterances <<<"$spoken" | head -n 1)"
 check "vertical: the cell's place is read after it" "row *1, column 1*" \
   "$(grep -F -A1 -- "11, DC1" <<<"$spoken" | tail -n 1)"
+
+# ---- the status bar: Orca's command (Orca+Enter of the keypad, twice) -------
+spoken=$(orca_keys_speech Insert+KP_Enter Insert+KP_Enter)
+check "the status bar is read by its name" "Selected code statusbar." \
+  "$(grep -F "Selected code" <<<"$spoken")"
+check "each panel says what it is" "hex 11.|decimal 17.|octal 021.|binary 00010001.|" \
+  "$(grep -E '^(hex|decimal|octal|binary) ' <<<"$spoken" | tr '\n' '|')"
 
 finish

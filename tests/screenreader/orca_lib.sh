@@ -112,7 +112,12 @@ orca_stop() {
 
 # Ends Orca and the program, waiting for the program to have written its
 # settings before desktop_lib's cleanup removes its folder.
+# After a failed check, what Orca spoke is shown.
 orca_cleanup() {
+  if [ "${failed:-0}" -gt 0 ] && [ -s "${ORCA_LOG:-}" ]; then
+    echo "--- what Orca spoke"
+    orca_speech_since 0
+  fi
   orca_stop
   if [ -n "${PROGRAM_PID:-}" ]; then
     kill "$PROGRAM_PID" 2>/dev/null

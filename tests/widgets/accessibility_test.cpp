@@ -111,7 +111,7 @@ TEST_F(AccessibleGrid, CellsAreNamedByTheProgramOrElseByTheirTextWithoutPadding)
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "ESC");
   EXPECT_EQ(Name(Cells()->cellAt(9, 0)), "HT");
   grid().OnGetCellName = [](int col, int row) {
-    return col == 12 && row == 2 ? std::string("1B, ESC, ESCAPE") : std::string();
+    return core::Utf8Text(col == 12 && row == 2 ? "1B, ESC, ESCAPE" : "");
   };
   EXPECT_EQ(Name(Cells()->cellAt(27, 0)), "1B, ESC, ESCAPE");
   EXPECT_EQ(Name(Cells()->cellAt(65, 0)), "A");  // an empty name falls back to the text
@@ -231,6 +231,34 @@ TEST(AccessibleStatusBar, PanelsAreStaticTextsNamedByWhatTheyShow) {
   EXPECT_EQ(iface->child(2)->role(), QAccessible::StaticText);
   EXPECT_EQ(iface->indexOfChild(iface->child(2)), 2);
   EXPECT_EQ(iface->child(3), nullptr);
+}
+
+// A label says what a panel is; the text interface gives what it shows.
+TEST(AccessibleStatusBar, ALabelledPanelIsNamedByLabelAndTextAndItsTextIsWhatItShows) {
+  TForm form;
+  auto* bar = new TStatusBar(&form, 3);
+  bar->SetAccessibleName("Selected code");
+  bar->SetPanelLabel(0, "hex");
+  bar->SetPanelLabel(1, "decimal");
+  bar->SetPanelText(0, " 1B");
+  bar->SetPanelText(1, "27 ");
+  bar->SetPanelText(2, " ESC \"ESCAPE\"");
+  QAccessibleInterface* iface = Of(*bar);
+  EXPECT_EQ(Name(iface), "Selected code");
+  EXPECT_EQ(Name(iface->child(0)), "hex 1B");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 27");
+  EXPECT_EQ(Name(iface->child(2)), "ESC \"ESCAPE\"");  // no label: the text alone
+
+  QAccessibleTextInterface* text = iface->child(1)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 2);
+  EXPECT_EQ(text->text(0, -1).toStdString(), "27");
+  EXPECT_EQ(text->text(1, 2).toStdString(), "7");
+  EXPECT_EQ(text->text(-5, 99).toStdString(), "27");
+  bar->SetPanelText(1, "255 ");
+  EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "255");
+  EXPECT_EQ(Name(iface->child(1)), "decimal 255");
+  EXPECT_EQ(bar->PanelText(1), "255 ");  // what the panel shows is unchanged
 }
 
 TEST(AccessibleStatusBar, PanelsLieSideBySideTheLastToTheEnd) {

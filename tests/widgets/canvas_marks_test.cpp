@@ -1,8 +1,8 @@
 // Bytes that the window font cannot show as a character of their own: every
 // control byte of raw-code mode is drawn as one and the same box, tab and
-// line breaks included; every byte that is no character in code page 932 (a
-// lone lead byte, an unassigned byte) of 8-bit mode as a dimmed mark of its
-// own, never as the replacement character.
+// line breaks included; every byte that is no character in code page 932 of
+// 8-bit mode as a dimmed mark of its own, never as the replacement character:
+// a lone lead byte as one mark, an unassigned byte as another.
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,10 @@ std::vector<int> ControlBytes() {
 
 // 0x80, 0xA0 and 0xFD-0xFF are unassigned in code page 932; 0x81-0x9F and
 // 0xE0-0xFC open a double-byte character and are nothing alone.
-std::vector<int> NonCharacterBytes() {
-  std::vector<int> bytes{0x80, 0xA0, 0xFD, 0xFE, 0xFF};
+std::vector<int> UnassignedBytes() { return {0x80, 0xA0, 0xFD, 0xFE, 0xFF}; }
+
+std::vector<int> LeadBytes() {
+  std::vector<int> bytes;
   for (int b = 0x81; b <= 0x9F; ++b) bytes.push_back(b);
   for (int b = 0xE0; b <= 0xFC; ++b) bytes.push_back(b);
   return bytes;
@@ -109,17 +111,29 @@ TEST(CanvasMarks, TheControlMarkIsCentredInTheCell) {
   EXPECT_NEAR(box.left() - kCell.Left, kCell.Right - 1 - box.right(), 2);
 }
 
-TEST(CanvasMarks, AByteThatIsNoCharacterShowsADimmedMarkNotTheReplacementCharacter) {
-  ASSERT_EQ(NonCharacterBytes().size(), 65U);
-  const QImage mark = DrawCell(BlankByteBlank(0x81));
-  const InkSeen ink = Ink(mark);
-  ASSERT_FALSE(ink.box.isEmpty()) << "the mark is invisible";
-  EXPECT_GT(ink.darkest, 64) << "the mark is dimmed";
-  EXPECT_NE(mark, DrawUnicode(QString::fromUtf8(" \uFFFD ")));
-  EXPECT_NE(mark, DrawCell(BlankByteBlank(0x01))) << "looks like a control byte";
-  for (const int byte : NonCharacterBytes()) {
-    EXPECT_EQ(DrawCell(BlankByteBlank(byte)), mark) << "byte " << byte;
+// Lead bytes and unassigned bytes each have a dimmed mark of their own: the
+// one can be told from the other, and neither looks like a control byte or
+// the replacement character.
+TEST(CanvasMarks, LeadBytesAndUnassignedBytesShowDimmedMarksThatDiffer) {
+  const QImage unassigned = DrawCell(BlankByteBlank(0x80));
+  const QImage lead = DrawCell(BlankByteBlank(0x81));
+  for (const QImage& mark : {unassigned, lead}) {
+    const InkSeen ink = Ink(mark);
+    ASSERT_FALSE(ink.box.isEmpty()) << "the mark is invisible";
+    EXPECT_GT(ink.darkest, 64) << "the mark is dimmed";
+    EXPECT_NE(mark, DrawUnicode(QString::fromUtf8(" \uFFFD ")));
+    EXPECT_NE(mark, DrawCell(BlankByteBlank(0x01))) << "looks like a control byte";
   }
+  EXPECT_NE(lead, unassigned);
+  for (const int byte : UnassignedBytes())
+    EXPECT_EQ(DrawCell(BlankByteBlank(byte)), unassigned) << "byte " << byte;
+  for (const int byte : LeadBytes())
+    EXPECT_EQ(DrawCell(BlankByteBlank(byte)), lead) << "byte " << byte;
+}
+
+// A lead byte followed by its trail is the character they make, no mark.
+TEST(CanvasMarks, ALeadByteWithItsTrailIsTheCharacterTheyMake) {
+  EXPECT_EQ(DrawCell("\x82\xA0"), DrawUnicode(QString::fromUtf8("あ")));
 }
 
 TEST(CanvasMarks, CharactersOfTheCodePageAreDrawnByTheFont) {

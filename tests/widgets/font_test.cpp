@@ -167,5 +167,31 @@ TEST(ShiftState, CombinesModifiersAndHeldButtons) {
             ssLeft | ssMiddle);
 }
 
+// Alike is one glyph, or glyphs of one outline: DejaVu Sans draws the Latin
+// A and the Greek Alpha from the same outline under two glyphs. The IPA
+// faces draw the backslash as a backslash, not as the yen sign.
+struct AlikeCase {
+  const char* face;
+  char32_t a;
+  char32_t b;
+  bool alike;
+};
+
+TEST(Fonts, DrawsAlikeComparesTheGlyphsTheFaceDraws) {
+  for (const AlikeCase& c :
+       {AlikeCase{"DejaVu Sans", U'A', U'A', true}, AlikeCase{"DejaVu Sans", U'A', U'\u0391', true},
+        AlikeCase{"DejaVu Sans", U'A', U'B', false},
+        AlikeCase{"DejaVu Sans", U'\\', U'\u00A5', false},
+        AlikeCase{"IPAGothic", U'\\', U'\u00A5', false},
+        AlikeCase{"IPAGothic", U'~', U'\u203E', false},
+        AlikeCase{"IPAGothic", U'A', U'\u0391', false},
+        // a character no face here has
+        AlikeCase{"DejaVu Sans", U'\U000E0100', U'\U000E0100', false}}) {
+    EXPECT_EQ(DrawsAlike(FontNamed(c.face), c.a, c.b), c.alike)
+        << c.face << " U+" << std::hex << static_cast<unsigned>(c.a) << " U+"
+        << static_cast<unsigned>(c.b);
+  }
+}
+
 }  // namespace
 }  // namespace widgets

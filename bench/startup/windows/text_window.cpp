@@ -2,7 +2,14 @@
 // one line of Japanese in the program's default face ("ＭＳ Ｐゴシック",
 // 12 pixels, Shift-JIS character set), what any window showing Japanese names
 // must at least do. Linked as charthos.exe is (static, GUI subsystem).
+// Built a second time with CHARTHOS_FLOOR_STATUS_BAR (floor_win32_bar.exe):
+// the same window with a common-controls status bar and the program's
+// manifest (common controls 6), what the Windows window's status bar costs.
 #include "platform/windowsheaders.h"
+#ifdef CHARTHOS_FLOOR_STATUS_BAR
+// After windows.h, which it needs.
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -43,6 +50,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   HWND window =
       CreateWindowExW(0, L"FloorText", L"Floor", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
                       CW_USEDEFAULT, CW_USEDEFAULT, 400, 120, nullptr, nullptr, instance, nullptr);
+#ifdef CHARTHOS_FLOOR_STATUS_BAR
+  CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 60, 400, 20, window, nullptr,
+                  instance, nullptr);
+#endif
   ShowWindow(window, show);
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/charsets.h"
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/shared/canvasmarks.h"
@@ -32,13 +33,18 @@ void DrawMark(QPainter& painter, CanvasMark mark, int x, int baseline, const QFo
   if (box.width < 1 || box.height < 1) return;
   QColor pen = color;
   Qt::PenStyle style = Qt::SolidLine;
-  if (mark == CanvasMark::NoCharacter) {
-    pen.setAlphaF(0.6F * color.alphaF());
-    style = Qt::DotLine;
-  }
+  if (mark != CanvasMark::Control) pen.setAlphaF(0.6F * color.alphaF());
+  if (mark == CanvasMark::NoCharacter) style = Qt::DotLine;
   painter.setPen(QPen(pen, 1, style));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRect(box.left, box.top, box.width, box.height));
+  const QRect outline(box.left, box.top, box.width, box.height);
+  if (mark == CanvasMark::LeadByte) {
+    const QPoint corners[] = {outline.topRight(), outline.topLeft(), outline.bottomLeft(),
+                              outline.bottomRight()};
+    painter.drawPolyline(corners, 4);
+  } else {
+    painter.drawRect(outline);
+  }
 }
 
 }  // namespace
@@ -51,8 +57,9 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const QString text =
       detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
-  const std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::u16string_view(
+  std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::u16string_view(
       reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   int x = rect.Left;

@@ -313,10 +313,15 @@ class StyleKeeper : public QObject {
   bool selecting_ = false;
 };
 
-// The dialog's family and style lists, the first two of its three lists.
+// The dialog's family and style lists are the first two of its three lists;
+// a dialog built otherwise (the first list's entry is no installed family)
+// is left as the toolkit made it.
 void KeepStyleAcrossFamilies(QFontDialog& dialog) {
   const QList<QListView*> lists = dialog.findChildren<QListView*>();
-  if (lists.size() < 3) return;
+  if (lists.size() < 3 || qobject_cast<QStringListModel*>(lists[1]->model()) == nullptr ||
+      !QFontDatabase::families().contains(lists[0]->currentIndex().data().toString())) {
+    return;
+  }
   new StyleKeeper(dialog, *lists[0], *lists[1]);
 }
 

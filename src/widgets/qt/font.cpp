@@ -1,6 +1,10 @@
 #include "widgets/font.h"
 
+#include <string>
+
 #include <QFontMetrics>
+#include <QPainterPath>
+#include <QRawFont>
 
 #include "widgets/qt/desktop/measurements_p.h"
 #include "widgets/qt/qtconvert_p.h"
@@ -18,6 +22,15 @@ int TextWidth(const TFont& font, const std::string& ansiText) {
     return QFontMetrics(detail::ToQFont(font))
         .horizontalAdvance(detail::CharsetToQString(ansiText, font.Charset()));
   });
+}
+
+bool DrawsAlike(const TFont& font, char32_t a, char32_t b) {
+  const QRawFont face = QRawFont::fromFont(detail::ToQFont(font));
+  if (!face.isValid()) return false;
+  const QList<quint32> glyphs =
+      face.glyphIndexesForString(QString::fromUcs4(std::u32string{a, b}.data(), 2));
+  if (glyphs.size() != 2 || glyphs[0] == 0 || glyphs[1] == 0) return false;
+  return glyphs[0] == glyphs[1] || face.pathForGlyph(glyphs[0]) == face.pathForGlyph(glyphs[1]);
 }
 
 platform::TColor ColorToRGB(platform::TColor color) {

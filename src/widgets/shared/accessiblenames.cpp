@@ -1,6 +1,7 @@
 #include "widgets/shared/accessiblenames.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/ansi.h"
 #include "widgets/menu.h"
@@ -83,8 +84,8 @@ std::string SpokenText(std::string_view utf8Text) {
 std::string AccessibleCellName(const TStringGrid& grid, int col, int row) {
   const bool header = col < grid.FixedCols() || row < grid.FixedRows();
   if (!header && grid.OnGetCellName) {
-    const std::string name = grid.OnGetCellName(col, row);
-    if (!name.empty()) return platform::AnsiToUtf8(name).Units();
+    core::Utf8Text name = grid.OnGetCellName(col, row);
+    if (!name.empty()) return std::move(name).Units();
   }
   return SpokenText(platform::AnsiToUtf8(grid.Cells(col, row)).UnitsView());
 }
@@ -125,8 +126,14 @@ std::string AccessibleCellPlace(const TStringGrid& grid, int col, int row) {
   return "row " + AccessibleCellName(grid, 0, row) + ", column " + AccessibleCellName(grid, col, 0);
 }
 
-std::string AccessiblePanelName(const TStatusBar& bar, int index) {
+std::string AccessiblePanelText(const TStatusBar& bar, int index) {
   return SpokenText(platform::AnsiToUtf8(bar.PanelText(index)).UnitsView());
+}
+
+std::string AccessiblePanelName(const TStatusBar& bar, int index) {
+  const std::string& label = bar.PanelLabel(index);
+  if (label.empty()) return AccessiblePanelText(bar, index);
+  return platform::AnsiToUtf8(label).Units() + " " + AccessiblePanelText(bar, index);
 }
 
 std::string AccessibleMenuItemName(const TMenuItem& item) {

@@ -54,7 +54,11 @@ std::string SpokenText(std::string_view utf8Text);
 // (OnGetCellName), else by its spoken text; a header by its spoken text.
 std::string AccessibleCellName(const TStringGrid& grid, int col, int row);
 
-// The name of a status panel: its spoken text.
+// The text of a status panel as read out: its shown text without padding.
+std::string AccessiblePanelText(const TStatusBar& bar, int index);
+
+// The name of a status panel: its label, if it has one, before its spoken
+// text ("hex 1B").
 std::string AccessiblePanelName(const TStatusBar& bar, int index);
 
 // The name of a menu item: its spoken caption (the shortcut is read apart).

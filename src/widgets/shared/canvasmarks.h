@@ -5,16 +5,20 @@
 // the font has (an empty advance for a tab or a line break, a box for other
 // control characters, "�" for a lone lead byte):
 // - a control character (C0, DEL, C1): an outlined box in the text colour;
-// - a byte that is no character in the font's code page (a lead byte with
-//   no trail, an unassigned byte): the same box dotted and dimmed.
+// - an unassigned byte of the font's code page: the same box dotted and
+//   dimmed;
+// - a lead byte without its trail: a dimmed box open on its right, where
+//   the character it opens would go on.
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "platform/ansi.h"
+
 namespace widgets::detail {
 
-enum class CanvasMark { None, Control, NoCharacter };
+enum class CanvasMark { None, Control, NoCharacter, LeadByte };
 
 // Stands, between decoding and drawing, for a byte that is no character. A
 // noncharacter of Unicode: no code page decodes to it.
@@ -47,6 +51,19 @@ std::vector<TextPiece> SplitAtMarks(std::basic_string_view<Char> text) {
     }
   }
   return pieces;
+}
+
+// Tells the marks of the bytes of `ansiText` that are no character in code
+// page `codePage` apart: lead bytes from unassigned bytes. Should the decoder
+// have replaced other bytes than expected, the marks stay as they are.
+inline void MarkLeadBytes(std::vector<TextPiece>& pieces, std::string_view ansiText, int codePage) {
+  const std::vector<bool> lead = platform::ReplacedBytesAreLead(ansiText, codePage);
+  std::size_t next = 0;
+  for (TextPiece& piece : pieces) {
+    if (piece.mark != CanvasMark::NoCharacter) continue;
+    if (next >= lead.size()) return;
+    if (lead[next++]) piece.mark = CanvasMark::LeadByte;
+  }
 }
 
 // A mark's box: on the baseline, as high as three quarters of the ascent,

@@ -38,17 +38,26 @@ COLORREF Blend(COLORREF front, COLORREF back, int frontPercent) {
              mix(GetBValue(front), GetBValue(back)));
 }
 
-// The dotted box at 60 % of the colour.
+// The dotted box and the open one at 60 % of the colour.
 void DrawMark(HDC dc, CanvasMark mark, int x, int baseline, int ascent, COLORREF color,
               COLORREF background) {
   const detail::MarkBox box = detail::MarkBoxAt(x, baseline, MarkAdvance(dc), ascent);
   if (box.width < 1 || box.height < 1) return;
   const bool dotted = mark == CanvasMark::NoCharacter;
+  const bool dimmed = mark != CanvasMark::Control;
   HPEN pen =
-      CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dotted ? Blend(color, background, 60) : color);
+      CreatePen(dotted ? PS_DOT : PS_SOLID, 1, dimmed ? Blend(color, background, 60) : color);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, box.left, box.top, box.left + box.width + 1, box.top + box.height + 1);
+  const int right = box.left + box.width;
+  const int bottom = box.top + box.height;
+  if (mark == CanvasMark::LeadByte) {
+    const POINT corners[] = {
+        {right, box.top}, {box.left, box.top}, {box.left, bottom}, {right + 1, bottom}};
+    Polyline(dc, corners, 4);
+  } else {
+    Rectangle(dc, box.left, box.top, right + 1, bottom + 1);
+  }
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
   DeleteObject(pen);
@@ -67,7 +76,8 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
       ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
-  const std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::wstring_view(text));
+  std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::wstring_view(text));
+  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);

@@ -43,6 +43,17 @@ int TextWidth(const TFont& font, const std::string& ansiText) {
   return static_cast<int>(size.cx);
 }
 
+// GDI tells the glyphs, not their outlines: alike means one glyph.
+bool DrawsAlike(const TFont& font, char32_t a, char32_t b) {
+  if (a > 0xFFFF || b > 0xFFFF) return false;
+  const wchar_t chars[2] = {static_cast<wchar_t>(a), static_cast<wchar_t>(b)};
+  WORD glyphs[2] = {};
+  const MeasuringDc dc(font);
+  if (GetGlyphIndicesW(dc.get(), chars, 2, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+    return false;
+  return glyphs[0] != 0xFFFF && glyphs[1] != 0xFFFF && glyphs[0] == glyphs[1];
+}
+
 platform::TColor ColorToRGB(platform::TColor color) {
   if (!platform::IsSystemColor(color)) return color;
   return static_cast<platform::TColor>(detail::ToColorRef(color));

@@ -12,8 +12,8 @@ namespace widgets::detail {
 
 namespace {
 
-// How long the focus rests on the table after a change of shape.
-constexpr int kCellFocusDelayMs = 250;
+// How long the focus rests on the table after a change of shape at most.
+constexpr int kCellFocusLatestMs = 1000;
 
 GridAccessible* TableOf(QWidget* grid) {
   return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
@@ -89,7 +89,22 @@ QString GridAccessible::rowDescription(int row) const {
   return QString::fromStdString(AccessibleCellPlace(*grid_, col, gridRow));
 }
 
-int GridAccessible::rowCount() const { return AccessibleDataCellCount(*grid_); }
+int GridAccessible::rowCount() const {
+  if (cellFocusAwaited_) {
+    QWidget* grid = widget();
+    QTimer::singleShot(0, grid, [grid] {
+      if (GridAccessible* awaiting = TableOf(grid)) awaiting->FocusAwaitedCell();
+    });
+  }
+  return AccessibleDataCellCount(*grid_);
+}
+
+void GridAccessible::FocusAwaitedCell() {
+  if (!cellFocusAwaited_) return;
+  cellFocusAwaited_ = false;
+  resetPending_ = false;
+  if (widget()->hasFocus()) AnnounceFocus();
+}
 
 int GridAccessible::ReadingIndexOfGridIndex(int gridIndex) const {
   if (gridIndex < 0) return -1;
@@ -115,7 +130,17 @@ void GridAccessible::AnnounceMove(int fromGridIndex, int toGridIndex) {
   QAccessibleEvent selected(widget(), QAccessible::Selection);
   selected.setChild(ReadingIndexOfGridIndex(toGridIndex));
   QAccessible::updateAccessibility(&selected);
-  if (widget()->hasFocus()) AnnounceFocus();
+  // The focus goes once to where the moves of one event end: a wrap is two
+  // moves, and a reader is to hear the cell it ends on, not the one between.
+  if (!widget()->hasFocus() || focusPending_) return;
+  focusPending_ = true;
+  QWidget* grid = widget();
+  QTimer::singleShot(0, grid, [grid] {
+    GridAccessible* table = TableOf(grid);
+    if (table == nullptr) return;
+    table->focusPending_ = false;
+    if (grid->hasFocus() && !table->resetPending_) table->AnnounceFocus();
+  });
 }
 
 void GridAccessible::AnnounceFocus() {
@@ -145,16 +170,15 @@ void GridAccessible::AnnounceReset() {
     selected.setChild(table->CurrentReadingIndex());
     QAccessible::updateAccessibility(&selected);
     if (!grid->hasFocus()) return;
+    table->resetPending_ = true;  // moves meanwhile end on the cell focused next
     QAccessibleEvent tableFocus(grid, QAccessible::Focus);
     QAccessible::updateAccessibility(&tableFocus);
     // A screen reader drops a focus event when a newer one is already
-    // waiting (Orca does): the cell's comes once the table's has been read.
-    table->resetPending_ = true;
-    QTimer::singleShot(kCellFocusDelayMs, grid, [grid] {
-      GridAccessible* focused = TableOf(grid);
-      if (focused == nullptr) return;
-      focused->resetPending_ = false;
-      if (grid->hasFocus()) focused->AnnounceFocus();
+    // waiting (Orca does): the cell's waits until the reader reads the
+    // table's size, or for a while when none does.
+    table->cellFocusAwaited_ = true;
+    QTimer::singleShot(kCellFocusLatestMs, grid, [grid] {
+      if (GridAccessible* awaiting = TableOf(grid)) awaiting->FocusAwaitedCell();
     });
   });
 }

@@ -74,6 +74,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
+  // Gives the current cell the focus the table holds since a change of shape.
+  void FocusAwaitedCell();
   // The reading index of a grid child index, -1 for none.
   int ReadingIndexOfGridIndex(int gridIndex) const;
   int CurrentReadingIndex() const;
@@ -82,6 +84,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable PartRegistry<std::pair<int, int>> cells_;
   mutable int cellsGeneration_ = -1;  // the grid's shape the cells were made for
   bool resetPending_ = false;
+  bool cellFocusAwaited_ = false;
+  bool focusPending_ = false;  // a move's focus, given once the event is done
 };
 
 // One data cell of the grid (role Cell, with the table-cell interface), of

@@ -1,7 +1,9 @@
 #include "widgets/qt/accessibility/accessiblestatusbar_p.h"
 
 #include <QWidget>
+
 #include <QWindow>
+#include <algorithm>
 
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/qtconvert_p.h"
@@ -11,6 +13,12 @@ namespace widgets::detail {
 
 StatusBarAccessible::StatusBarAccessible(QWidget* widget, const TStatusBar* bar)
     : QAccessibleWidget(widget, QAccessible::StatusBar), bar_(bar) {}
+
+QString StatusBarAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name && !bar_->AccessibleName().empty())
+    return AnsiToQString(bar_->AccessibleName());
+  return QAccessibleWidget::text(type);
+}
 
 int StatusBarAccessible::childCount() const { return bar_->PanelCount(); }
 
@@ -40,10 +48,16 @@ bool StatusPanelAccessible::isValid() const {
   return widget() != nullptr && index_ < bar_->PanelCount();
 }
 
-// The panel's text without the blank that sets it off from its bevel.
+// Named by its label and its text without the blank that sets it off from
+// its bevel.
 QString StatusPanelAccessible::text(QAccessible::Text type) const {
   if (type != QAccessible::Name || !isValid()) return {};
   return QString::fromStdString(AccessiblePanelName(*bar_, index_));
+}
+
+QString StatusPanelAccessible::ShownText() const {
+  if (!isValid()) return {};
+  return QString::fromStdString(AccessiblePanelText(*bar_, index_));
 }
 
 // The panel's whole span, from the top of the bar to its bottom.
@@ -62,6 +76,33 @@ QAccessible::State StatusPanelAccessible::state() const {
   else if (!widget()->isVisible())
     state.invisible = true;
   return state;
+}
+
+void* StatusPanelAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return nullptr;
+}
+
+void StatusPanelAccessible::selection(int /*selectionIndex*/, int* startOffset,
+                                      int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = 0;
+}
+
+QString StatusPanelAccessible::text(int startOffset, int endOffset) const {
+  const QString shown = ShownText();
+  const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
+  const qsizetype end =
+      endOffset < 0 ? shown.size() : std::clamp<qsizetype>(endOffset, start, shown.size());
+  return shown.mid(start, end - start);
+}
+
+int StatusPanelAccessible::characterCount() const { return static_cast<int>(ShownText().size()); }
+
+QString StatusPanelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = offset;
+  *endOffset = offset;
+  return {};
 }
 
 void AnnouncePanelText(QWidget* statusBar, int index) {
