@@ -99,7 +99,6 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
   return choices;
 }
 
-
 void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   const core::ReadingContext context = core::MakeReadingContext(
       ChartCharacters(), [](std::string_view ansi) { return platform::AnsiToUtf8(ansi); });

@@ -206,10 +206,10 @@ TEST_F(GoToTest, TheEmptyTextShowsExampleNotations) {
     spoken = Line(box).accessibleDescription().toStdString();
     box.close();
   });
-  EXPECT_EQ(shown, (std::vector<std::string>{"Type a code in any notation, for example ESC as:",
-                                             "1B – hexadecimal", "0x1b – hexadecimal",
-                                             "^[ – caret notation", "\\e – escape sequence",
-                                             "ESC – mnemonic", "27 – decimal"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Type a code in any notation, for example ESC as:", "1B – hexadecimal",
+                       "0x1b – hexadecimal", "^[ – caret notation", "\\e – escape sequence",
+                       "ESC – mnemonic", "27 – decimal"}));
   EXPECT_EQ(spoken, "Type a code in any notation, for example ESC as 1B, 0x1b, ^[, \\e, ESC, 27");
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -21,7 +22,9 @@
 #include <vector>
 
 #include "support/open_watcher.h"
+#include "widgets/form.h"
 #include "widgets/lookupdialog.h"
+#include "widgets/qt/control_p.h"
 
 namespace widgets {
 namespace {
@@ -365,6 +368,33 @@ TEST_F(LookupBox, ALongChoiceWrapsInsideTheList) {
   EXPECT_GE(longRow.height(), 2 * shortRow.height() - 2);
   EXPECT_FALSE(minimise);
   EXPECT_FALSE(maximise);
+}
+
+// The box stands beside the window, clear of the chart, where the screen
+// has room for it; else it falls back to the other side.
+TEST_F(LookupBox, OpensBesideItsOwnersWindow) {
+  for (const int left : {20, 400}) {
+    TForm owner;
+    owner.SetLeft(left);
+    owner.SetTop(30);
+    owner.SetClientWidth(300);
+    owner.SetClientHeight(200);
+    owner.Show();
+    QWidget& window = detail::QtWidget(owner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect ownerFrame = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    QRect boxFrame;
+    testing_support::WithModal<QDialog>([&] { dialog_.Execute(&owner); },
+                                        [&](QDialog& box) {
+                                          boxFrame = box.frameGeometry();
+                                          box.reject();
+                                        });
+    EXPECT_FALSE(boxFrame.intersects(ownerFrame)) << left;
+    EXPECT_TRUE(area.contains(boxFrame)) << left;
+    EXPECT_EQ(boxFrame.top(), ownerFrame.top()) << left;
+    EXPECT_LE(boxFrame.width(), 360) << left;
+  }
 }
 
 }  // namespace

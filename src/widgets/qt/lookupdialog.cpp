@@ -265,8 +265,10 @@ class LookupBox : public QDialog {
   // The choice Up, Down or the mouse picked, with its place in the list.
   void DescribePick(int row) {
     if (!hasChoices_ || row < 0) return;
-    Describe(QStringLiteral("%1 of %2: %3").arg(row + 1).arg(list_->count()).arg(
-        list_->item(row)->text()));
+    Describe(QStringLiteral("%1 of %2: %3")
+                 .arg(row + 1)
+                 .arg(list_->count())
+                 .arg(list_->item(row)->text()));
   }
 
   void SayNothingToTake() {
