@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstddef>
 #include <functional>
 
 #include <QAction>
@@ -200,6 +203,43 @@ TEST_F(PopupMenu, ShownItemsCarryTheirNames) {
 
   EXPECT_EQ(hexText, "&H) 41\tCtrl+H");
   EXPECT_EQ(eightBitsText, "8 b&its\tCtrl+I");
+}
+
+// Opens the menu, then its submenu, lets both paint, and closes them, as a
+// user who looks into the submenu and changes their mind.
+void OpenSubmenuAndClose(TPopupMenu& popup) {
+  const auto watcher = WhenMenuOpen([](QMenu& menu) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_P);
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(submenu != nullptr && submenu != &menu) << "the submenu did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(submenu));
+    QApplication::processEvents();  // paints both, the submenu's item highlighted
+    QTest::keyClick(submenu, Qt::Key_Escape);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  });
+  popup.Popup(20, 20);
+  ASSERT_TRUE(watcher->Seen()) << "the menu did not open";
+  QApplication::processEvents();
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// Everything an opening creates goes when the menu closes: a menu opened all
+// day keeps the memory of the first few openings. Each opening used to leave
+// about 1 KB behind; the margin allows a few dozen bytes.
+TEST_F(PopupMenu, OpeningTheSubmenuAgainAndAgainKeepsNoMemory) {
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_NO_FATAL_FAILURE(OpenSubmenuAndClose(menu_));
+  }
+  const std::size_t before = HeapInUse();
+  constexpr int kOpenings = 300;
+  for (int i = 0; i < kOpenings; ++i) {
+    ASSERT_NO_FATAL_FAILURE(OpenSubmenuAndClose(menu_));
+  }
+  const std::size_t after = HeapInUse();
+  const std::size_t grown = after > before ? after - before : 0;
+  EXPECT_LT(grown, std::size_t{kOpenings} * 100) << "bytes kept per opening: " << grown / kOpenings;
 }
 
 }  // namespace

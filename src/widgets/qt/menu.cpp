@@ -3,10 +3,15 @@
 #include "widgets/menu.h"
 
 #include <map>
+#include <vector>
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "widgets/application.h"
@@ -30,7 +35,60 @@ QString ActionText(const TMenuItem& item) {
   return text;
 }
 
+// The built-in styles draw the arrow of a highlighted submenu item with a
+// copy of the item's palette they have just recoloured: a palette that is
+// new at every paint. They cache the arrow's pixmap under a key made of the
+// palette's identity, so each opening of a submenu added another pixmap
+// (about 1 KB) to the application's pixmap cache, kept until the cache is
+// full. Handing them an equal palette they have been given before lets them
+// find the arrow they drew last time.
+class MenuStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item == nullptr || !IsArrow(element)) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    QStyleOptionMenuItem known = *item;
+    known.palette = KnownPalette(item->palette);
+    QProxyStyle::drawPrimitive(element, &known, painter, widget);
+  }
+
+ private:
+  static bool IsArrow(PrimitiveElement element) {
+    return element == PE_IndicatorArrowRight || element == PE_IndicatorArrowLeft;
+  }
+
+  // The palette met before that equals `palette` (a copy shares its
+  // identity), or `palette` itself, now remembered. A menu shows few
+  // palettes (normal, highlighted, disabled), so a short list holds them.
+  const QPalette& KnownPalette(const QPalette& palette) const {
+    for (const QPalette& known : palettes_) {
+      if (known == palette) return known;
+    }
+    constexpr std::size_t kKept = 8;
+    if (palettes_.size() == kKept) palettes_.erase(palettes_.begin());
+    palettes_.push_back(palette);
+    return palettes_.back();
+  }
+
+  mutable std::vector<QPalette> palettes_;
+};
+
+// One style for all menus, owned by the application.
+QStyle& SharedMenuStyle() {
+  static QPointer<MenuStyle> style;
+  if (style == nullptr) {
+    style = new MenuStyle;
+    style->setParent(qApp);
+  }
+  return *style;
+}
+
 void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
+  menu.setStyle(&SharedMenuStyle());
   for (int i = 0; i < parent.Count(); ++i) {
     TMenuItem& item = *parent.Items(i);
     if (item.IsLine()) {
