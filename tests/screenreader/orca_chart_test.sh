@@ -7,13 +7,7 @@
 #
 #   orca_chart_test.sh <path of the built charthos>
 . "$(dirname "$0")/orca_lib.sh"
-orca_session "$@"
-trap orca_cleanup EXIT
-
-start_x
-make_program_dir "$1"
-orca_start || exit 1
-orca_start_program || exit 1
+orca_begin "$@"
 
 # The utterances that read a cell: they start with its code ("1B, ESC,
 # ESCAPE." or "80.").

@@ -4,11 +4,12 @@
 # Usage, in a test script (bash) run by ctest with the program's path:
 #
 #   . "$(dirname "$0")/orca_lib.sh"
-#   orca_session "$@"                # re-runs this script on a private session bus
-#   trap orca_cleanup EXIT
-#   start_x; make_program_dir "$1"   # from desktop_lib.sh (sourced here)
-#   orca_start                       # Orca running, its log in $ORCA_LOG
-#   orca_start_program               # the program, with its accessibility on
+#   orca_begin "$@"                  # all of the five steps below, in order:
+#     orca_session "$@"              # re-runs this script on a private session bus
+#     trap orca_cleanup EXIT
+#     start_x; make_program_dir "$1" # from desktop_lib.sh (sourced here)
+#     orca_start                     # Orca running, its log in $ORCA_LOG
+#     orca_start_program             # the program, with its accessibility on
 #   orca_wait_speech 'SPEECH OUTPUT: .*1B, ESC' || ...   # the log matches, within 20 s
 #   mark=$(orca_mark)                # a place in the log ...
 #   key Down
@@ -136,4 +137,16 @@ orca_cleanup() {
     for _ in $(seq 1 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
   fi
   cleanup
+}
+
+# A test's start: a private session bus, X, the program's folder from the
+# built program <path>, Orca, then the program with Orca listening. Ends the
+# script when Orca or the program does not come up.
+orca_begin() {  # orca_begin "$@"   (the script's arguments: the program's path first)
+  orca_session "$@"
+  trap orca_cleanup EXIT
+  start_x
+  make_program_dir "$1"
+  orca_start || exit 1
+  orca_start_program || exit 1
 }

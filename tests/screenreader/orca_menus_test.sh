@@ -7,13 +7,7 @@
 #
 #   orca_menus_test.sh <path of the built charthos>
 . "$(dirname "$0")/orca_lib.sh"
-orca_session "$@"
-trap orca_cleanup EXIT
-
-start_x
-make_program_dir "$1"
-orca_start || exit 1
-orca_start_program || exit 1
+orca_begin "$@"
 check_true "Orca speaks the current cell" orca_wait_speech "SPEECH OUTPUT: '00, NUL, NULL\.'" 30
 sleep 1  # the start's speech is over before the first key
 
