@@ -119,33 +119,11 @@ class ListAccessible final : public AccessibleBase {
     *height = rect.bottom - rect.top;
     return S_OK;
   }
+  // The children lie in one line: every direction steps along it.
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
     end->vt = VT_EMPTY;
     if (!IsWindow(window_)) return E_FAIL;
-    const long count = list_->Count();
-    long target = 0;
-    if (IsSelf(start)) {
-      if (direction == NAVDIR_FIRSTCHILD) {
-        target = 1;
-      } else if (direction == NAVDIR_LASTCHILD) {
-        target = count;
-      } else {
-        return standard_ != nullptr ? standard_->accNavigate(direction, start, end) : S_FALSE;
-      }
-    } else {
-      const int index = Index(start);
-      if (index < 0) return E_INVALIDARG;
-      if (direction == NAVDIR_NEXT || direction == NAVDIR_RIGHT || direction == NAVDIR_DOWN)
-        target = index + 2;
-      else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_LEFT || direction == NAVDIR_UP)
-        target = index;
-      else
-        return E_INVALIDARG;
-    }
-    if (target < 1 || target > count) return S_FALSE;
-    end->vt = VT_I4;
-    end->lVal = target;
-    return S_OK;
+    return NavigateChildren(direction, start, list_->Count(), /*sideways=*/true, standard_, end);
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
     child->vt = VT_EMPTY;

@@ -82,6 +82,36 @@ HRESULT STDMETHODCALLTYPE AccessibleBase::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
+HRESULT AccessibleBase::NavigateChildren(long direction, const VARIANT& start, long count,
+                                         bool sideways, IAccessible* standard, VARIANT* end) {
+  end->vt = VT_EMPTY;
+  long target = 0;
+  if (IsSelf(start)) {
+    if (direction == NAVDIR_FIRSTCHILD)
+      target = 1;
+    else if (direction == NAVDIR_LASTCHILD)
+      target = count;
+    else
+      return standard != nullptr ? standard->accNavigate(direction, start, end) : S_FALSE;
+  } else if (start.vt != VT_I4 || start.lVal < 1 || start.lVal > count) {
+    return E_INVALIDARG;
+  } else if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN ||
+             (sideways && direction == NAVDIR_RIGHT)) {
+    target = start.lVal + 1;
+  } else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP ||
+             (sideways && direction == NAVDIR_LEFT)) {
+    target = start.lVal - 1;
+  } else if (direction == NAVDIR_LEFT || direction == NAVDIR_RIGHT) {
+    return S_FALSE;
+  } else {
+    return E_INVALIDARG;
+  }
+  if (target < 1 || target > count) return S_FALSE;
+  end->vt = VT_I4;
+  end->lVal = target;
+  return S_OK;
+}
+
 HRESULT STDMETHODCALLTYPE AccessibleBase::get_accHelp(VARIANT, BSTR* help) {
   *help = nullptr;
   return S_FALSE;

@@ -63,6 +63,14 @@ class AccessibleBase : public IAccessible {
   static bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
   }
+  // accNavigate among `count` simple children read one after the other
+  // (child ids 1 to count): from the object itself to its first or last
+  // child; from a child to the next one (NAVDIR_NEXT, NAVDIR_DOWN, and
+  // NAVDIR_RIGHT when `sideways`) or the previous one (likewise). S_FALSE
+  // where no child lies that way; every other move of the object itself is
+  // the standard object's (nullptr: none) to answer.
+  static HRESULT NavigateChildren(long direction, const VARIANT& start, long count, bool sideways,
+                                  IAccessible* standard, VARIANT* end);
 
  private:
   ULONG references_ = 1;
