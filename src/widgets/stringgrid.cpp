@@ -101,13 +101,12 @@ void TStringGrid::MoveCurrent(int col, int row) {
   // Only the two cells change: a held arrow key must not repaint the grid.
   RepaintCell(col_, row_);
   // The cell left may lie outside the grid already (the clamp after a count
-  // shrank): then it is gone rather than unselected.
-  const bool fromInside = col_ < colCount_ && row_ < rowCount_;
-  const int from = fromInside ? detail::AccessibleCellIndex(col_, row_, colCount_) : -1;
+  // shrank): then it has no reading index and is gone rather than unselected.
+  const int from = detail::AccessibleReadingIndex(*this, col_, row_);
   col_ = col;
   row_ = row;
   RepaintCell(col_, row_);
-  AnnounceMove(from, detail::AccessibleCellIndex(col_, row_, colCount_));
+  AnnounceMove(from, detail::AccessibleReadingIndex(*this, col_, row_));
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {

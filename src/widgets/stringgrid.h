@@ -121,8 +121,9 @@ class TStringGrid : public TControl {
 
   // What the backend does for the grid's own logic (stringgrid.cpp, shared
   // by the backends): repaint a client rectangle or everything, tell
-  // assistive technology of a reset or a move of the current cell (child
-  // indexes, -1 for a cell no longer in the grid), and the client size.
+  // assistive technology of a reset or a move of the current cell (reading
+  // indexes, accessiblenames.h; -1 for a cell no longer in the grid), and
+  // the client size.
   void RepaintRect(const TRect& clientRect);
   void RepaintAll();
   void AnnounceReset();

@@ -4,14 +4,14 @@
 // on Windows) asks here for names and child numbers, so that a screen reader
 // reads the chart alike on both ("1B, ESC, ESCAPE").
 //
-// The grid's cells are numbered in two ways. Every cell, the header row
-// first: child index = row * ColCount + col (Windows' child ids). The data
-// cells alone in the grid's reading order (TStringGrid::AccessibleCellOrder),
-// the reading index: on Linux the grid is a table of one column whose rows
-// are the data cells in that order, so that a screen reader moving row by
-// row reads the one cell reached, never a whole line of the grid; each
-// cell's place (its row and column headers) is its description. The status
-// bar's children are its panels. All texts returned here are UTF-8.
+// The grid's data cells are numbered in the grid's reading order
+// (TStringGrid::AccessibleCellOrder), the reading index; headers have none.
+// On every backend the grid is a table of one column whose rows are the
+// data cells in that order (on Windows, child id = reading index + 1), so
+// that a screen reader moving row by row reads the one cell reached, never
+// a whole line of the grid; each cell's place (its row and column headers)
+// is its description. The status bar's children are its panels. All texts
+// returned here are UTF-8.
 
 #include <string>
 #include <string_view>
@@ -23,9 +23,6 @@ class TStringGrid;
 }  // namespace widgets
 
 namespace widgets::detail {
-
-// The accessible child index of a grid cell.
-constexpr int AccessibleCellIndex(int col, int row, int colCount) { return row * colCount + col; }
 
 // The number of data cells.
 int AccessibleDataCellCount(const TStringGrid& grid);

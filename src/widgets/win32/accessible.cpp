@@ -26,8 +26,11 @@ void AnnounceFocusedCell(HWND grid, int index) {
   NotifyWinEvent(EVENT_OBJECT_FOCUS, grid, OBJID_CLIENT, ChildId(index));
 }
 
-void AnnounceGridReset(HWND grid) {
+// A screen reader reads the table anew, then the cell it is on.
+void AnnounceGridReset(HWND grid, int current) {
   NotifyWinEvent(EVENT_OBJECT_REORDER, grid, OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, grid, OBJID_CLIENT, ChildId(current));
+  if (GetFocus() == grid) AnnounceFocusedCell(grid, current);
 }
 
 void SetAccessibleGridName(HWND grid, const std::string& utf8Name) {

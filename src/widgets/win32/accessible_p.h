@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the Win32 backend: what the grid tells assistive technology
-// (screen readers listen for WinEvents). The grid's cells are its children,
-// numbered as accessiblenames.h numbers them; a WinEvent's child id is that
-// index + 1 (0 is the grid itself).
+// (screen readers listen for WinEvents). The grid is a table of one column
+// whose children are its data cells in reading order (accessiblenames.h): a
+// child id is a cell's reading index + 1 (0 is the grid itself).
 
 #include "widgets/win32/windows_p.h"
 
@@ -13,13 +13,16 @@
 
 namespace widgets::detail {
 
-// The current cell moved from child `oldIndex` (-1: a cell no longer in the
-// grid) to child `newIndex`; it takes the focus when the grid has it.
+// The current cell moved from reading index `oldIndex` (-1: a cell no
+// longer in the grid) to `newIndex`; it takes the focus when the grid has it.
 void AnnounceCurrentCell(HWND grid, int oldIndex, int newIndex);
-// The grid (which has the focus) shows `index` as its focused cell.
+// The grid (which has the focus) shows reading index `index` as its focused
+// cell.
 void AnnounceFocusedCell(HWND grid, int index);
-// The grid's row or column count changed.
-void AnnounceGridReset(HWND grid);
+// The grid's shape (its counts, its reading order) changed and is complete
+// again: its children are new; the current cell, at reading index
+// `current`, is selected, and focused when the grid has the focus.
+void AnnounceGridReset(HWND grid, int current);
 // The name assistive technology gives the grid as a whole (UTF-8).
 void SetAccessibleGridName(HWND grid, const std::string& utf8Name);
 std::string AccessibleGridName(HWND grid);
@@ -33,7 +36,7 @@ class TStringGrid;
 namespace widgets::detail {
 
 // The answer to WM_GETOBJECT for the grid's client object: the grid as a
-// table whose children are its cells; 0 when it cannot be made.
+// table whose children are its data cells; 0 when it cannot be made.
 LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags);
 
 }  // namespace widgets::detail

@@ -1,9 +1,11 @@
 // The grid as a table for screen readers on Windows (MSAA): WM_GETOBJECT
-// gets this object, which answers for the grid and for its cells (simple
-// elements, child id = AccessibleCellIndex + 1) with the names the Linux
-// build reads too, and leaves the rest (parent, window frame, default
-// navigation of the window itself) to Windows' standard object where there
-// is one.
+// gets this object, which answers for the grid and for its data cells. As
+// on Linux, the table has one column whose rows are the data cells in the
+// grid's reading order (simple elements, child id = reading index + 1; the
+// headers are no children but each cell's description, its place), named as
+// the Linux build names them. The rest (parent, window frame, navigation
+// away from the window itself) is Windows' standard object's where there is
+// one.
 #include "widgets/win32/accessible_p.h"
 
 #include "platform/ansi.h"
@@ -29,7 +31,7 @@ class GridAccessible final : public AccessibleBase {
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-    *count = grid_.ColCount() * grid_.RowCount();
+    *count = AccessibleDataCellCount(grid_);
     return S_OK;
   }
   // The cells are simple elements: no object of their own.
@@ -55,7 +57,12 @@ class GridAccessible final : public AccessibleBase {
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     *description = nullptr;
-    return IsSelf(child) || IsCell(child) ? S_FALSE : E_INVALIDARG;
+    if (IsSelf(child)) return S_FALSE;
+    int col = 0;
+    int row = 0;
+    if (!CellOf(child, col, row)) return E_INVALIDARG;
+    *description = NewBstr(AccessibleCellPlace(grid_, col, row));
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     role->vt = VT_I4;
@@ -63,12 +70,8 @@ class GridAccessible final : public AccessibleBase {
       role->lVal = ROLE_SYSTEM_TABLE;
       return S_OK;
     }
-    int col = 0;
-    int row = 0;
-    if (!CellOf(child, col, row)) return E_INVALIDARG;
-    role->lVal = row < grid_.FixedRows()   ? ROLE_SYSTEM_COLUMNHEADER
-                 : col < grid_.FixedCols() ? ROLE_SYSTEM_ROWHEADER
-                                           : ROLE_SYSTEM_CELL;
+    if (!IsCell(child)) return E_INVALIDARG;
+    role->lVal = ROLE_SYSTEM_CELL;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -83,10 +86,8 @@ class GridAccessible final : public AccessibleBase {
     int row = 0;
     if (!CellOf(child, col, row)) return E_INVALIDARG;
     state->vt = VT_I4;
-    state->lVal = STATE_SYSTEM_READONLY;
+    state->lVal = STATE_SYSTEM_READONLY | STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
     if (!IsWindowVisible(window_)) state->lVal |= STATE_SYSTEM_INVISIBLE;
-    if (col < grid_.FixedCols() || row < grid_.FixedRows()) return S_OK;
-    state->lVal |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
     if (col == grid_.Col() && row == grid_.Row()) {
       state->lVal |= STATE_SYSTEM_SELECTED;
       if (GetFocus() == window_) state->lVal |= STATE_SYSTEM_FOCUSED;
@@ -121,10 +122,9 @@ class GridAccessible final : public AccessibleBase {
     int col = 0;
     int row = 0;
     if (!CellOf(child, col, row)) return E_INVALIDARG;
-    if (col < grid_.FixedCols() || row < grid_.FixedRows()) return S_FALSE;
     if ((flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS)) == 0) return S_FALSE;
     const LPARAM cell = MAKELPARAM(col, row);
-    SendMessageW(window_, WM_APP + 2, 0, cell);
+    SendMessageW(window_, WM_APP + 2, 0, cell);  // kSelectCell
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
@@ -152,54 +152,27 @@ class GridAccessible final : public AccessibleBase {
     *height = cell.Height();
     return S_OK;
   }
-  // Reading order: the next cell is the one to the right, then the next row's.
+  // One column: next and down lead to the following cell in reading order,
+  // previous and up to the one before; nothing lies left or right.
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    end->vt = VT_EMPTY;
-    long count = 0;
-    get_accChildCount(&count);
-    long target = 0;
-    if (IsSelf(start)) {
-      if (direction == NAVDIR_FIRSTCHILD)
-        target = 1;
-      else if (direction == NAVDIR_LASTCHILD)
-        target = count;
-      else if (standard_ != nullptr)
-        return standard_->accNavigate(direction, start, end);
-      else
-        return S_FALSE;
-    } else if (IsCell(start)) {
-      const long id = start.lVal;
-      const long cols = grid_.ColCount();
-      switch (direction) {
-        case NAVDIR_NEXT:
-        case NAVDIR_RIGHT: target = id % cols != 0 ? id + 1 : 0; break;
-        case NAVDIR_PREVIOUS:
-        case NAVDIR_LEFT: target = (id - 1) % cols != 0 ? id - 1 : 0; break;
-        case NAVDIR_DOWN: target = id + cols <= count ? id + cols : 0; break;
-        case NAVDIR_UP: target = id - cols >= 1 ? id - cols : 0; break;
-        default: return E_INVALIDARG;
-      }
-    } else {
-      return E_INVALIDARG;
-    }
-    if (target < 1 || target > count) return S_FALSE;
-    end->vt = VT_I4;
-    end->lVal = target;
-    return S_OK;
+    return NavigateChildren(direction, start, AccessibleDataCellCount(grid_), /*sideways=*/false,
+                            standard_, end);
   }
+  // Over a header there is no cell: the grid itself lies there.
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
     POINT at{x, y};
     ScreenToClient(window_, &at);
     int col = -1;
     int row = -1;
     grid_.MouseToCell(at.x, at.y, col, row);
-    if (col < 0) {
+    const int index = AccessibleReadingIndex(grid_, col, row);
+    if (index < 0) {
       if (standard_ != nullptr) return standard_->accHitTest(x, y, child);
       child->vt = VT_EMPTY;
       return S_FALSE;
     }
     child->vt = VT_I4;
-    child->lVal = AccessibleCellIndex(col, row, grid_.ColCount()) + 1;
+    child->lVal = index + 1;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
@@ -210,17 +183,12 @@ class GridAccessible final : public AccessibleBase {
     int row = 0;
     return CellOf(child, col, row);
   }
+  // The data cell of a child id, false when it names none.
   bool CellOf(const VARIANT& child, int& col, int& row) const {
     if (child.vt != VT_I4 || child.lVal < 1) return false;
-    const long index = child.lVal - 1;
-    if (index >= static_cast<long>(grid_.ColCount()) * grid_.RowCount()) return false;
-    col = static_cast<int>(index % grid_.ColCount());
-    row = static_cast<int>(index / grid_.ColCount());
-    return true;
+    return AccessibleCellAtReadingIndex(grid_, static_cast<int>(child.lVal - 1), col, row);
   }
-  long CurrentChild() const {
-    return AccessibleCellIndex(grid_.Col(), grid_.Row(), grid_.ColCount()) + 1;
-  }
+  long CurrentChild() const { return AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()) + 1; }
 
   const TStringGrid& grid_;
   HWND window_;

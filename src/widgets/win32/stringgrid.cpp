@@ -23,6 +23,8 @@ constexpr const wchar_t* kClassName = L"CharthosGrid";
 constexpr UINT kShowDrawError = WM_APP + 1;
 // Sent by the accessible object to move the current cell (LOWORD col, HIWORD row).
 constexpr UINT kSelectCell = WM_APP + 2;
+// Posted to announce a change of shape once the program has finished it.
+constexpr UINT kAnnounceReset = WM_APP + 3;
 
 HWND CreateGridWindow(HWND parent) {
   RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1);
@@ -120,8 +122,7 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       hadFocus_ = true;
       grid_.RepaintCell(grid_.Col(), grid_.Row());
-      AnnounceFocusedCell(Handle(),
-                          AccessibleCellIndex(grid_.Col(), grid_.Row(), grid_.ColCount()));
+      AnnounceFocusedCell(Handle(), AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()));
       return 0;
     case WM_KILLFOCUS: grid_.RepaintCell(grid_.Col(), grid_.Row()); return 0;
     case WM_GETOBJECT:
@@ -134,6 +135,10 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         grid_.SelectAndMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       });
       return 0;
+    case kAnnounceReset:
+      resetPending_ = false;
+      AnnounceGridReset(Handle(), AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()));
+      return 0;
     case kShowDrawError: {
       const std::string error = drawError_;
       Dispatch([&error] { throw platform::Error(error); });
@@ -143,6 +148,16 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default: break;
   }
   return ControlWidget::OnMessage(message, wParam, lParam);
+}
+
+void GridFrame::AnnounceMove(int from, int to) {
+  if (!resetPending_) AnnounceCurrentCell(Handle(), from, to);
+}
+
+void GridFrame::AnnounceReset() {
+  if (resetPending_) return;
+  resetPending_ = true;
+  PostMessageW(Handle(), kAnnounceReset, 0, 0);
 }
 
 void GridFrame::Key(WPARAM key) {
@@ -265,10 +280,10 @@ void TStringGrid::RepaintRect(const TRect& clientRect) {
 
 void TStringGrid::RepaintAll() { InvalidateRect(Frame().Handle(), nullptr, FALSE); }
 
-void TStringGrid::AnnounceReset() { detail::AnnounceGridReset(Frame().Handle()); }
+void TStringGrid::AnnounceReset() { Frame().AnnounceReset(); }
 
 void TStringGrid::AnnounceMove(int fromIndex, int toIndex) {
-  detail::AnnounceCurrentCell(Frame().Handle(), fromIndex, toIndex);
+  Frame().AnnounceMove(fromIndex, toIndex);
 }
 
 TPoint TStringGrid::ClientExtent() const {

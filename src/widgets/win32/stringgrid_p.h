@@ -19,6 +19,13 @@ class GridFrame : public ControlWidget {
   TStringGrid& Grid() const { return grid_; }
   bool HadFocus() const { return hadFocus_; }
 
+  // What the grid tells assistive technology (accessible_p.h), by reading
+  // indexes. A change of shape is announced once the program has finished
+  // it (a rebuild changes both counts and moves the current cell); the
+  // moves meanwhile are part of it.
+  void AnnounceMove(int from, int to);
+  void AnnounceReset();
+
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
@@ -32,6 +39,7 @@ class GridFrame : public ControlWidget {
   bool leftDragging_ = false;
   bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
   bool drawErrorPending_ = false;
+  bool resetPending_ = false;
   std::string drawError_;
 };
 

@@ -22,8 +22,8 @@ QString SpokenCaption(const QString& caption);
 void InstallAccessibleInterfaces();
 
 // Tells assistive technology that the grid's current cell moved from the
-// cell of grid child index `oldIndex` (row * ColCount + col; -1: a cell no
-// longer in the grid) to that of `newIndex`: the old cell is no longer
+// cell of reading index `oldIndex` (accessiblenames.h; -1: a cell no longer
+// in the grid) to that of `newIndex`: the old cell is no longer
 // selected, the new one is, and it takes the focus when the grid has it (a
 // screen reader speaks it). Nothing is done, or built, while no assistive
 // technology listens.

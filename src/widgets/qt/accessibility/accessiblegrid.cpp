@@ -106,29 +106,22 @@ void GridAccessible::FocusAwaitedCell() {
   if (widget()->hasFocus()) AnnounceFocus();
 }
 
-int GridAccessible::ReadingIndexOfGridIndex(int gridIndex) const {
-  if (gridIndex < 0) return -1;
-  return AccessibleReadingIndex(*grid_, gridIndex % grid_->ColCount(),
-                                gridIndex / grid_->ColCount());
-}
-
 int GridAccessible::CurrentReadingIndex() const {
   return AccessibleReadingIndex(*grid_, grid_->Col(), grid_->Row());
 }
 
 // While a change of shape waits to be announced, the moves it brings (a
 // clamp, the program placing the current cell anew) are part of it.
-void GridAccessible::AnnounceMove(int fromGridIndex, int toGridIndex) {
+void GridAccessible::AnnounceMove(int from, int to) {
   if (resetPending_) return;
   // The bridge reads each cell's selected state when it passes the event on.
-  const int from = ReadingIndexOfGridIndex(fromGridIndex);
   if (from >= 0) {
     QAccessibleEvent unselected(widget(), QAccessible::Selection);
     unselected.setChild(from);
     QAccessible::updateAccessibility(&unselected);
   }
   QAccessibleEvent selected(widget(), QAccessible::Selection);
-  selected.setChild(ReadingIndexOfGridIndex(toGridIndex));
+  selected.setChild(to);
   QAccessible::updateAccessibility(&selected);
   // The focus goes once to where the moves of one event end: a wrap is two
   // moves, and a reader is to hear the cell it ends on, not the one between.

@@ -36,9 +36,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   // first use. Any other cell is the invalid stand-in.
   QAccessibleInterface* Cell(int col, int row) const;
 
-  // The announcements (accessible_p.h), by the grid's child indexes
-  // (row * ColCount + col, -1 for none).
-  void AnnounceMove(int fromGridIndex, int toGridIndex);
+  // The announcements (accessible_p.h), by reading indexes (-1 for none).
+  void AnnounceMove(int from, int to);
   void AnnounceFocus();
   void AnnounceReset();
 
@@ -76,8 +75,6 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
  private:
   // Gives the current cell the focus the table holds since a change of shape.
   void FocusAwaitedCell();
-  // The reading index of a grid child index, -1 for none.
-  int ReadingIndexOfGridIndex(int gridIndex) const;
   int CurrentReadingIndex() const;
 
   const TStringGrid* grid_;
