@@ -19,6 +19,17 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
+
+
+def read_cell_readings():
+    """(code, name, description) of the cells in cell_readings.tsv."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cell_readings.tsv")
+    with open(path, encoding="utf-8") as table:
+        rows = [line.rstrip("\n").split("\t") for line in table if not line.startswith("#")]
+    return [(int(code, 16), name, place) for code, name, place in rows]
+
+
+CELL_READINGS = read_cell_readings()
 failures = []
 passes = 0
 
@@ -149,12 +160,12 @@ check("the table is named", "Code chart", table.name)
 cells = table.queryTable()
 check("7-bit chart: a row for each of the 128 codes", 128, cells.nRows)
 check("one column", 1, cells.nColumns)
-check("a cell is named by code, mnemonic and name", "1B, ESC, ESCAPE",
-      cells.getAccessibleAt(0x1B, 0).name)
-check("a printable character's cell", "41, A, LATIN CAPITAL LETTER A",
-      cells.getAccessibleAt(0x41, 0).name)
-check("a cell is described by its row and column headers", "row 1*, column *B",
-      cells.getAccessibleAt(0x1B, 0).description)
+# The cells a screen reader reads alike on Windows: named by code, mnemonic
+# and name, described by their row and column headers.
+for code, name, place in CELL_READINGS:
+    cell = cells.getAccessibleAt(code, 0)
+    check(f"cell {code:02X} is named", name, cell.name)
+    check(f"cell {code:02X} is described by its place", place, cell.description)
 # Every child's place, as a client asks the table for it, is the row it is
 # read in: child i is row i of column 0, and row i's cell is child i.
 check("each child's row and column as the table reports them",

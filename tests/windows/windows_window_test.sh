@@ -76,17 +76,84 @@ check_true "the texts of the cells are drawn in black" test "$(count_of 000000)"
 check_true "the highlight fills the current cell" test "$(count_of "$highlight")" -ge 300
 
 # ---- what a screen reader reads (MSAA) -------------------------------------
-# The chart as a table of 17 x 9 cells, named as on Linux; the current cell
-# (0x00, child 19) selected and focused.
-expected="table Code chart role=24 children=153
-cell 12 2 1B, ESC, ESCAPE role=29 state=300040
-cell 2 5 41, A, LATIN CAPITAL LETTER A role=29 state=300040
-cell 12 0 *B role=25 state=40
-cell 0 2 1* role=26 state=40
-cell 1 1 00, NUL, NULL role=29 state=300046
-focus 19"
-check "MSAA reads the chart as a table with the cells' names" "$expected" \
-  "$(/usr/lib/wine/wine64 "$probe" 12 2 2 5 12 0 0 2 1 1 | tr -d '\r')"
+probe_says() { /usr/lib/wine/wine64 "$probe" "$@" | tr -d '\r'; }
+# As on Linux, a table of one column whose children are the 128 data cells
+# in reading order, no headers: in the 7-bit chart child id = code + 1. The
+# cells are named and described as the Linux walk reads them; the current
+# cell (0x00) is selected and focused (300046: read-only, selectable,
+# focusable, selected, focused), the others only could be (300040).
+ids=()
+expected="table Code chart role=24 children=128"
+while IFS=$'\t' read -r code name place; do
+  [ "${code#\#}" != "$code" ] && continue
+  id=$((16#$code + 1))
+  ids+=("$id")
+  state=300040
+  [ "$id" = 1 ] && state=300046
+  expected+=$'\n'"$id $name role=29 state=$state description=$place"
+done <"$(dirname "$0")/../desktop/cell_readings.tsv"
+expected+=$'\nfocus 1\nselection 1'
+check "MSAA reads the chart as a table of its data cells, as on Linux" "$expected" \
+  "$(probe_says "${ids[@]}")"
+
+# Next and down lead through the one column to the following code, previous
+# and up to the one before; nothing lies beside a cell.
+expected="next 29
+down 29
+previous 27
+up 27
+left none
+right none"
+check "MSAA navigation from 0x1B steps through the codes" "$expected" \
+  "$(probe_says --navigate 28 next down previous up left right)"
+check "MSAA navigation from the table: first and last cell" $'first 1\nlast 128' \
+  "$(probe_says --navigate 0 first last)"
+check "MSAA navigation ends at the last cell" "next none" "$(probe_says --navigate 128 next)"
+
+# A point finds the cell that lies there; over a header there is no cell,
+# only the table.
+check "a point on a cell finds that cell (0x10 below 0x00)" "hit 17" "$(probe_says --hit 1 0 1)"
+check "a point on the column header finds the table" "hit self" "$(probe_says --hit 1 0 -1)"
+check "a point on the row header finds the table" "hit self" "$(probe_says --hit 1 -1 0)"
+
+# What a screen reader hears of the keys (WinEvents, by child id): a move
+# unselects the cell left, selects the cell reached and gives it the focus;
+# a rebuild (Ctrl+I) tells that the children are new, then selects and
+# focuses the current cell, whatever moves it made on the way.
+events_of() {  # events_of <count> <key>...: the first <count> events the keys raise
+  local count=$1 heard="$WORK/events.txt"
+  shift
+  /usr/lib/wine/wine64 "$probe" --events "$count" >"$heard" 2>/dev/null &
+  local listener=$!
+  for _ in $(seq 1 100); do
+    grep -q listening "$heard" && break
+    sleep 0.1
+  done
+  for pressed in "$@"; do key "$pressed"; done
+  wait "$listener"
+  tr -d '\r' <"$heard" | sed 1d
+}
+check "Down is heard as the move from 0x00 to 0x10" $'unselection 1\nselection 17\nfocus 17' \
+  "$(events_of 3 Down)"
+check "the focus and selection are 0x10's" \
+  $'table Code chart role=24 children=128\nfocus 17\nselection 17' "$(probe_says)"
+check "Up is heard as the move back" $'unselection 17\nselection 1\nfocus 1' "$(events_of 3 Up)"
+check "8 bits is heard as a new table, then its current cell" $'reorder 0\nselection 1\nfocus 1' \
+  "$(events_of 3 ctrl+i)"
+check "8 bits: 256 cells, 0x00 still focused" \
+  $'table Code chart role=24 children=256\nfocus 1\nselection 1' "$(probe_says)"
+check "7 bits again is heard alike" $'reorder 0\nselection 1\nfocus 1' "$(events_of 3 ctrl+i)"
+check "7 bits again: 128 cells" $'table Code chart role=24 children=128\nfocus 1\nselection 1' \
+  "$(probe_says)"
+# Vertical: the codes run down the columns, and so do the children; a
+# cell's place names the headers of the new layout.
+check "Vertical is heard as a new table, then its current cell" $'reorder 0\nselection 1\nfocus 1' \
+  "$(events_of 3 ctrl+v)"
+check "vertical: child 0x1B + 1 is still 0x1B, in its new place" \
+  "28 1B, ESC, ESCAPE role=29 state=300040 description=row *B, column 1*" \
+  "$(probe_says 28 | sed -n 2p)"
+check "vertical: the cell right of 0x00 is 0x10" "hit 17" "$(probe_says --hit 1 1 0)"
+events_of 3 ctrl+v >/dev/null
 
 # The status bar's five panels as static texts, named as on Linux.
 expected="statusbar Selected code role=23 children=5

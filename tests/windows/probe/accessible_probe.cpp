@@ -2,8 +2,19 @@
 // asked through MSAA as screen readers ask (AccessibleObjectFromWindow on
 // the grid's window). Prints UTF-8 lines to standard output:
 //   table <name> role=<role> children=<count>
-//   cell <col> <row> <name> role=<role> state=<hex>   (for each pair given)
-//   focus <child id>
+//   <child id> <name> role=<role> state=<hex> description=<description>
+//                                                     (for each child id given)
+//   focus <child id|none>
+//   selection <child id|none>
+// With --navigate, prints where each direction leads from a child (0: the
+// table itself), one line each: <direction> <child id|none>; directions are
+// next, previous, up, down, left, right, first, last.
+// With --hit, prints what lies at the centre of a child's rectangle moved
+// by whole widths and heights of it (-1 0: the cell to the left):
+//   hit <child id|self|object|none>
+// With --events, prints "listening" once it listens, then the WinEvents the
+// grid raises, one line each, <focus|selection|unselection|reorder> <child
+// id>, until <count> have come (or 10 s have passed without them).
 // Exits with 1 when the window or its grid is not there.
 // With --message-box, prints instead the text of the message box titled
 // "Charthos" (the default error box), as a screen reader reads it.
@@ -13,7 +24,10 @@
 //   <statusbar|menu> <name> role=<role> children=<count>
 //   <child id> <name> role=<role> state=<hex> [key=<shortcut>]
 //
-// Usage: accessible_probe.exe <col> <row> [<col> <row> ...]
+// Usage: accessible_probe.exe [<child id> ...]
+//        accessible_probe.exe --navigate <child id> <direction> [<direction> ...]
+//        accessible_probe.exe --hit <child id> <widths right> <heights down>
+//        accessible_probe.exe --events <count>
 //        accessible_probe.exe --status-bar | --menu | --submenu
 //        accessible_probe.exe --message-box
 //        accessible_probe.exe --query-end-session   (prints the window's answer)
@@ -59,6 +73,15 @@ std::wstring Name(IAccessible* object, long id) {
   if (object->get_accName(Child(id), &name) != S_OK || name == nullptr) return L"<none>";
   std::wstring text(name, SysStringLen(name));
   SysFreeString(name);
+  return text;
+}
+
+std::wstring Description(IAccessible* object, long id) {
+  BSTR description = nullptr;
+  if (object->get_accDescription(Child(id), &description) != S_OK || description == nullptr)
+    return L"<none>";
+  std::wstring text(description, SysStringLen(description));
+  SysFreeString(description);
   return text;
 }
 
@@ -128,6 +151,122 @@ HWND OpenMenu(bool submenu) {
   return submenu ? shown.front() : shown.back();
 }
 
+// A child id, or VT_EMPTY's "none".
+std::wstring ChildIdText(const VARIANT& child) {
+  return child.vt == VT_I4 ? std::to_wstring(child.lVal) : std::wstring(L"none");
+}
+
+// The table, the children asked for, and its focused and selected child.
+void PrintTable(IAccessible* table, int count, wchar_t** ids) {
+  long children = 0;
+  table->get_accChildCount(&children);
+  Print(L"table " + Name(table, CHILDID_SELF) + L" role=" +
+        std::to_wstring(Role(table, CHILDID_SELF)) + L" children=" + std::to_wstring(children));
+  for (int i = 0; i < count; ++i) {
+    const long id = std::wcstol(ids[i], nullptr, 10);
+    Print(std::to_wstring(id) + L" " + Name(table, id) + L" role=" +
+          std::to_wstring(Role(table, id)) + L" state=" + Hex(State(table, id)) + L" description=" +
+          Description(table, id));
+  }
+  VARIANT focus;
+  VariantInit(&focus);
+  table->get_accFocus(&focus);
+  Print(L"focus " + ChildIdText(focus));
+  VARIANT selection;
+  VariantInit(&selection);
+  table->get_accSelection(&selection);
+  Print(L"selection " + ChildIdText(selection));
+}
+
+int PrintNavigation(IAccessible* table, long start, int count, wchar_t** directions) {
+  struct Direction {
+    const wchar_t* name;
+    long value;
+  };
+  constexpr Direction kDirections[] = {
+      {L"next", NAVDIR_NEXT},        {L"previous", NAVDIR_PREVIOUS}, {L"up", NAVDIR_UP},
+      {L"down", NAVDIR_DOWN},        {L"left", NAVDIR_LEFT},         {L"right", NAVDIR_RIGHT},
+      {L"first", NAVDIR_FIRSTCHILD}, {L"last", NAVDIR_LASTCHILD}};
+  for (int i = 0; i < count; ++i) {
+    const Direction* direction = nullptr;
+    for (const Direction& known : kDirections) {
+      if (lstrcmpW(directions[i], known.name) == 0) direction = &known;
+    }
+    if (direction == nullptr) {
+      Print(std::wstring(L"unknown direction ") + directions[i]);
+      return 1;
+    }
+    VARIANT end;
+    VariantInit(&end);
+    table->accNavigate(direction->value, Child(start), &end);
+    Print(std::wstring(direction->name) + L" " + ChildIdText(end));
+    VariantClear(&end);
+  }
+  return 0;
+}
+
+// What accHitTest finds at the centre of child `id` moved by `across`
+// widths and `down` heights of the child.
+int PrintHit(IAccessible* table, long id, long across, long down) {
+  long left = 0;
+  long top = 0;
+  long width = 0;
+  long height = 0;
+  if (table->accLocation(&left, &top, &width, &height, Child(id)) != S_OK || width <= 0) {
+    Print(L"no location of " + std::to_wstring(id));
+    return 1;
+  }
+  VARIANT found;
+  VariantInit(&found);
+  table->accHitTest(left + width / 2 + across * width, top + height / 2 + down * height, &found);
+  std::wstring what = L"none";
+  if (found.vt == VT_I4)
+    what = found.lVal == CHILDID_SELF ? std::wstring(L"self") : std::to_wstring(found.lVal);
+  else if (found.vt == VT_DISPATCH)
+    what = L"object";
+  VariantClear(&found);
+  Print(L"hit " + what);
+  return 0;
+}
+
+HWND eventsGrid = nullptr;
+int eventsSeen = 0;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                         DWORD) {
+  if (window != eventsGrid || object != OBJID_CLIENT) return;
+  const wchar_t* name = event == EVENT_OBJECT_FOCUS             ? L"focus"
+                        : event == EVENT_OBJECT_SELECTION       ? L"selection"
+                        : event == EVENT_OBJECT_SELECTIONREMOVE ? L"unselection"
+                        : event == EVENT_OBJECT_REORDER         ? L"reorder"
+                                                                : nullptr;
+  if (name == nullptr) return;
+  Print(std::wstring(name) + L" " + std::to_wstring(child));
+  ++eventsSeen;
+}
+
+// Listens, as a screen reader does (out of context), for the grid's events.
+int PrintEvents(HWND grid, int count) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(grid, &process);
+  eventsGrid = grid;
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_SELECTIONREMOVE, nullptr,
+                                       OnWinEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+  if (hook == nullptr) {
+    Print(L"no hook");
+    return 1;
+  }
+  Print(L"listening");
+  const DWORD end = GetTickCount() + 10000;
+  while (eventsSeen < count && GetTickCount() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return eventsSeen >= count ? 0 : 1;
+}
+
 }  // namespace
 
 // The message box's text is its static control of id 0xFFFF.
@@ -168,6 +307,8 @@ int wmain(int argc, wchar_t** argv) {
     Print(form == nullptr ? L"no window" : L"no grid");
     return 1;
   }
+  if (argc == 3 && lstrcmpW(argv[1], L"--events") == 0)
+    return PrintEvents(grid, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
   IAccessible* table = nullptr;
   const HRESULT found = AccessibleObjectFromWindow(
       grid, static_cast<DWORD>(OBJID_CLIENT), kIAccessibleId, reinterpret_cast<void**>(&table));
@@ -180,24 +321,15 @@ int wmain(int argc, wchar_t** argv) {
                                        raw, kIAccessibleId, 0, reinterpret_cast<void**>(&again)))));
     return 1;
   }
-  long children = 0;
-  table->get_accChildCount(&children);
-  Print(L"table " + Name(table, CHILDID_SELF) + L" role=" +
-        std::to_wstring(Role(table, CHILDID_SELF)) + L" children=" + std::to_wstring(children));
-  // The grid has 17 columns (the header column and 16 codes).
-  const long columns = 17;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const long col = std::wcstol(argv[i], nullptr, 10);
-    const long row = std::wcstol(argv[i + 1], nullptr, 10);
-    const long id = row * columns + col + 1;
-    Print(L"cell " + std::wstring(argv[i]) + L" " + argv[i + 1] + L" " + Name(table, id) +
-          L" role=" + std::to_wstring(Role(table, id)) + L" state=" + Hex(State(table, id)));
-  }
-  VARIANT focus;
-  VariantInit(&focus);
-  table->get_accFocus(&focus);
-  Print(L"focus " + (focus.vt == VT_I4 ? std::to_wstring(focus.lVal) : std::wstring(L"none")));
+  int result = 0;
+  if (argc >= 3 && lstrcmpW(argv[1], L"--navigate") == 0)
+    result = PrintNavigation(table, std::wcstol(argv[2], nullptr, 10), argc - 3, argv + 3);
+  else if (argc == 5 && lstrcmpW(argv[1], L"--hit") == 0)
+    result = PrintHit(table, std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10),
+                      std::wcstol(argv[4], nullptr, 10));
+  else
+    PrintTable(table, argc - 1, argv + 1);
   table->Release();
   CoUninitialize();
-  return 0;
+  return result;
 }
