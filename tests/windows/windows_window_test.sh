@@ -116,6 +116,13 @@ check "a point on a cell finds that cell (0x10 below 0x00)" "hit 17" "$(probe_sa
 check "a point on the column header finds the table" "hit self" "$(probe_says --hit 1 0 -1)"
 check "a point on the row header finds the table" "hit self" "$(probe_says --hit 1 -1 0)"
 
+# A screen reader selecting a cell moves the current cell there: the
+# status bar shows its code.
+check "selecting child 28 through MSAA moves to 0x1B" \
+  $'selected\ntable Code chart role=24 children=128\nfocus 28\nselection 28\n1 hex 1B role=41 state=40' \
+  "$(probe_says --select 28; probe_says; probe_says --status-bar | sed -n 2p)"
+check "selecting child 1 moves back to 0x00" "selected" "$(probe_says --select 1)"
+
 # What a screen reader hears of the keys (WinEvents, by child id): a move
 # unselects the cell left, selects the cell reached and gives it the focus;
 # a rebuild (Ctrl+I) tells that the children are new, then selects and

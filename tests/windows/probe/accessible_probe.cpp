@@ -12,6 +12,8 @@
 // With --hit, prints what lies at the centre of a child's rectangle moved
 // by whole widths and heights of it (-1 0: the cell to the left):
 //   hit <child id|self|object|none>
+// With --select, selects a child as a screen reader does (accSelect, taking
+// the focus and the selection) and prints "selected" or "refused <hex>".
 // With --events, prints "listening" once it listens, then the WinEvents the
 // grid raises, one line each, <focus|selection|unselection|reorder> <child
 // id>, until <count> have come (or 10 s have passed without them).
@@ -27,6 +29,7 @@
 // Usage: accessible_probe.exe [<child id> ...]
 //        accessible_probe.exe --navigate <child id> <direction> [<direction> ...]
 //        accessible_probe.exe --hit <child id> <widths right> <heights down>
+//        accessible_probe.exe --select <child id>
 //        accessible_probe.exe --events <count>
 //        accessible_probe.exe --status-bar | --menu | --submenu
 //        accessible_probe.exe --message-box
@@ -229,6 +232,12 @@ int PrintHit(IAccessible* table, long id, long across, long down) {
   return 0;
 }
 
+int Select(IAccessible* table, long id) {
+  const HRESULT answer = table->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, Child(id));
+  Print(answer == S_OK ? std::wstring(L"selected") : L"refused " + Hex(answer));
+  return answer == S_OK ? 0 : 1;
+}
+
 HWND eventsGrid = nullptr;
 int eventsSeen = 0;
 
@@ -327,6 +336,8 @@ int wmain(int argc, wchar_t** argv) {
   else if (argc == 5 && lstrcmpW(argv[1], L"--hit") == 0)
     result = PrintHit(table, std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10),
                       std::wcstol(argv[4], nullptr, 10));
+  else if (argc == 3 && lstrcmpW(argv[1], L"--select") == 0)
+    result = Select(table, std::wcstol(argv[2], nullptr, 10));
   else
     PrintTable(table, argc - 1, argv + 1);
   table->Release();
