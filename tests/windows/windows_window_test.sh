@@ -8,12 +8,14 @@
 # against the Windows build as they are.)
 #
 #   windows_window_test.sh <charthos.exe> <Linux charthos> <window_shot> <accessible_probe.exe>
+#                          <refit_probe.exe>
 . "$(dirname "$0")/../desktop/desktop_lib.sh"
 trap cleanup EXIT
 exe=$1
 linux=$2
 shot=$3
 probe=$4
+refit_probe=$5
 
 start_x
 
@@ -222,6 +224,18 @@ check_true "at 144 DPI the window is wider ($width96 -> ${width144:-none})" \
   grows_by_a_quarter_to_a_half "$width96" "$width144"
 check_true "at 144 DPI the window is taller ($height96 -> ${height144:-none})" \
   grows_by_a_quarter_to_a_half "$height96" "$height144"
+
+# Moved onto a monitor of another DPI (WM_DPICHANGED, sent in-process by the
+# probe as Windows sends it), the window refits to exactly the size it has
+# when started at that DPI, where Windows suggests; and back again.
+refits=$(cd / && WINEPREFIX=$CHARTHOS_WINEPREFIX WINEDEBUG=-all \
+  /usr/lib/wine/wine64 "$refit_probe" 144 96 2>/dev/null | tr -d '\r')
+check "started at 96 DPI in the probe" "start ${width96}x${height96}" "$(sed -n 1p <<<"$refits")"
+check "moved to a monitor of 144 DPI" "144 ${width144}x${height144} at 60,40" \
+  "$(sed -n 2p <<<"$refits")"
+check "moved back to a monitor of 96 DPI" "96 ${width96}x${height96} at 100,70" \
+  "$(sed -n 3p <<<"$refits")"
+WINEPREFIX=$CHARTHOS_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null
 
 # ---- the same files as the Linux build writes ------------------------------
 # The same keys in both builds: vertical and 8 bits on, the name files

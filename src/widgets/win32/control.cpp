@@ -29,27 +29,34 @@ ControlWidget::~ControlWidget() {
   DestroyWindow(window_);
 }
 
-// One tooltip control per control, made with the first hint; it watches the
-// mouse over the window itself (TTF_SUBCLASS).
+// One tooltip control per control, made when the mouse first moves over the
+// window (so that a window that starts with a hint does not pay for it before
+// it appears); it then watches the mouse itself (TTF_SUBCLASS).
 void ControlWidget::SetToolTip(const std::wstring& text) {
   toolTipText_ = text;
+  if (tooltip_ == nullptr) return;
+  TTTOOLINFOW tool = ToolInfo();
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+TTTOOLINFOW ControlWidget::ToolInfo() {
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = window_;
   tool.uId = reinterpret_cast<UINT_PTR>(window_);
   tool.lpszText = toolTipText_.data();
-  if (tooltip_ == nullptr) {
-    tooltip_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
-    // A width makes the tooltip break its text at "\n".
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  } else {
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  return tool;
+}
+
+void ControlWidget::MakeToolTip() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+  // A width makes the tooltip break its text at "\n".
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
+  TTTOOLINFOW tool = ToolInfo();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CALLBACK ControlWidget::Procedure(HWND /*window*/, UINT message, WPARAM wParam,
@@ -67,6 +74,15 @@ void ControlWidget::OpenPopupMenu(POINT screen) {
 
 LRESULT ControlWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_MOUSEMOVE:
+      if (tooltip_ == nullptr && !toolTipText_.empty()) {
+        MakeToolTip();
+        // The tooltip watches the moves from the next one on; this one is
+        // its first.
+        const MSG move{window_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+        SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+      }
+      break;
     case WM_RBUTTONUP: {
       // Opened here rather than by WM_CONTEXTMENU, which the window's own
       // procedure would send for the release too: one menu per release.

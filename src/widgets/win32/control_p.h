@@ -47,6 +47,8 @@ class ControlWidget {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR id, DWORD_PTR self);
+  TTTOOLINFOW ToolInfo();
+  void MakeToolTip();
 
   TControl& control_;
   HWND window_;

@@ -116,7 +116,8 @@ TShiftState MouseShiftState(WPARAM mouseKeys) {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background) {
+const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background,
+                            ClassIcon icon) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
   if (GetClassInfoExW(Instance(), name, &existing)) return name;
@@ -126,7 +127,7 @@ const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, 
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(1));
+  if (icon == ClassIcon::kProgram) windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(1));
   windowClass.hbrBackground = background >= 0 ? GetSysColorBrush(background) : nullptr;
   windowClass.lpszClassName = name;
   RegisterClassExW(&windowClass);

@@ -54,17 +54,27 @@ WindowFrame FrameOf(HWND window) {
       {frame.left, frame.top}, {frame.right - frame.left, frame.bottom - frame.top}, titleHeight};
 }
 
+// The outer frame of a client area of `size` at the origin.
+RECT FrameAround(SIZE size) {
+  RECT frame{0, 0, size.cx, size.cy};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  return frame;
+}
+
 }  // namespace
 
 // Created hidden at once, so that its position and size can be read and set
 // before it is shown, as the program's show handler does.
 FormWindow::FormWindow(TForm& form) : form_(form) {
-  RegisterOnce(kClassName, &FormWindow::Procedure, CS_DBLCLKS, COLOR_BTNFACE);
+  RegisterOnce(kClassName, &FormWindow::Procedure, CS_DBLCLKS, COLOR_BTNFACE, ClassIcon::kProgram);
   window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
   RECT client{};
   GetClientRect(window_, &client);
   clientSize_ = SIZE{client.right, client.bottom};
+  RECT frame{};
+  GetWindowRect(window_, &frame);
+  topLeft_ = POINT{frame.left, frame.top};
   if (mainForm == nullptr) SetDpi(WindowDpi(window_));
 }
 
@@ -79,19 +89,57 @@ void FormWindow::SetMainForm(TForm* form) { mainForm = form; }
 
 void FormWindow::SetClientSize(SIZE size) {
   clientSize_ = size;
-  RECT frame{0, 0, size.cx, size.cy};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+  if (!placed_) return;
+  const RECT frame = FrameAround(size);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FormWindow::MoveTo(POINT topLeft) {
+  if (!placed_) {
+    topLeft_ = topLeft;
+    return;
+  }
+  SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT FormWindow::Frame() const {
+  RECT frame{};
+  if (placed_) {
+    GetWindowRect(window_, &frame);
+    return frame;
+  }
+  frame = FrameAround(clientSize_);
+  OffsetRect(&frame, topLeft_.x - frame.left, topLeft_.y - frame.top);
+  return frame;
+}
+
+void FormWindow::PlaceOnce() {
+  if (placed_) return;
+  const RECT frame = Frame();
+  placed_ = true;
+  SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Placed, the frame as Windows has it; until then, as it will be.
+WindowFrame FormWindow::PlacementFrame() const {
+  if (placed_) return FrameOf(window_);
+  const RECT frame = Frame();
+  const RECT around = FrameAround(SIZE{0, 0});
+  return {{frame.left, frame.top},
+          {frame.right - frame.left, frame.bottom - frame.top},
+          static_cast<int>(-around.top)};
+}
+
 POINT FormWindow::Position() const {
-  const ScreenPoint kept = KeptOnScreen(FrameOf(window_), WorkAreas());
+  const ScreenPoint kept = KeptOnScreen(PlacementFrame(), WorkAreas());
   return {kept.x, kept.y};
 }
 
 void FormWindow::KeepOnAMonitor() {
-  const WindowFrame frame = FrameOf(window_);
+  const WindowFrame frame = PlacementFrame();
   const ScreenPoint kept = KeptOnScreen(frame, WorkAreas());
   if (kept == frame.topLeft) return;
   SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -169,28 +217,12 @@ void TForm::SetCaption(const std::string& ansiCaption) {
   SetWindowTextW(window_->Handle(), detail::AnsiToWide(ansiCaption).c_str());
 }
 
-namespace {
-
-RECT WindowRectOf(HWND window) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  return frame;
-}
-
-}  // namespace
-
 int TForm::Left() const { return static_cast<int>(window_->Position().x); }
 int TForm::Top() const { return static_cast<int>(window_->Position().y); }
 
-void TForm::SetLeft(int left) {
-  SetWindowPos(window_->Handle(), nullptr, left, WindowRectOf(window_->Handle()).top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TForm::SetLeft(int left) { window_->MoveTo(POINT{left, window_->Frame().top}); }
 
-void TForm::SetTop(int top) {
-  SetWindowPos(window_->Handle(), nullptr, WindowRectOf(window_->Handle()).left, top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TForm::SetTop(int top) { window_->MoveTo(POINT{window_->Frame().left, top}); }
 
 int TForm::ClientWidth() const { return static_cast<int>(window_->ClientSize().cx); }
 int TForm::ClientHeight() const { return static_cast<int>(window_->ClientSize().cy); }
@@ -219,6 +251,7 @@ void TForm::Show() {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
+  window_->PlaceOnce();
   window_->KeepOnAMonitor();
   ArrangeControls();
   ShowWindow(window_->Handle(), SW_SHOW);
@@ -229,6 +262,7 @@ void TForm::Show() {
 void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }
 
 void TForm::PlaceControl(TControl& control, const TRect& rect) {
+  if (!window_->Placed()) return;  // placed when the form first shows
   MoveWindow(detail::ControlWidget::Of(control).Handle(), rect.Left, rect.Top, rect.Width(),
              rect.Height(), TRUE);
 }

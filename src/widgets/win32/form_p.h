@@ -4,6 +4,7 @@
 #include "widgets/win32/windows_p.h"
 
 #include "widgets/form.h"
+#include "widgets/screenplacement.h"
 
 namespace widgets::detail {
 
@@ -25,6 +26,18 @@ class FormWindow {
   SIZE ClientSize() const { return clientSize_; }
   // Sizes the outer frame so that the client area is `size`.
   void SetClientSize(SIZE size);
+  // Moves the outer frame's top-left corner to `topLeft`.
+  void MoveTo(POINT topLeft);
+  // The outer frame on the screen.
+  RECT Frame() const;
+
+  // Until the window is first shown, its size and position are only
+  // recorded, and Windows is given them in one move as it appears (and the
+  // controls their places): the program sizes and places the window several
+  // times while it starts, and every move of a window costs Windows a round
+  // of frame measuring and messages.
+  bool Placed() const { return placed_; }
+  void PlaceOnce();
 
   // The form whose window closing ends the message loop.
   static void SetMainForm(TForm* form);
@@ -38,12 +51,16 @@ class FormWindow {
   void KeepOnAMonitor();
 
  private:
+  // The frame the placement rules judge (WindowFrame of screenplacement.h).
+  WindowFrame PlacementFrame() const;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   TForm& form_;
   HWND window_ = nullptr;
   SIZE clientSize_{0, 0};
+  POINT topLeft_{0, 0};  // while not placed
+  bool placed_ = false;
 };
 
 }  // namespace widgets::detail

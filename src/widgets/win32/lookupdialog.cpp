@@ -91,7 +91,8 @@ class LookupBox {
 
  private:
   static void RegisterOnce() {
-    detail::RegisterOnce(kClassName, &LookupBox::Procedure, 0, COLOR_BTNFACE);
+    detail::RegisterOnce(kClassName, &LookupBox::Procedure, 0, COLOR_BTNFACE,
+                         detail::ClassIcon::kProgram);
   }
 
   HWND Add(const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y, int width,

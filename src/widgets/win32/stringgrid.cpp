@@ -25,7 +25,7 @@ constexpr UINT kShowDrawError = WM_APP + 1;
 constexpr UINT kSelectCell = WM_APP + 2;
 
 HWND CreateGridWindow(HWND parent) {
-  RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1);
+  RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1, ClassIcon::kNone);
   // A sunken edge two pixels wide on each side.
   return CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
                          0, 0, 0, parent, nullptr, Instance(), nullptr);
@@ -258,12 +258,19 @@ detail::GridFrame& TStringGrid::Frame() const {
   return static_cast<detail::GridFrame&>(detail::ControlWidget::Of(*this));
 }
 
+// A grid not on the screen yet is painted whole when it appears; asking
+// Windows to repaint its cells one by one while the program fills them
+// before the first show would only cost a round trip each.
 void TStringGrid::RepaintRect(const TRect& clientRect) {
+  if (!IsWindowVisible(Frame().Handle())) return;
   const RECT rect{clientRect.Left, clientRect.Top, clientRect.Right, clientRect.Bottom};
   InvalidateRect(Frame().Handle(), &rect, FALSE);
 }
 
-void TStringGrid::RepaintAll() { InvalidateRect(Frame().Handle(), nullptr, FALSE); }
+void TStringGrid::RepaintAll() {
+  if (!IsWindowVisible(Frame().Handle())) return;
+  InvalidateRect(Frame().Handle(), nullptr, FALSE);
+}
 
 void TStringGrid::AnnounceReset() { detail::AnnounceGridReset(Frame().Handle()); }
 

@@ -99,8 +99,12 @@ TShiftState MouseShiftState(WPARAM mouseKeys);
 // The module's instance handle (the program's).
 HINSTANCE Instance();
 
-// Registers a window class of this backend once; returns its name.
-const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background);
+// Registers a window class of this backend once; returns its name. A
+// top-level window's class shows the program's icon; a control's needs none
+// (loading one costs its start-up).
+enum class ClassIcon { kNone, kProgram };
+const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, int background,
+                            ClassIcon icon);
 
 // A function of a DLL the program loads only when it first needs it (the
 // dialogs' and the screen readers' DLLs, which a start without them would
