@@ -1,48 +1,16 @@
-// The locale's character set through nl_langinfo, conversions through iconv.
+// The locale's character set through nl_langinfo, conversions through the
+// platform's converter (iconv).
 
 #include "cli/terminalcharset.h"
 
-#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cerrno>
 #include <cstdlib>
 
+#include "platform/charsetconverter.h"
+
 namespace cli {
-
-namespace {
-
-// Converts as far as it can; on a sequence that does not convert, appends
-// `fallback` (or the byte itself when `fallback` is empty) and goes on.
-std::string Convert(std::string_view text, const char* to, const char* from,
-                    std::string_view fallback, bool utf8Input) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
-  std::string out;
-  char buffer[256];
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-    // EILSEQ or EINVAL: skip one character (a whole UTF-8 one) or one byte.
-    std::size_t skip = 1;
-    if (utf8Input) {
-      while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
-    }
-    out += fallback.empty() ? std::string_view(in, skip) : fallback;
-    in += skip;
-    inLeft -= skip;
-  }
-  iconv_close(cd);
-  return out;
-}
-
-}  // namespace
 
 std::string TerminalCharset() {
   // Most locales say UTF-8 in their name; those need no locale loaded.
@@ -73,12 +41,16 @@ std::string TerminalCharset() {
 
 std::string TerminalToUtf8(std::string_view text, const std::string& charset) {
   if (charset.empty()) return std::string(text);
-  return Convert(text, "UTF-8", charset.c_str(), {}, false);
+  return platform::ConvertCharset(text, charset, "UTF-8",
+                                  {{}, platform::ConversionFallback::Skip::kOneByte})
+      .value_or(std::string(text));
 }
 
 std::string Utf8ToTerminal(std::string_view utf8, const std::string& charset) {
   if (charset.empty()) return std::string(utf8);
-  return Convert(utf8, charset.c_str(), "UTF-8", "?", true);
+  return platform::ConvertCharset(utf8, "UTF-8", charset,
+                                  {"?", platform::ConversionFallback::Skip::kOneUtf8Character})
+      .value_or(std::string(utf8));
 }
 
 }  // namespace cli

@@ -2,11 +2,9 @@
 
 #include <iconv.h>
 
+#include "platform/charsetconverter.h"
 #include "platform/codepagetables_p.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,14 +21,6 @@ std::string IconvName(int codePage) {
     case 10000: return "MACINTOSH";
     default: return "CP" + std::to_string(codePage);
   }
-}
-
-// Length of the UTF-8 sequence that `lead` opens, 1 for a byte that opens none.
-std::size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 1;
 }
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
@@ -60,54 +50,13 @@ void AppendUtf8(std::string& text, char32_t c) {
   }
 }
 
-// Converts `input` from `from` to `to`. Where iconv stops at a sequence it
-// cannot convert (invalid, incomplete, or missing in the target), `replacement`
-// is written and `skip(rest)` bytes are passed over, and conversion goes on.
-// Returns nullopt only when iconv does not know one of the encodings.
-template <typename Skip>
-std::optional<std::string> Convert(std::string_view input, const std::string& from,
-                                   const std::string& to, std::string_view replacement, Skip skip) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string output;
-  char buffer[1024];
-  char* in = const_cast<char*>(input.data());  // iconv's signature lacks const
-  std::size_t inLeft = input.size();
-  while (inLeft > 0) {
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
-    output.append(buffer, static_cast<std::size_t>(out - buffer));
-    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      output.append(replacement);
-      const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
-      in += n;
-      inLeft -= n;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    }
-  }
-  // A converter may hold the last character back in case a combining mark
-  // follows (glibc does for code pages 1255 and 1258): ask for it.
-  char* out = buffer;
-  std::size_t outLeft = sizeof buffer;
-  iconv(cd, nullptr, nullptr, &out, &outLeft);
-  output.append(buffer, static_cast<std::size_t>(out - buffer));
-  iconv_close(cd);
-  return output;
-}
-
-std::size_t SkipOneByte(std::string_view) { return 1; }
-
-std::size_t SkipOneUtf8Character(std::string_view rest) {
-  return Utf8SequenceLength(static_cast<unsigned char>(rest.front()));
-}
-
 }  // namespace
 
 core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
 std::string Utf8ToAnsi(const core::Utf8Text& utf8) {
-  return Convert(utf8.UnitsView(), "UTF-8", IconvName(kAnsiCodePage), "?", SkipOneUtf8Character)
+  return ConvertCharset(utf8.UnitsView(), "UTF-8", IconvName(kAnsiCodePage),
+                        {"?", ConversionFallback::Skip::kOneUtf8Character})
       .value_or(std::string());
 }
 
@@ -133,8 +82,8 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
     }
     return core::Utf8Text(std::move(text));
   }
-  if (auto text =
-          Convert(bytes, IconvName(codePage), "UTF-8", replacement.UnitsView(), SkipOneByte)) {
+  if (auto text = ConvertCharset(bytes, IconvName(codePage), "UTF-8",
+                                 {replacement.UnitsView(), ConversionFallback::Skip::kOneByte})) {
     return core::Utf8Text(std::move(*text));
   }
   // A code page this system cannot convert: keep what is ASCII in every one.
