@@ -8,7 +8,6 @@
 // one.
 #include "widgets/win32/accessible_p.h"
 
-#include "platform/ansi.h"
 #include "widgets/stringgrid.h"
 #include "widgets/win32/msaa_p.h"
 
