@@ -71,21 +71,24 @@ VARIANT Child(long id) {
   return child;
 }
 
-std::wstring Name(IAccessible* object, long id) {
-  BSTR name = nullptr;
-  if (object->get_accName(Child(id), &name) != S_OK || name == nullptr) return L"<none>";
-  std::wstring text(name, SysStringLen(name));
-  SysFreeString(name);
+// The text of one of a child's BSTR properties (name, description, key),
+// `absent` when the object gives none.
+std::wstring TextOf(IAccessible* object, long id,
+                    HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                    const wchar_t* absent) {
+  BSTR value = nullptr;
+  if ((object->*get)(Child(id), &value) != S_OK || value == nullptr) return absent;
+  std::wstring text(value, SysStringLen(value));
+  SysFreeString(value);
   return text;
 }
 
+std::wstring Name(IAccessible* object, long id) {
+  return TextOf(object, id, &IAccessible::get_accName, L"<none>");
+}
+
 std::wstring Description(IAccessible* object, long id) {
-  BSTR description = nullptr;
-  if (object->get_accDescription(Child(id), &description) != S_OK || description == nullptr)
-    return L"<none>";
-  std::wstring text(description, SysStringLen(description));
-  SysFreeString(description);
-  return text;
+  return TextOf(object, id, &IAccessible::get_accDescription, L"<none>");
 }
 
 long Role(IAccessible* object, long id) {
@@ -109,12 +112,7 @@ std::wstring Hex(long value) {
 }
 
 std::wstring Shortcut(IAccessible* object, long id) {
-  BSTR shortcut = nullptr;
-  if (object->get_accKeyboardShortcut(Child(id), &shortcut) != S_OK || shortcut == nullptr)
-    return L"";
-  std::wstring text(shortcut, SysStringLen(shortcut));
-  SysFreeString(shortcut);
-  return text;
+  return TextOf(object, id, &IAccessible::get_accKeyboardShortcut, L"");
 }
 
 // Prints an object and each of its children, one line each:
