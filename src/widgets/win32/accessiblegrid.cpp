@@ -123,7 +123,7 @@ class GridAccessible final : public AccessibleBase {
     if (!CellOf(child, col, row)) return E_INVALIDARG;
     if ((flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS)) == 0) return S_FALSE;
     const LPARAM cell = MAKELPARAM(col, row);
-    SendMessageW(window_, WM_APP + 2, 0, cell);  // kSelectCell
+    SendMessageW(window_, kSelectCellMessage, 0, cell);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,

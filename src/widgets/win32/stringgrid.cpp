@@ -21,8 +21,7 @@ namespace {
 constexpr const wchar_t* kClassName = L"CharthosGrid";
 // Posted to show a draw-cell error once the paint is over.
 constexpr UINT kShowDrawError = WM_APP + 1;
-// Sent by the accessible object to move the current cell (LOWORD col, HIWORD row).
-constexpr UINT kSelectCell = WM_APP + 2;
+// kSelectCellMessage (accessible_p.h) is WM_APP + 2.
 // Posted to announce a change of shape once the program has finished it.
 constexpr UINT kAnnounceReset = WM_APP + 3;
 
@@ -130,7 +129,7 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (const LRESULT result = GridAccessibleObject(grid_, Handle(), wParam)) return result;
       }
       break;
-    case kSelectCell:  // a screen reader selected a cell (accSelect)
+    case kSelectCellMessage:  // a screen reader selected a cell (accSelect)
       Dispatch([this, lParam] {
         grid_.SelectAndMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       });
