@@ -29,6 +29,9 @@ end_run() {
 
 pixel() { "$shot" "$WID" "$WORK/shot.png" --pixel "$1" "$2"; }
 
+# What the MSAA probe reads of the running window (its arguments: see the probe).
+probe_says() { /usr/lib/wine/wine64 "$probe" "$@" | tr -d '\r'; }
+
 # Waits for a window titled <title> (a dialog) and gives it the keyboard.
 wait_window() {  # wait_window <title regex>
   DIALOG=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
@@ -78,7 +81,6 @@ check_true "the texts of the cells are drawn in black" test "$(count_of 000000)"
 check_true "the highlight fills the current cell" test "$(count_of "$highlight")" -ge 300
 
 # ---- what a screen reader reads (MSAA) -------------------------------------
-probe_says() { /usr/lib/wine/wine64 "$probe" "$@" | tr -d '\r'; }
 # As on Linux, a table of one column whose children are the 128 data cells
 # in reading order, no headers: in the 7-bit chart child id = code + 1. The
 # cells are named and described as the Linux walk reads them; the current
@@ -172,7 +174,7 @@ expected="statusbar Selected code role=23 children=5
 4 binary 00000000 role=41 state=40
 5 NUL \"NULL\" \"ヌル文字\" ^@ role=41 state=40"
 check "MSAA reads the status bar's five panels" "$expected" \
-  "$(/usr/lib/wine/wine64 "$probe" --status-bar | tr -d '\r')"
+  "$(probe_says --status-bar)"
 
 # The popup menu and its Copy as submenu: items named by their captions
 # without the mnemonic marker, the shortcut apart, check marks, disabled
@@ -181,7 +183,7 @@ check "MSAA reads the status bar's five panels" "$expected" \
 menu_lines() {  # menu_lines --menu|--submenu <line numbers as sed -n script>
   local out=""
   for _ in $(seq 1 100); do
-    out=$(/usr/lib/wine/wine64 "$probe" "$1" | tr -d '\r')
+    out=$(probe_says "$1")
     [ "${out#no menu}" = "$out" ] && break
     sleep 0.1
   done
@@ -208,7 +210,7 @@ xdotool key Escape
 xdotool key Escape
 menu_closed() {
   for _ in $(seq 1 100); do
-    [ "$(/usr/lib/wine/wine64 "$probe" --menu | tr -d '\r')" = "no menu" ] && return 0
+    [ "$(probe_says --menu)" = "no menu" ] && return 0
     sleep 0.1
   done
   return 1
@@ -240,7 +242,7 @@ printf '[MainWindow]\r\nLeft=40\r\nColor=\r\n' >"$WORK/charthos.INI"
 PROGRAM_PID=$!
 check_true "a malformed colour shows the error box" wait_window '^Charthos$'
 check "the error box says what is wrong" "'' は整数ではありません." \
-  "$(/usr/lib/wine/wine64 "$probe" --message-box | tr -d '\r')"
+  "$(probe_says --message-box)"
 xdotool key --window "$DIALOG" Return
 window_gone_then_shown() {
   for _ in $(seq 1 100); do
@@ -265,10 +267,37 @@ make_program_dir "$exe"
 start_program || { finish; exit 1; }
 key ctrl+v
 check "the window agrees to the session's end" "agreed" \
-  "$(/usr/lib/wine/wine64 "$probe" --query-end-session | tr -d '\r')"
+  "$(probe_says --query-end-session)"
 check "the settings are written when the session ends" "1" \
   "$(grep -c $'^Vertical=1\r$' "$WORK/charthos.INI" 2>/dev/null)"
 end_run
+
+# ---- the stored position ----------------------------------------------------
+# The window takes the position it was stored with when its title bar can be
+# reached there, else the nearest one on the monitor, and stores what it took.
+# (Wine's X window is the client area: it stands below and right of Left/Top.)
+stored_position() {  # stored_position <Left> <Top>: "<x> <y> of the X window, <Left> <Top> stored"
+  make_program_dir "$exe"
+  printf '[MainWindow]\r\nLeft=%s\r\nTop=%s\r\n' "$1" "$2" >"$WORK/charthos.INI"
+  if start_program; then
+    xdotool getwindowgeometry "$WID" | awk '/Position:/ { sub(",", " ", $2); printf "%s ", $2 }'
+    key ctrl+x && wait_program_end &&
+      echo "$(sed -n 's/^Left=\([^\r]*\)\r*$/\1/p' "$WORK/charthos.INI")" \
+        "$(sed -n 's/^Top=\([^\r]*\)\r*$/\1/p' "$WORK/charthos.INI")"
+  fi
+  end_run
+}
+on_screen() {  # on_screen <x> <y>
+  [ -n "$1" ] && [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$1" -lt 1280 ] && [ "$2" -lt 1024 ]
+}
+read -r x y left top <<<"$(stored_position 300 200)"
+check "a stored position on the monitor is kept and stored again" "300 200" "$left $top"
+check_true "the window stands there (client at $x,$y)" \
+  test "${x:-0}" -gt 300 -a "${x:-0}" -lt 320 -a "${y:-0}" -gt 200 -a "${y:-0}" -lt 240
+read -r x y left top <<<"$(stored_position -5000 -5000)"
+check_true "a window stored off every monitor appears on it (client at ${x:-none},${y:-none})" \
+  on_screen "$x" "$y"
+check_true "and stores where it appeared (${left:-none} ${top:-none})" on_screen "$left" "$top"
 
 # ---- at another DPI ---------------------------------------------------------
 # The window is fitted to its font at the monitor's DPI: at 144 (150 %) the

@@ -115,14 +115,6 @@ RECT FormWindow::Frame() const {
   return frame;
 }
 
-void FormWindow::PlaceOnce() {
-  if (placed_) return;
-  const RECT frame = Frame();
-  placed_ = true;
-  SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Placed, the frame as Windows has it; until then, as it will be.
 WindowFrame FormWindow::PlacementFrame() const {
   if (placed_) return FrameOf(window_);
@@ -138,9 +130,17 @@ POINT FormWindow::Position() const {
   return {kept.x, kept.y};
 }
 
-void FormWindow::KeepOnAMonitor() {
+// The first time, the recorded size and position (kept on a monitor) go to
+// Windows in one move.
+void FormWindow::PlaceOnAMonitor() {
   const WindowFrame frame = PlacementFrame();
   const ScreenPoint kept = KeptOnScreen(frame, WorkAreas());
+  if (!placed_) {
+    placed_ = true;
+    SetWindowPos(window_, nullptr, kept.x, kept.y, frame.size.width, frame.size.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
   if (kept == frame.topLeft) return;
   SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -251,8 +251,7 @@ void TForm::Show() {
     shown_ = true;
     if (OnShow) Dispatch(OnShow);
   }
-  window_->PlaceOnce();
-  window_->KeepOnAMonitor();
+  window_->PlaceOnAMonitor();
   ArrangeControls();
   ShowWindow(window_->Handle(), SW_SHOW);
   SetForegroundWindow(window_->Handle());

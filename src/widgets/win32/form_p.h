@@ -33,11 +33,10 @@ class FormWindow {
 
   // Until the window is first shown, its size and position are only
   // recorded, and Windows is given them in one move as it appears (and the
-  // controls their places): the program sizes and places the window several
-  // times while it starts, and every move of a window costs Windows a round
-  // of frame measuring and messages.
+  // controls their places, PlaceOnAMonitor): the program sizes and places the
+  // window several times while it starts, and every move of a window costs
+  // Windows a round of frame measuring and messages.
   bool Placed() const { return placed_; }
-  void PlaceOnce();
 
   // The form whose window closing ends the message loop.
   static void SetMainForm(TForm* form);
@@ -47,8 +46,9 @@ class FormWindow {
   POINT Position() const;
 
   // Moves the window where its title bar can be reached when it is on no
-  // monitor's work area (a position stored on a monitor that is gone).
-  void KeepOnAMonitor();
+  // monitor's work area (a position stored on a monitor that is gone); the
+  // first time, gives Windows the recorded size and position at once.
+  void PlaceOnAMonitor();
 
  private:
   // The frame the placement rules judge (WindowFrame of screenplacement.h).
