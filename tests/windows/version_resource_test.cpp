@@ -40,7 +40,9 @@ TEST(VersionResourceTest, ShowsTheProgramsVersion) {
   EXPECT_EQ(Value(block, L"FileDescription"), testing_support::Wide(core::kVersionCaption));
   EXPECT_EQ(Value(block, L"ProductName"), L"Charthos");
   EXPECT_EQ(Value(block, L"OriginalFilename"), L"charthos.exe");
-  EXPECT_EQ(Value(block, L"LegalCopyright"), testing_support::Wide(core::kCopyrightCaption));
+  // The copyright line the menu shows, and the licence the program is under.
+  EXPECT_EQ(Value(block, L"LegalCopyright"),
+            testing_support::Wide(core::kCopyrightCaption) + L", MIT License");
 
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
