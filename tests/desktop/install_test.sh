@@ -21,7 +21,7 @@ check "the metainfo launches the desktop entry" \
   "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$(grep -o '<launchable.*</launchable>' "$metainfo")"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt")
 check "the metainfo's release is the project's version $version" "1" \
-  "$(grep -c "<release version=\"$version\" date=\"[0-9-]*\"/>" "$metainfo")"
+  "$(grep -c "<release version=\"$version\" date=\"[0-9-]*\">" "$metainfo")"
 for feature in "Go to code" "Copy as" "charthos --lookup"; do
   check_true "the metainfo's description names $feature" grep -q "$feature" "$metainfo"
 done
