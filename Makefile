@@ -5,16 +5,17 @@ BUILD      ?= build
 CHECKBUILD ?= build-check
 BENCHBUILD ?= build-bench
 WINBUILD   ?= build-windows
+DIST       ?= dist
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test setup build check-build windows windows-tests bench format clean
+.PHONY: run test setup build check-build windows windows-tests dist test-dist bench format clean
 
 run: build
 	./$(BUILD)/charthos
 
 # The Windows build's own tests run under Wine in its folder; its window is
 # tested under Wine from the Linux build's suite.
-test: build check-build windows-tests
+test: build check-build windows-tests test-dist
 	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe
 	cmake --build $(BUILD) -j$(JOBS) --target window_shot
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -52,6 +53,21 @@ windows-tests: setup build
 	$(WINCONFIG) -DCHARTHOS_LINUX_BUILD=$(abspath $(BUILD))
 	cmake --build $(WINBUILD) -j$(JOBS)
 
+# The files handed out, in $(DIST)/ (scripts/dist/make-dist.sh): the Windows
+# zip, the Debian package, the source tarball and SHA256SUMS. They come from
+# the trees the other targets build: $(BUILD) configured for the prefix /usr
+# the package installs under (the program knows where its window module is
+# installed) with the program and its window built, and $(WINBUILD).
+dist: setup windows
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCHARTHOS_WERROR=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib
+	cmake --build $(BUILD) -j$(JOBS) --target charthos charthos_window
+	scripts/dist/make-dist.sh $(BUILD) $(WINBUILD) $(DIST)
+
+# The files handed out, installed, run and removed (tests/dist/dist_test.sh).
+test-dist: dist
+	bash tests/dist/dist_test.sh $(DIST) $(BUILD) $(WINBUILD)
+
 # clang-format over the C++ sources only (CMake files and scripts are not C++,
 # and clang-format would mangle them), generated files apart.
 format:
@@ -68,4 +84,4 @@ bench: setup
 	bench/lookup.sh 300 $(BENCHBUILD)
 
 clean:
-	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD) $(WINBUILD)
+	rm -rf $(BUILD) $(CHECKBUILD) $(BENCHBUILD) $(WINBUILD) $(DIST)

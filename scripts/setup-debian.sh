@@ -31,6 +31,8 @@ packages=(
   xfce4-clipman
   # The Windows build: the MinGW-w64 cross compiler, and Wine to test it.
   g++-mingw-w64-x86-64 wine64
+  # make dist and its tests: the package's dependencies, its check, the zip.
+  dpkg-dev lintian unzip
 )
 
 missing=()
