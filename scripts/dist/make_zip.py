@@ -6,8 +6,8 @@ its top, nothing else, so that it runs from wherever it is unpacked.
 
 README.txt is the README's sections for people who use the program, as plain
 text with CRLF line ends (Notepad and every Windows editor show it as it is
-meant); LICENSE.txt is LICENSE with CRLF line ends. Entries carry the time in
-SOURCE_DATE_EPOCH, when it is set.
+meant), in UTF-8 with a byte-order mark; LICENSE.txt is LICENSE with CRLF line
+ends. Entries carry the time in SOURCE_DATE_EPOCH, when it is set.
 """
 import os
 import sys
@@ -46,7 +46,9 @@ def main(argv):
     entries = [
         ("charthos.exe", open(exe, "rb").read()),
         ("charthos.com", open(com, "rb").read()),
-        ("README.txt", crlf(readme_txt)),
+        # A byte-order mark, so that every Windows editor reads it as UTF-8
+        # (the names in it are Japanese).
+        ("README.txt", b"\xef\xbb\xbf" + crlf(readme_txt)),
         ("LICENSE.txt", crlf(licence_txt)),
     ]
     with zipfile.ZipFile(zip_path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:

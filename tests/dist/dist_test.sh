@@ -47,11 +47,14 @@ check "the zip holds the program, its console twin, README.txt and LICENSE.txt" 
 unzip -q "$zip" README.txt LICENSE.txt -d "$SCRATCH/zip"
 readme=$SCRATCH/zip/README.txt
 check "every line of README.txt ends in CRLF" "0" "$(grep -c $'[^\r]$\|^$' "$readme")"
+check "README.txt starts with UTF-8's byte-order mark" "efbbbf" "$(od -An -tx1 -N3 "$readme" | tr -d ' ')"
 check "LICENSE.txt is LICENSE with CRLF line ends" "$(cat "$src/LICENSE")" \
   "$(tr -d '\r' <"$SCRATCH/zip/LICENSE.txt")"
-# What a Windows user's first minutes need, and the README's user sections.
+# What a Windows user's first minutes need, and the README's user sections,
+# looked for in the text as read, whatever the line breaks.
+words=$(tr -s '\r\n ' '   ' <"$readme")
 while IFS='|' read -r what text; do
-  check_true "README.txt tells $what" grep -qF -- "$text" "$readme"
+  check_true "README.txt tells $what" grep -qF -- "$text" <<<"$words"
 done <<'TABLE'
 that no installer is needed|No installer
 where the settings go|charthos.INI
