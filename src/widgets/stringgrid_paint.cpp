@@ -35,10 +35,10 @@ std::optional<std::string> TStringGrid::PaintCellContent(TCanvas& canvas, int co
   canvas.SetFont(font);
   canvas.SetBrushColor(brush);
   canvas.FillRect(rect);
-  canvas.DrawText(
+  canvas.DrawTextIn(
       Cells(col, row),
       TRect{rect.Left + kDefaultTextIndent, rect.Top + kDefaultTextIndent, rect.Right, rect.Bottom},
-      DT_LEFT);
+      TextAlign::kLeft);
 
   TGridDrawState state = fixed ? gdFixed : 0;
   if (current) state |= gdSelected | (focused ? gdFocused : 0);

@@ -2,11 +2,6 @@
 // starting it from Explorer never opens a console; the terminal front end
 // takes the console of the program that started it (console.h).
 
-// The window's headers before windows.h, whose macros (VK_LEFT, ANSI_CHARSET,
-// ...) would replace the names they declare.
-#include "ui/charthosmain.h"
-#include "widgets/application.h"
-
 #include "platform/windowsheaders.h"
 
 #include <string>
@@ -16,6 +11,8 @@
 #include "app/windows/console.h"
 #include "cli/terminal.h"
 #include "platform/widetext.h"
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
 
 namespace {
 

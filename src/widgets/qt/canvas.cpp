@@ -53,7 +53,7 @@ void TCanvas::FillRect(const TRect& rect) {
   target_.Painter().fillRect(detail::ToQRect(rect), detail::ToQColor(brushColor_));
 }
 
-void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
+void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const QString text =
       detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
@@ -63,7 +63,7 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   int x = rect.Left;
-  if (format & DT_CENTER) {
+  if (align == TextAlign::kCenter) {
     int width = 0;
     for (const detail::TextPiece& piece : pieces) width += Advance(text, piece, metrics);
     x += (rect.Width() - width) / 2;

@@ -72,7 +72,7 @@ void TCanvas::FillRect(const TRect& rect) {
   ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
 }
 
-void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
+void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
       ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
@@ -85,7 +85,7 @@ void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned 
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   int x = rect.Left;
-  if (format & DT_CENTER) {
+  if (align == TextAlign::kCenter) {
     int width = 0;
     for (const detail::TextPiece& piece : pieces) width += Advance(dc, text, piece);
     x += (rect.Width() - width) / 2;

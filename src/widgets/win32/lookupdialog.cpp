@@ -106,12 +106,10 @@ class LookupBox {
 
   bool PassToList(const MSG& message) {
     switch (message.wParam) {
-      case 0x26:  // Up
-      case 0x28:  // Down
-      case 0x21:  // Page Up
-      case 0x22:  // Page Down
-        SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam);
-        return true;
+      case VK_UP:
+      case VK_DOWN:
+      case VK_PRIOR:
+      case VK_NEXT: SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam); return true;
       default: return false;
     }
   }

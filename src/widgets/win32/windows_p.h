@@ -1,59 +1,10 @@
 #pragma once
 // Internal to the Win32 backend: the Windows headers, and where the program's
 // values meet Windows' (texts, colours, fonts, key and mouse states).
-//
-// Include this header before any header of the component layer: Windows
-// defines as macros some names that the layer's API declares itself (the
-// virtual-key codes, DT_LEFT/DT_CENTER, the character sets, DrawText), with
-// the same values. They are undefined here, so that the API's constants
-// take their place.
-
 #include "platform/windowsheaders.h"
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <commdlg.h>
-
-#undef VK_BACK
-#undef VK_TAB
-#undef VK_RETURN
-#undef VK_ESCAPE
-#undef VK_SPACE
-#undef VK_PRIOR
-#undef VK_NEXT
-#undef VK_END
-#undef VK_HOME
-#undef VK_LEFT
-#undef VK_UP
-#undef VK_RIGHT
-#undef VK_DOWN
-#undef VK_INSERT
-#undef VK_DELETE
-#undef VK_APPS
-#undef VK_F1
-#undef VK_F10
-#undef DT_LEFT
-#undef DT_CENTER
-#undef DrawText
-#undef FormatMessage
-#undef ANSI_CHARSET
-#undef DEFAULT_CHARSET
-#undef SYMBOL_CHARSET
-#undef MAC_CHARSET
-#undef SHIFTJIS_CHARSET
-#undef HANGEUL_CHARSET
-#undef JOHAB_CHARSET
-#undef GB2312_CHARSET
-#undef CHINESEBIG5_CHARSET
-#undef GREEK_CHARSET
-#undef TURKISH_CHARSET
-#undef VIETNAMESE_CHARSET
-#undef HEBREW_CHARSET
-#undef ARABIC_CHARSET
-#undef BALTIC_CHARSET
-#undef RUSSIAN_CHARSET
-#undef THAI_CHARSET
-#undef EASTEUROPE_CHARSET
-#undef OEM_CHARSET
 
 #include <string>
 #include <string_view>
