@@ -37,6 +37,10 @@ class TCanvas {
   // dotted and dimmed: never as a blank or a replacement character.
   void DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align);
 
+  // The platform's dotted focus rectangle along the inside of `rect`, in the
+  // highlight colours.
+  void DrawFocusRect(const TRect& rect);
+
  private:
   detail::PaintTarget& target_;
   platform::TColor brushColor_ = platform::clWindow;

@@ -254,4 +254,27 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
   if (col != col_ || row != row_) SelectAndMove(col, row);
 }
 
+void TStringGrid::LeftButtonDown(int x, int y) {
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (col < FixedCols() || row < FixedRows()) return;
+  leftDragging_ = true;
+  SelectAndMove(col, row);
+}
+
+void TStringGrid::LeftButtonDragTo(int x, int y) {
+  if (!leftDragging_) return;
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (col < FixedCols() || row < FixedRows() || (col == col_ && row == row_)) return;
+  SelectAndMove(col, row);
+}
+
+void TStringGrid::FocusEntered() {
+  hadFocus_ = true;
+  RepaintCell(col_, row_);
+}
+
 }  // namespace widgets

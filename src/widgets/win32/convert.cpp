@@ -150,8 +150,10 @@ void PlaceDialog(HWND dialog, HWND owner) {
   const RECT& area = monitor.rcWork;
   const LONG width = box.right - box.left;
   const LONG height = box.bottom - box.top;
-  LONG left = area.left + (area.right - area.left - width) / 2;
-  LONG top = area.top + std::max<LONG>(area.bottom - area.top - height, 0) / 3;
+  const ScreenPoint alone = PlacedWithoutOwner({static_cast<int>(width), static_cast<int>(height)},
+                                               {area.left, area.top, area.right, area.bottom});
+  LONG left = alone.x;
+  LONG top = alone.y;
   RECT ownerFrame{};
   if (owner != nullptr && GetWindowRect(owner, &ownerFrame)) {
     // Over the owner's window wherever it stands, inside its monitor.
