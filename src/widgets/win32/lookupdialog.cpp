@@ -3,10 +3,14 @@
 // Up, Down, Page Up and Page Down move through the list meanwhile.
 #include "widgets/win32/windows_p.h"
 
+#include <algorithm>
+
 #include "widgets/application.h"
 #include "widgets/form.h"
 #include "widgets/lookupdialog.h"
+#include "widgets/shared/lookuptexts.h"
 #include "widgets/win32/control_p.h"
+#include "widgets/win32/msaa_p.h"
 
 namespace widgets {
 
@@ -23,7 +27,7 @@ class LookupBox {
  public:
   LookupBox(HWND owner, const TLookupDialog& dialog,
             std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : owner_(owner), lookup_(std::move(lookup)) {
+      : owner_(owner), lookup_(std::move(lookup)), nothingToTake_(dialog.NothingToTake) {
     RegisterOnce();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -38,8 +42,9 @@ class LookupBox {
                         style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, owner,
                         nullptr, detail::Instance(), this);
     Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
-    line_ = Add(L"EDIT", detail::Utf8ToWide(dialog.Text()), WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-                10, 30, kWidth - 20, 24, kLineId);
+    line_ = Add(L"EDIT", detail::Utf8ToWide(detail::CutToLength(dialog.Text(), dialog.MaxLength)),
+                WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
+    SendMessageW(line_, EM_LIMITTEXT, static_cast<WPARAM>(std::max(dialog.MaxLength, 0)), 0);
     Add(L"STATIC", detail::Utf8ToWide(dialog.ChoicesLabel), 0, 10, 62, kWidth - 20, 18, 0);
     list_ = Add(L"LISTBOX", L"",
                 WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10, 82,
@@ -127,26 +132,49 @@ class LookupBox {
     }
     hasChoices_ = !choices.Items.empty();
     // Shown where the choices would be, one row a line, but nothing to pick.
-    if (!hasChoices_ && !choices.Message.empty()) {
-      const std::string& message = choices.Message.Units();
-      for (std::size_t start = 0; start <= message.size();) {
-        std::size_t end = message.find('\n', start);
-        if (end == std::string::npos) end = message.size();
-        const core::Utf8Text line(message.substr(start, end - start));
+    if (!hasChoices_) {
+      for (const core::Utf8Text& line : detail::MessageRows(choices.Message)) {
         SendMessageW(list_, LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(detail::Utf8ToWide(line).c_str()));
-        start = end + 1;
       }
     }
     SendMessageW(list_, LB_SETCURSEL, hasChoices_ ? 0 : static_cast<WPARAM>(-1), 0);
     EnableWindow(ok_, hasChoices_ ? TRUE : FALSE);
+    nothingToTakeText_ = detail::NothingToTakeText(nothingToTake_, choices);
+    Describe(detail::ChoicesSummary(choices));
+  }
+
+  // The choice Up, Down or the mouse picked, with its place in the list.
+  void DescribePick() {
+    const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+    if (!hasChoices_ || row < 0) return;
+    const auto length = static_cast<int>(SendMessageW(list_, LB_GETTEXTLEN, row, 0));
+    if (length < 0) return;
+    std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<std::size_t>(length));
+    const auto count = static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
+    Describe(detail::PickText(row, count, core::Utf8Text(detail::WideToUtf8(item))));
+  }
+
+  // What a screen reader hears of the list while the focus stays in the
+  // line: the line's description.
+  void Describe(const core::Utf8Text& text) {
+    if (text == description_) return;
+    description_ = text;
+    detail::SetAccessibleDescription(line_, text.Units());
   }
 
   void TakeChoice() {
     const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
     if (!hasChoices_ || row < 0) {
-      // Not without a sign: the list shows why.
+      // Not without a sign: the list shows why, and a screen reader hears
+      // it, again at every press.
       MessageBeep(MB_OK);
+      if (!nothingToTakeText_.empty()) {
+        Describe(core::Utf8Text());
+        Describe(nothingToTakeText_);
+      }
       return;
     }
     chosen_ = row;
@@ -169,8 +197,13 @@ class LookupBox {
               return 0;
             case kListId:
               if (HIWORD(wParam) == LBN_DBLCLK) self->TakeChoice();
-              if (HIWORD(wParam) == LBN_SELCHANGE && !self->hasChoices_)
-                SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+              if (HIWORD(wParam) == LBN_SELCHANGE) {
+                if (!self->hasChoices_) {
+                  SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+                } else {
+                  self->DescribePick();
+                }
+              }
               return 0;
             case IDOK: self->TakeChoice(); return 0;
             case IDCANCEL: self->done_ = true; return 0;
@@ -186,6 +219,9 @@ class LookupBox {
 
   HWND owner_;
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
+  core::Utf8Text nothingToTake_;
+  core::Utf8Text nothingToTakeText_;
+  core::Utf8Text description_;
   HFONT font_ = nullptr;
   HWND window_ = nullptr;
   HWND line_ = nullptr;
