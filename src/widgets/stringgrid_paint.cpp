@@ -49,19 +49,19 @@ void TStringGrid::PaintCellContent(TCanvas& canvas, int col, int row) {
     brush = platform::clHighlight;
     font.SetColor(platform::clHighlightText);
   }
-  canvas.SetFont(font);
-  canvas.SetBrushColor(brush);
-  canvas.FillRect(rect);
-  canvas.DrawTextIn(
-      Cells(col, row),
-      TRect{rect.Left + kDefaultTextIndent, rect.Top + kDefaultTextIndent, rect.Right, rect.Bottom},
-      TextAlign::kLeft);
-
   TGridDrawState state = fixed ? gdFixed : 0;
   if (current) state |= gdSelected | (ShowsFocusMark() ? gdFocused : 0);
-  if (!OnDrawCell) return;
+  // An error of the default drawing (a font the system cannot make) is
+  // shown as the handler's is: once the painting is over.
   try {
-    OnDrawCell(col, row, rect, state);
+    canvas.SetFont(font);
+    canvas.SetBrushColor(brush);
+    canvas.FillRect(rect);
+    canvas.DrawTextIn(Cells(col, row),
+                      TRect{rect.Left + kDefaultTextIndent, rect.Top + kDefaultTextIndent,
+                            rect.Right, rect.Bottom},
+                      TextAlign::kLeft);
+    if (OnDrawCell) OnDrawCell(col, row, rect, state);
   } catch (const std::exception& error) {
     ShowErrorAfterPainting(error.what());
   } catch (...) {

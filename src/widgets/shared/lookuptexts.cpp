@@ -61,8 +61,8 @@ core::Utf8Text CutToLength(const core::Utf8Text& text, int maxLength) {
   std::string line;
   int codeUnits = 0;
   for (std::size_t i = 0; i < units.size();) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(units[i])),
-                                        units.size() - i);
+    const std::size_t length =
+        std::min(SequenceLength(static_cast<unsigned char>(units[i])), units.size() - i);
     const int width = length == 4 ? 2 : 1;
     if (codeUnits + width > maxLength) break;
     codeUnits += width;

@@ -35,11 +35,6 @@ class TStringGrid;
 
 namespace widgets::detail {
 
-// Sent by the grid's accessible object to its window to move the current
-// cell where a screen reader selected one (LOWORD col, HIWORD row), as a
-// click does.
-constexpr UINT kSelectCellMessage = WM_APP + 2;
-
 // The answer to WM_GETOBJECT for the grid's client object: the grid as a
 // table whose children are its data cells; 0 when it cannot be made.
 LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags);

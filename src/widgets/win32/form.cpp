@@ -67,8 +67,9 @@ RECT FrameAround(SIZE size) {
 // before it is shown, as the program's show handler does.
 FormWindow::FormWindow(TForm& form) : form_(form) {
   RegisterOnce(kClassName, &FormWindow::Procedure, CS_DBLCLKS, COLOR_BTNFACE, ClassIcon::kProgram);
-  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
+  CheckedWindow(CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this),
+                "Cannot create the window");
   RECT client{};
   GetClientRect(window_, &client);
   clientSize_ = SIZE{client.right, client.bottom};
@@ -183,15 +184,16 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      // A font the system cannot make is the program's error, shown here.
+      Dispatch([this] {
+        if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      });
       if (form_.OnMeasurementsCorrected) Dispatch(form_.OnMeasurementsCorrected);
       form_.ArrangeControls();
       InvalidateRect(window_, nullptr, TRUE);
       return 0;
     }
-    case WM_APP:  // a control changed its size (the status bar its height)
-      form_.ArrangeControls();
-      return 0;
+    case kArrangeControls: form_.ArrangeControls(); return 0;
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);

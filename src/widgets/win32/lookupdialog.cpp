@@ -37,10 +37,24 @@ class LookupBox {
     RECT frame{0, 0, kWidth, kHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-    window_ =
+    window_ = detail::CheckedWindow(
         CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, detail::Utf8ToWide(dialog.Caption).c_str(),
                         style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, owner,
-                        nullptr, detail::Instance(), this);
+                        nullptr, detail::Instance(), this),
+        "Cannot create the lookup box");
+    try {
+      AddControls(dialog);
+    } catch (...) {
+      DestroyWindow(window_);
+      if (font_ != nullptr) DeleteObject(font_);
+      throw;
+    }
+    detail::PlaceDialog(window_, owner);
+    ShowChoices();
+    SendMessageW(line_, EM_SETSEL, 0, -1);
+  }
+
+  void AddControls(const TLookupDialog& dialog) {
     Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
     line_ = Add(L"EDIT", detail::Utf8ToWide(detail::CutToLength(dialog.Text(), dialog.MaxLength)),
                 WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
@@ -53,14 +67,11 @@ class LookupBox {
               IDOK);
     Add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, kWidth - 95, kHeight - 40, 85, 28,
         IDCANCEL);
-    detail::PlaceDialog(window_, owner);
-    ShowChoices();
-    SendMessageW(line_, EM_SETSEL, 0, -1);
   }
 
   ~LookupBox() {
     DestroyWindow(window_);
-    DeleteObject(font_);
+    if (font_ != nullptr) DeleteObject(font_);
   }
   LookupBox(const LookupBox&) = delete;
   LookupBox& operator=(const LookupBox&) = delete;
@@ -102,9 +113,12 @@ class LookupBox {
 
   HWND Add(const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y, int width,
            int height, int id) {
-    HWND control = CreateWindowExW(
-        0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), detail::Instance(), nullptr);
+    HWND control = detail::CheckedWindow(
+        CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                        detail::Instance(), nullptr),
+        "Cannot create the lookup box");
+    // Without the message font (null), the system's.
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
   }

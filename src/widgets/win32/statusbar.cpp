@@ -56,7 +56,7 @@ StatusBarWidget::StatusBarWidget(TStatusBar& bar, HWND parent)
 void StatusBarWidget::ApplyHeight() {
   SendMessageW(Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(bar_.Height()), 0);
   // The form arranges its controls anew.
-  if (HWND parent = GetParent(Handle())) SendMessageW(parent, WM_APP, 0, 0);
+  if (HWND parent = GetParent(Handle())) SendMessageW(parent, kArrangeControls, 0, 0);
 }
 
 void StatusBarWidget::ApplyFont() {

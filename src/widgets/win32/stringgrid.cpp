@@ -18,11 +18,6 @@ namespace detail {
 namespace {
 
 constexpr const wchar_t* kClassName = L"CharthosGrid";
-// Posted to run what waits for the end of a paint.
-constexpr UINT kRunAfterPainting = WM_APP + 1;
-// kSelectCellMessage (accessible_p.h) is WM_APP + 2.
-// Posted to announce a change of shape once the program has finished it.
-constexpr UINT kAnnounceReset = WM_APP + 3;
 
 HWND CreateGridWindow(HWND parent) {
   RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1, ClassIcon::kNone);

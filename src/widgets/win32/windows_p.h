@@ -16,6 +16,21 @@
 
 namespace widgets::detail {
 
+// The backend's own window messages, each posted or sent to one of its
+// windows; one list, so that no two share a number.
+enum PrivateMessage : UINT {
+  // To a grid: run what waits for the end of a paint.
+  kRunAfterPainting = WM_APP + 1,
+  // To a grid, from its accessible object: move the current cell where a
+  // screen reader selected one (LOWORD col, HIWORD row), as a click does.
+  kSelectCellMessage = WM_APP + 2,
+  // To a grid: announce a change of shape once the program has finished it.
+  kAnnounceReset = WM_APP + 3,
+  // To a form: a control changed its size (the status bar its height);
+  // arrange the controls anew.
+  kArrangeControls = WM_APP + 4,
+};
+
 // UTF-8 to UTF-16 and back, every character kept (a zero included).
 std::wstring Utf8ToWide(std::string_view utf8);
 inline std::wstring Utf8ToWide(const core::Utf8Text& utf8) { return Utf8ToWide(utf8.UnitsView()); }
@@ -40,7 +55,8 @@ int WindowDpi(HWND window);
 // Windows reads it, scaled from 96 DPI to Dpi() (a stored height is what
 // it was at 96), the character set the program stores (so that GDI draws the
 // bytes 0x80-0xFF as that code page's characters), pitch and style. Kept for
-// the life of the program: the window uses a handful.
+// the life of the program: the window uses a handful. Throws when Windows
+// cannot make it.
 HFONT FontHandle(const TFont& font);
 
 // The modifier keys held now and the mouse buttons of a message's state.
@@ -69,6 +85,13 @@ Function Late(const wchar_t* dll, const char* name) {
   __builtin_memcpy(&function, &address, sizeof function);
   return function;
 }
+
+// Throws the program's error for a Windows call that failed: `what` the
+// program could not do (English), then the system's reason for the last
+// error. Dispatch shows it in the default error box.
+[[noreturn]] void ThrowLastError(const char* what);
+// `window` when the call that made it succeeded; else ThrowLastError.
+HWND CheckedWindow(HWND window, const char* what);
 
 // Places a dialog as the component layer's dialogs are placed: centred over
 // `owner`'s window inside its monitor's work area; without an owner,
