@@ -29,6 +29,7 @@ ControlWidget::ControlWidget(TControl& control, HWND window)
 }
 
 ControlWidget::~ControlWidget() {
+  tie_->Disconnect();
   if (tooltip_ != nullptr) DestroyWindow(tooltip_);
   RemoveWindowSubclass(window_, &ControlWidget::Procedure, 0);
   DestroyWindow(window_);

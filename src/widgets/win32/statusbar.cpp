@@ -86,8 +86,8 @@ void StatusBarWidget::ApplyText(int index) {
 
 LRESULT StatusBarWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    if (const LRESULT result =
-            ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()), Handle(), wParam))
+    if (const LRESULT result = ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()),
+                                                    Handle(), Tie(), wParam))
       return result;
   }
   return ControlWidget::OnMessage(message, wParam, lParam);

@@ -98,7 +98,8 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (const LRESULT result = GridAccessibleObject(grid_, Handle(), wParam)) return result;
+        if (const LRESULT result = GridAccessibleObject(grid_, Handle(), Tie(), wParam))
+          return result;
       }
       break;
     case kSelectCellMessage:  // a screen reader selected a cell (accSelect)
