@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/runwindow.h"
 #include "app/windows/commandline.h"
 #include "app/windows/console.h"
 #include "cli/terminal.h"
 #include "platform/widetext.h"
-#include "ui/charthosmain.h"
-#include "widgets/application.h"
 
 namespace {
 
@@ -37,11 +36,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   if (argc > 1) app::ConnectStandardStreams();
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv.data())) return *exitCode;
-  int windowArgc = argc;
-  widgets::TApplication application(windowArgc, argv.data());
-  ui::TCharthosMain mainWindow;
-  ui::CharthosMain = &mainWindow;
-  const int exitCode = application.Run(mainWindow);
-  ui::CharthosMain = nullptr;
-  return exitCode;
+  // The window as on every platform (app/window.cpp), linked in: Windows
+  // matches windows to programs by the executable, so no id is announced.
+  return CharthosRunWindow(argc, argv.data(), "");
 }
