@@ -3,7 +3,10 @@
 #ifdef _WIN32
 #include "platform/windowsheaders.h"
 
+#include <algorithm>
 #include <string>
+
+#include "platform/widetext.h"
 #endif
 
 namespace cli {
@@ -31,11 +34,7 @@ void WriteText(std::FILE* stream, std::string_view utf8) {
     std::fwrite(utf8.data(), 1, utf8.size(), stream);
     return;
   }
-  if (utf8.empty()) return;
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), length);
+  const std::wstring text = platform::Widen(utf8);
   // A console takes a limited amount per call on older systems: write in pieces.
   for (std::size_t at = 0; at < text.size();) {
     DWORD written = 0;

@@ -7,26 +7,26 @@ namespace platform {
 namespace {
 
 struct CharsetCodePage {
-  int charset;
+  FontCharset charset;
   int codePage;
 };
 
 constexpr CharsetCodePage kCodePages[] = {
-    {ANSI_CHARSET, 1252},    {SYMBOL_CHARSET, 1252},     {MAC_CHARSET, 10000},
-    {SHIFTJIS_CHARSET, 932}, {HANGEUL_CHARSET, 949},     {JOHAB_CHARSET, 1361},
-    {GB2312_CHARSET, 936},   {CHINESEBIG5_CHARSET, 950}, {GREEK_CHARSET, 1253},
-    {TURKISH_CHARSET, 1254}, {VIETNAMESE_CHARSET, 1258}, {HEBREW_CHARSET, 1255},
-    {ARABIC_CHARSET, 1256},  {BALTIC_CHARSET, 1257},     {RUSSIAN_CHARSET, 1251},
-    {THAI_CHARSET, 874},     {EASTEUROPE_CHARSET, 1250},
+    {FontCharset::kAnsi, 1252},    {FontCharset::kSymbol, 1252},     {FontCharset::kMac, 10000},
+    {FontCharset::kShiftJis, 932}, {FontCharset::kHangeul, 949},     {FontCharset::kJohab, 1361},
+    {FontCharset::kGb2312, 936},   {FontCharset::kChineseBig5, 950}, {FontCharset::kGreek, 1253},
+    {FontCharset::kTurkish, 1254}, {FontCharset::kVietnamese, 1258}, {FontCharset::kHebrew, 1255},
+    {FontCharset::kArabic, 1256},  {FontCharset::kBaltic, 1257},     {FontCharset::kRussian, 1251},
+    {FontCharset::kThai, 874},     {FontCharset::kEastEurope, 1250},
 };
 
 }  // namespace
 
 int CodePageOfCharset(int charset) {
   for (const CharsetCodePage& entry : kCodePages) {
-    if (entry.charset == charset) return entry.codePage;
+    if (CharsetNumber(entry.charset) == charset) return entry.codePage;
   }
-  return kAnsiCodePage;  // DEFAULT_CHARSET, OEM_CHARSET and unknown sets: the system's
+  return kAnsiCodePage;  // kDefault, kOem and unknown sets: the system's
 }
 
 }  // namespace platform

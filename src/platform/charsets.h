@@ -5,29 +5,34 @@
 
 namespace platform {
 
-constexpr int ANSI_CHARSET = 0;
-constexpr int DEFAULT_CHARSET = 1;
-constexpr int SYMBOL_CHARSET = 2;
-constexpr int MAC_CHARSET = 77;
-constexpr int SHIFTJIS_CHARSET = 128;
-constexpr int HANGEUL_CHARSET = 129;
-constexpr int JOHAB_CHARSET = 130;
-constexpr int GB2312_CHARSET = 134;
-constexpr int CHINESEBIG5_CHARSET = 136;
-constexpr int GREEK_CHARSET = 161;
-constexpr int TURKISH_CHARSET = 162;
-constexpr int VIETNAMESE_CHARSET = 163;
-constexpr int HEBREW_CHARSET = 177;
-constexpr int ARABIC_CHARSET = 178;
-constexpr int BALTIC_CHARSET = 186;
-constexpr int RUSSIAN_CHARSET = 204;
-constexpr int THAI_CHARSET = 222;
-constexpr int EASTEUROPE_CHARSET = 238;
-constexpr int OEM_CHARSET = 255;
+// The character sets by name. A font stores its character set as a number,
+// which may be one of these or any other; CharsetNumber gives the number.
+enum class FontCharset : int {
+  kAnsi = 0,
+  kDefault = 1,
+  kSymbol = 2,
+  kMac = 77,
+  kShiftJis = 128,
+  kHangeul = 129,
+  kJohab = 130,
+  kGb2312 = 134,
+  kChineseBig5 = 136,
+  kGreek = 161,
+  kTurkish = 162,
+  kVietnamese = 163,
+  kHebrew = 177,
+  kArabic = 178,
+  kBaltic = 186,
+  kRussian = 204,
+  kThai = 222,
+  kEastEurope = 238,
+  kOem = 255,
+};
+constexpr int CharsetNumber(FontCharset charset) { return static_cast<int>(charset); }
 
-// The Windows code page of a font character set: 932 for SHIFTJIS_CHARSET,
-// 1252 for ANSI_CHARSET and SYMBOL_CHARSET, 1251 for RUSSIAN_CHARSET, and so
-// on; the ANSI code page (932) for DEFAULT_CHARSET, OEM_CHARSET and any
+// The Windows code page of a font character set: 932 for kShiftJis, 1252
+// for kAnsi and kSymbol, 1251 for kRussian, and so on; the ANSI code page
+// (932) for kDefault, kOem and any
 // number that names no character set.
 int CodePageOfCharset(int charset);
 

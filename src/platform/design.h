@@ -12,7 +12,7 @@ namespace platform {
 // "ＭＳ Ｐゴシック" in code page 932.
 inline constexpr const char* kDesignFontName =
     "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
-inline constexpr int kDesignFontCharset = SHIFTJIS_CHARSET;
+inline constexpr int kDesignFontCharset = CharsetNumber(FontCharset::kShiftJis);
 inline constexpr TColor kDesignFontColor = clWindowText;
 // Negative: the character height in pixels.
 inline constexpr int kDesignFontHeight = -12;

@@ -16,7 +16,7 @@ Error::Error(std::string ansiMessage, core::Utf8Text utf8Message)
 
 core::Utf8Text Error::Utf8Message() const { return utf8_ ? *utf8_ : AnsiToUtf8(ansi_); }
 
-std::string FormatMessage(std::string_view pattern, std::string_view arg) {
+std::string FillPlaceholder(std::string_view pattern, std::string_view arg) {
   // A value read from a file may hold a zero byte; the box would end the
   // whole message there.
   arg = arg.substr(0, arg.find('\0'));
@@ -27,9 +27,9 @@ std::string FormatMessage(std::string_view pattern, std::string_view arg) {
 
 Error PathError(std::string_view ansiPattern, std::string_view path) {
   // The path's bytes are the system's; they are taken as UTF-8 here.
-  return Error(FormatMessage(ansiPattern, Utf8ToAnsi(core::Utf8Text(path))),
-               core::Utf8Text(FormatMessage(AnsiToUtf8(ansiPattern).UnitsView(),
-                                            DecodeToUtf8(path, 65001).UnitsView())));
+  return Error(FillPlaceholder(ansiPattern, Utf8ToAnsi(core::Utf8Text(path))),
+               core::Utf8Text(FillPlaceholder(AnsiToUtf8(ansiPattern).UnitsView(),
+                                              DecodeToUtf8(path, 65001).UnitsView())));
 }
 
 std::string ErrorBoxText(const std::string& message) {

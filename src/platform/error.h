@@ -33,7 +33,7 @@ class Error : public std::runtime_error {
 
 // `pattern` with its first "%s" replaced by `arg`; bytes, no other directive.
 // `arg` counts up to its first zero byte, which no message can show.
-std::string FormatMessage(std::string_view pattern, std::string_view arg);
+std::string FillPlaceholder(std::string_view pattern, std::string_view arg);
 
 // An error whose message is `ansiPattern` with its first "%s" replaced by the
 // file path `path` (UTF-8, as the system names files): Message() holds the

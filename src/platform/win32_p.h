@@ -3,10 +3,6 @@
 // outside it. Paths and texts are UTF-8 everywhere in the program and become
 // UTF-16 only at the Windows call.
 
-// No GDI: its ANSI_CHARSET … macros would replace the names of charsets.h.
-#ifndef NOGDI
-#define NOGDI
-#endif
 #include "platform/windowsheaders.h"
 
 #include <string>

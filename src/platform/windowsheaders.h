@@ -2,7 +2,6 @@
 // windows.h as every Windows file of the program includes it: the wide (W)
 // functions, no min/max macros (they would break std::min), and without the
 // rarely used parts (sockets, cryptography, OLE) that slow every compile.
-// A file that must not see GDI's macros (ANSI_CHARSET …) defines NOGDI first.
 
 #ifndef NOMINMAX
 #define NOMINMAX

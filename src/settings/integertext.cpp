@@ -61,7 +61,7 @@ std::optional<std::int32_t> ParseIntegerValue(std::string_view text) {
 }
 
 platform::Error NotAnIntegerError(std::string_view text) {
-  return platform::Error(platform::FormatMessage(kNotAnInteger, text));
+  return platform::Error(platform::FillPlaceholder(kNotAnInteger, text));
 }
 
 }  // namespace settings

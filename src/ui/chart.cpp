@@ -100,7 +100,7 @@ void TCharthosMain::StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect
   canvas.FillRect(Rect);
   widgets::TRect textRect = Rect;
   textRect.Top += 2;
-  canvas.DrawText(StringGrid1->Cells(ACol, ARow), textRect, widgets::DT_CENTER);
+  canvas.DrawTextIn(StringGrid1->Cells(ACol, ARow), textRect, widgets::TextAlign::kCenter);
 }
 
 }  // namespace ui

@@ -53,23 +53,23 @@ void TCharthosMain::StringGrid1KeyDown(Word& Key, TShiftState Shift) {
   const bool atFirstCol = grid.Col() <= grid.FixedCols();
   const bool atLastCol = grid.Col() >= grid.ColCount() - 1;
 
-  if (Key == VK_LEFT && !vertical && noModifier && atFirstCol) {
+  if (Key == VirtualKey::kLeft && !vertical && noModifier && atFirstCol) {
     Key = 0;
     grid.SetRow(atFirstRow ? grid.RowCount() - 1 : grid.Row() - 1);
     grid.SetCol(grid.ColCount() - 1);
-  } else if (Key == VK_RIGHT && !vertical && noModifier && atLastCol) {
+  } else if (Key == VirtualKey::kRight && !vertical && noModifier && atLastCol) {
     Key = 0;
     grid.SetRow(atLastRow ? grid.FixedRows() : grid.Row() + 1);
     grid.SetCol(grid.FixedCols());
-  } else if (Key == VK_UP && vertical && noModifier && atFirstRow) {
+  } else if (Key == VirtualKey::kUp && vertical && noModifier && atFirstRow) {
     Key = 0;
     grid.SetCol(atFirstCol ? grid.ColCount() - 1 : grid.Col() - 1);
     grid.SetRow(grid.RowCount() - 1);
-  } else if (Key == VK_DOWN && vertical && noModifier && atLastRow) {
+  } else if (Key == VirtualKey::kDown && vertical && noModifier && atLastRow) {
     Key = 0;
     grid.SetCol(atLastCol ? grid.FixedCols() : grid.Col() + 1);
     grid.SetRow(grid.FixedRows());
-  } else if (Key == VK_F10 && (Shift & ssModifiers) == ssShift) {
+  } else if (Key == VirtualKey::kF10 && (Shift & ssModifiers) == ssShift) {
     Key = 0;
     const TPoint origin = grid.ClientToScreen({0, 0});
     PopupMenu1.Popup(origin.X, origin.Y);

@@ -29,13 +29,17 @@ class TCanvas {
   void FillRect(const TRect& rect);
 
   // Draws all bytes of `ansiText` (a zero byte included) in the font and its
-  // colour, clipped to `rect`: DT_CENTER centres it horizontally, its line's
+  // colour, clipped to `rect`: kCenter centres it horizontally, its line's
   // top at the top of `rect`. The text is decoded through the code page of
   // the font's character set; "&" is drawn as itself. Every control byte
   // shows as one outlined box, and every byte that is no character of its
   // own in the code page (a lone lead byte, an unassigned byte) as that box
   // dotted and dimmed: never as a blank or a replacement character.
-  void DrawText(const std::string& ansiText, const TRect& rect, unsigned format);
+  void DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align);
+
+  // The platform's dotted focus rectangle along the inside of `rect`, in the
+  // highlight colours.
+  void DrawFocusRect(const TRect& rect);
 
  private:
   detail::PaintTarget& target_;

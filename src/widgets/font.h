@@ -17,10 +17,9 @@ constexpr int fsItalic = 2;
 constexpr int fsUnderline = 4;
 constexpr int fsStrikeOut = 8;
 
-// The character sets a font names most often (all are in platform/charsets.h).
-using platform::ANSI_CHARSET;
-using platform::DEFAULT_CHARSET;
-using platform::SHIFTJIS_CHARSET;
+// A font's character set is a number; these name the common ones.
+using platform::CharsetNumber;
+using platform::FontCharset;
 
 class TFont {
  public:
@@ -42,7 +41,7 @@ class TFont {
 
  private:
   std::string name_;
-  int charset_ = DEFAULT_CHARSET;
+  int charset_ = CharsetNumber(FontCharset::kDefault);
   platform::TColor color_ = platform::kDesignFontColor;
   int height_ = platform::kDesignFontHeight;
   int pitch_ = 0;

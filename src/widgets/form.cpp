@@ -1,5 +1,6 @@
 // The form's rules that do not depend on the toolkit: its controls and
-// their arrangement, the close query and the creation handler. The window is the backend's
+// their arrangement, caption, client size and font, the order of a show, the
+// close query and the creation handler. The window is the backend's
 // (qt/form.cpp, win32/form.cpp).
 #include "widgets/form.h"
 
@@ -11,15 +12,47 @@
 
 namespace widgets {
 
-TControl::TControl(TForm* owner, detail::ControlWidget* widget) : owner_(owner), widget_(widget) {
-  if (owner_ != nullptr) owner_->controls_.push_back(this);
+TForm::TForm() : window_(detail::NewFormWindow(*this), detail::DeleteFormWindow) {}
+
+// The controls go first: their widgets are children of the window.
+TForm::~TForm() {
+  while (!controls_.empty()) delete controls_.back();
 }
 
-// Runs also when a derived constructor fails, so that the form never keeps a
-// control that does not exist.
-TControl::~TControl() {
-  if (owner_ != nullptr) owner_->ForgetControl(*this);
-  detail::DeleteControlWidget(widget_);
+void TForm::SetCaption(const std::string& ansiCaption) {
+  caption_ = ansiCaption;
+  ShowCaption();
+}
+
+// The controls are arranged for the new size at once.
+void TForm::SetClientWidth(int width) {
+  ResizeClient(width, ClientHeight());
+  ArrangeControls();
+}
+
+void TForm::SetClientHeight(int height) {
+  ResizeClient(ClientWidth(), height);
+  ArrangeControls();
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  ShowFont();
+}
+
+// The show handler runs once, before the window is first visible; the
+// window then takes its size and place, its controls are arranged, and it
+// shows, active, with the keyboard focus on the client control.
+void TForm::Show() {
+  const bool first = !shown_;
+  if (first) {
+    shown_ = true;
+    if (OnShow) Dispatch(OnShow);
+  }
+  PlaceForShow(first);
+  ArrangeControls();
+  ShowAndActivate();
+  if (client_ != nullptr) FocusControl(*client_);
 }
 
 void TForm::ArrangeControls() {

@@ -17,12 +17,16 @@
 namespace widgets {
 
 class TControl;
+class TForm;
 class TStringGrid;
 class TStatusBar;
 
 namespace detail {
 class FormWindow;
-}
+// The backend makes and deletes a form's window.
+FormWindow* NewFormWindow(TForm& form);
+void DeleteFormWindow(FormWindow* window);
+}  // namespace detail
 
 class TForm {
  public:
@@ -95,10 +99,21 @@ class TForm {
   // (form.cpp); a backend places a control's widget (PlaceControl).
   void ArrangeControls();
   void PlaceControl(TControl& control, const TRect& rect);
+
+  // What the backend does for the rules of form.cpp: show the caption, let
+  // the controls see a new font, give the window a client size; before a
+  // show, give the window its size and (the first time) keep it on a
+  // monitor; make it visible and active; give a control the keyboard focus.
+  void ShowCaption();
+  void ShowFont();
+  void ResizeClient(int width, int height);
+  void PlaceForShow(bool first);
+  void ShowAndActivate();
+  void FocusControl(TControl& control);
   // A control of this form is being deleted.
   void ForgetControl(const TControl& control);
 
-  std::unique_ptr<detail::FormWindow> window_;
+  std::unique_ptr<detail::FormWindow, void (*)(detail::FormWindow*)> window_;
   std::string caption_;
   TFont font_;
   bool shown_ = false;

@@ -76,4 +76,11 @@ ScreenPoint CentredOver(const ScreenRect& owner, ScreenSize dialog, const Screen
           ToInt(ClampSpan(top, dialog.height, a.top, a.bottom))};
 }
 
+ScreenPoint PlacedWithoutOwner(ScreenSize dialog, const ScreenRect& workArea) {
+  const WideRect a = Widen(workArea);
+  const Wide freeWidth = std::max<Wide>(a.right - a.left - dialog.width, 0);
+  const Wide freeHeight = std::max<Wide>(a.bottom - a.top - dialog.height, 0);
+  return {ToInt(a.left + freeWidth / 2), ToInt(a.top + freeHeight / 3)};
+}
+
 }  // namespace widgets

@@ -57,4 +57,10 @@ ScreenPoint KeptOnScreen(const WindowFrame& frame, std::span<const ScreenRect> w
 // needed, into `workArea` (the area of the owner's screen).
 ScreenPoint CentredOver(const ScreenRect& owner, ScreenSize dialog, const ScreenRect& workArea);
 
+// The top-left corner of the outer frame of a dialog without an owner:
+// centred across `workArea` (the primary screen's) with a third of the free
+// height above it; at the area's left or top edge when the dialog is wider
+// or taller than the area, so that its title bar stays in reach.
+ScreenPoint PlacedWithoutOwner(ScreenSize dialog, const ScreenRect& workArea);
+
 }  // namespace widgets

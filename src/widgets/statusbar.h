@@ -32,7 +32,7 @@ class TStatusBar : public TControl {
   // the last panel, which reaches to the bar's end.
   int PanelRightEdge(int index) const;
 
-  int Height() const;
+  int Height() const { return height_; }
   void SetHeight(int height);
 
   // Its own font once one was set, else the form's.
@@ -63,9 +63,19 @@ class TStatusBar : public TControl {
 
   detail::StatusBarWidget& Widget() const;
 
+  // What the backend does when the bar's state changed (statusbar.cpp
+  // decides when): show a panel's new text (and tell assistive technology)
+  // or alignment, lay the panels out anew, take the font or the height.
+  void ShowPanelText(int index);
+  void ShowPanelAlignment(int index);
+  void ShowPanelWidths();
+  void ShowFont();
+  void ShowHeight();
+
   std::vector<Panel> panels_;
   TFont font_;
   bool parentFont_ = true;
+  int height_ = 20;
   std::string accessibleName_;
 };
 

@@ -213,7 +213,7 @@ void TStringGrid::HandleKey(Word key, TShiftState shift) {
     if (key == 0) return;
   }
   MoveByKey(key, shift);
-  if (key == VK_APPS && (shift & ssModifiers) == 0 && PopupMenu() != nullptr) {
+  if (key == VirtualKey::kApps && (shift & ssModifiers) == 0 && PopupMenu() != nullptr) {
     const TPoint origin = ClientToScreen(TPoint{0, 0});
     PopupMenu()->Popup(origin.X, origin.Y);
   }
@@ -230,28 +230,51 @@ void TStringGrid::MoveByKey(Word key, TShiftState shift) {
   const bool ctrl = (shift & ssCtrl) != 0;
   int col = col_;
   int row = row_;
-  switch (key) {
-    case VK_LEFT: col = ctrl ? firstCol : std::max(col - 1, firstCol); break;
-    case VK_RIGHT: col = ctrl ? lastCol : std::min(col + 1, lastCol); break;
-    case VK_UP:
+  switch (static_cast<VirtualKey>(key)) {
+    case VirtualKey::kLeft: col = ctrl ? firstCol : std::max(col - 1, firstCol); break;
+    case VirtualKey::kRight: col = ctrl ? lastCol : std::min(col + 1, lastCol); break;
+    case VirtualKey::kUp:
       if (!ctrl) row = std::max(row - 1, firstRow);
       break;
-    case VK_DOWN:
+    case VirtualKey::kDown:
       if (!ctrl) row = std::min(row + 1, lastRow);
       break;
-    case VK_HOME:  // with Ctrl, the first cell of the grid
+    case VirtualKey::kHome:  // with Ctrl, the first cell of the grid
       col = firstCol;
       if (ctrl) row = firstRow;
       break;
-    case VK_END:  // with Ctrl, the last cell of the grid
+    case VirtualKey::kEnd:  // with Ctrl, the last cell of the grid
       col = lastCol;
       if (ctrl) row = lastRow;
       break;
-    case VK_PRIOR: row = firstRow; break;
-    case VK_NEXT: row = lastRow; break;
+    case VirtualKey::kPageUp: row = firstRow; break;
+    case VirtualKey::kPageDown: row = lastRow; break;
     default: return;
   }
   if (col != col_ || row != row_) SelectAndMove(col, row);
+}
+
+void TStringGrid::LeftButtonDown(int x, int y) {
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (col < FixedCols() || row < FixedRows()) return;
+  leftDragging_ = true;
+  SelectAndMove(col, row);
+}
+
+void TStringGrid::LeftButtonDragTo(int x, int y) {
+  if (!leftDragging_) return;
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (col < FixedCols() || row < FixedRows() || (col == col_ && row == row_)) return;
+  SelectAndMove(col, row);
+}
+
+void TStringGrid::FocusEntered() {
+  hadFocus_ = true;
+  RepaintCell(col_, row_);
 }
 
 }  // namespace widgets

@@ -147,12 +147,33 @@ class TStringGrid : public TControl {
   // empty for a cell not shown. What a change of the cell repaints.
   TRect CellWithLines(int col, int row) const;
   void RepaintCell(int col, int row);
-  // What the backends paint alike (stringgrid_paint.cpp): a cell's colours,
-  // default text and draw-cell handler, with the message of an error the
-  // handler threw (to be shown once the painting is over); and the colour of
-  // the grid lines to the right of and below a cell.
-  std::optional<std::string> PaintCellContent(TCanvas& canvas, int col, int row, bool focused);
+  // The grid's painting on every backend (stringgrid_paint.cpp): the client
+  // area in the grid's colour, then each shown cell whose rectangle with
+  // its lines `exposed` says needs painting: colours, default text, the
+  // draw-cell handler, then a header's raised edge, the focus mark and the
+  // grid lines on top. The first draw-cell error of a painting is shown once
+  // the painting is over; further ones meanwhile are dropped.
+  void PaintClient(TCanvas& canvas, const std::function<bool(const TRect&)>& exposed);
+  void PaintCellContent(TCanvas& canvas, int col, int row);
+  void PaintCellEdges(TCanvas& canvas, int col, int row);
   platform::TColor GridLineColorAfter(int col, int row) const;
+  void ShowErrorAfterPainting(const std::string& message);
+  // The backend's: runs `action` once the painting in progress is over.
+  void RunAfterPainting(std::function<void()> action);
+
+  // The current cell shows the focus mark from the grid's first focus on:
+  // it stays the form's active control while another window is active.
+  // The backend calls FocusEntered when the grid receives the focus.
+  bool ShowsFocusMark() const { return hadFocus_; }
+  void FocusEntered();
+
+  // The left button's press on a point of the client area (selects the data
+  // cell under it, even the current one, and starts a drag; a header starts
+  // none), a move while it is held (selects each new data cell reached) and
+  // its release.
+  void LeftButtonDown(int x, int y);
+  void LeftButtonDragTo(int x, int y);
+  void LeftButtonUp() { leftDragging_ = false; }
 
   // A change of the counts or of the reading order.
   void ShapeChanged();
@@ -171,6 +192,9 @@ class TStringGrid : public TControl {
   TCanvas* canvas_ = nullptr;
   TCellOrder cellOrder_ = TCellOrder::RowByRow;
   int shapeGeneration_ = 0;
+  bool hadFocus_ = false;
+  bool leftDragging_ = false;
+  bool drawErrorPending_ = false;
 };
 
 }  // namespace widgets

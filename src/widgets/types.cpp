@@ -11,23 +11,24 @@ std::string KeyName(Word key) {
   }
   static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                   "F7", "F8", "F9", "F10", "F11", "F12"};
-  if (key >= VK_F1 && key < VK_F1 + 12) return kFunctionKeys[key - VK_F1];
-  switch (key) {
-    case VK_BACK: return "BkSp";
-    case VK_TAB: return "Tab";
-    case VK_RETURN: return "Enter";
-    case VK_ESCAPE: return "Esc";
-    case VK_SPACE: return "Space";
-    case VK_PRIOR: return "PgUp";
-    case VK_NEXT: return "PgDn";
-    case VK_END: return "End";
-    case VK_HOME: return "Home";
-    case VK_LEFT: return "Left";
-    case VK_UP: return "Up";
-    case VK_RIGHT: return "Right";
-    case VK_DOWN: return "Down";
-    case VK_INSERT: return "Ins";
-    case VK_DELETE: return "Del";
+  if (key >= KeyCode(VirtualKey::kF1) && key < KeyCode(VirtualKey::kF1) + 12)
+    return kFunctionKeys[key - KeyCode(VirtualKey::kF1)];
+  switch (static_cast<VirtualKey>(key)) {
+    case VirtualKey::kBack: return "BkSp";
+    case VirtualKey::kTab: return "Tab";
+    case VirtualKey::kReturn: return "Enter";
+    case VirtualKey::kEscape: return "Esc";
+    case VirtualKey::kSpace: return "Space";
+    case VirtualKey::kPageUp: return "PgUp";
+    case VirtualKey::kPageDown: return "PgDn";
+    case VirtualKey::kEnd: return "End";
+    case VirtualKey::kHome: return "Home";
+    case VirtualKey::kLeft: return "Left";
+    case VirtualKey::kUp: return "Up";
+    case VirtualKey::kRight: return "Right";
+    case VirtualKey::kDown: return "Down";
+    case VirtualKey::kInsert: return "Ins";
+    case VirtualKey::kDelete: return "Del";
     default: return {};
   }
 }

@@ -11,24 +11,30 @@ namespace widgets {
 using Word = std::uint16_t;
 
 // Virtual-key codes (letters and digits are their upper-case ASCII codes).
-constexpr Word VK_BACK = 0x08;
-constexpr Word VK_TAB = 0x09;
-constexpr Word VK_RETURN = 0x0D;
-constexpr Word VK_ESCAPE = 0x1B;
-constexpr Word VK_SPACE = 0x20;
-constexpr Word VK_PRIOR = 0x21;  // Page Up
-constexpr Word VK_NEXT = 0x22;   // Page Down
-constexpr Word VK_END = 0x23;
-constexpr Word VK_HOME = 0x24;
-constexpr Word VK_LEFT = 0x25;
-constexpr Word VK_UP = 0x26;
-constexpr Word VK_RIGHT = 0x27;
-constexpr Word VK_DOWN = 0x28;
-constexpr Word VK_INSERT = 0x2D;
-constexpr Word VK_DELETE = 0x2E;
-constexpr Word VK_APPS = 0x5D;  // the menu key
-constexpr Word VK_F1 = 0x70;
-constexpr Word VK_F10 = 0x79;
+// Scoped, so that no platform header's macros of the same meaning can clash
+// with them; a key event carries the code as a Word (KeyCode).
+enum class VirtualKey : Word {
+  kBack = 0x08,
+  kTab = 0x09,
+  kReturn = 0x0D,
+  kEscape = 0x1B,
+  kSpace = 0x20,
+  kPageUp = 0x21,
+  kPageDown = 0x22,
+  kEnd = 0x23,
+  kHome = 0x24,
+  kLeft = 0x25,
+  kUp = 0x26,
+  kRight = 0x27,
+  kDown = 0x28,
+  kInsert = 0x2D,
+  kDelete = 0x2E,
+  kApps = 0x5D,  // the menu key
+  kF1 = 0x70,
+  kF10 = 0x79,
+};
+constexpr Word KeyCode(VirtualKey key) { return static_cast<Word>(key); }
+constexpr bool operator==(Word code, VirtualKey key) { return code == KeyCode(key); }
 
 // Modifier and button state of a key or mouse event.
 using TShiftState = unsigned;
@@ -78,8 +84,8 @@ constexpr TGridDrawState gdSelected = 1;
 constexpr TGridDrawState gdFocused = 2;
 constexpr TGridDrawState gdFixed = 4;
 
-// Format flags of TCanvas::DrawText.
-constexpr unsigned DT_LEFT = 0;
-constexpr unsigned DT_CENTER = 1;
+// How TCanvas::DrawTextIn places a line in its rectangle (the values are the
+// format numbers the program's cell drawing passes).
+enum class TextAlign : unsigned { kLeft = 0, kCenter = 1 };
 
 }  // namespace widgets

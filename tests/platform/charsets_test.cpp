@@ -13,7 +13,7 @@ namespace {
 
 struct CharsetCase {
   const char* name;
-  int charset;
+  platform::FontCharset charset;
   std::string bytes;
   std::string shown;  // UTF-8
 };
@@ -22,25 +22,28 @@ class CharsetCodePage : public testing::TestWithParam<CharsetCase> {};
 
 TEST_P(CharsetCodePage, DecidesWhatTheBytesShow) {
   const CharsetCase& c = GetParam();
-  EXPECT_EQ(platform::DecodeToUtf8(c.bytes, platform::CodePageOfCharset(c.charset)).Units(),
+  EXPECT_EQ(platform::DecodeToUtf8(c.bytes,
+                                   platform::CodePageOfCharset(platform::CharsetNumber(c.charset)))
+                .Units(),
             c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Charsets, CharsetCodePage,
-    testing::Values(CharsetCase{"ShiftJisKatakana", platform::SHIFTJIS_CHARSET, "\xB1", "ｱ"},
-                    CharsetCase{"ShiftJisDoubleByte", platform::SHIFTJIS_CHARSET, "\x82\xA0", "あ"},
-                    CharsetCase{"AnsiIsWesternEurope", platform::ANSI_CHARSET, "\x80\xE9", "€é"},
-                    CharsetCase{"SymbolDrawsAsWesternEurope", platform::SYMBOL_CHARSET, "\xE9",
-                                "é"},
-                    CharsetCase{"Russian", platform::RUSSIAN_CHARSET, "\xC0\xFF", "Ая"},
-                    CharsetCase{"Greek", platform::GREEK_CHARSET, "\xC1", "Α"},
-                    CharsetCase{"EastEurope", platform::EASTEUROPE_CHARSET, "\x8A\xB9", "Šą"},
-                    CharsetCase{"Thai", platform::THAI_CHARSET, "\xA1", "ก"},
-                    // The system's ANSI code page, Shift-JIS here.
-                    CharsetCase{"DefaultIsTheAnsiCodePage", platform::DEFAULT_CHARSET, "\xB1", "ｱ"},
-                    CharsetCase{"OemIsTheAnsiCodePage", platform::OEM_CHARSET, "\xB1", "ｱ"},
-                    CharsetCase{"UnknownNumberIsTheAnsiCodePage", 99, "\xB1", "ｱ"}),
+    testing::Values(
+        CharsetCase{"ShiftJisKatakana", platform::FontCharset::kShiftJis, "\xB1", "ｱ"},
+        CharsetCase{"ShiftJisDoubleByte", platform::FontCharset::kShiftJis, "\x82\xA0", "あ"},
+        CharsetCase{"AnsiIsWesternEurope", platform::FontCharset::kAnsi, "\x80\xE9", "€é"},
+        CharsetCase{"SymbolDrawsAsWesternEurope", platform::FontCharset::kSymbol, "\xE9", "é"},
+        CharsetCase{"Russian", platform::FontCharset::kRussian, "\xC0\xFF", "Ая"},
+        CharsetCase{"Greek", platform::FontCharset::kGreek, "\xC1", "Α"},
+        CharsetCase{"EastEurope", platform::FontCharset::kEastEurope, "\x8A\xB9", "Šą"},
+        CharsetCase{"Thai", platform::FontCharset::kThai, "\xA1", "ก"},
+        // The system's ANSI code page, Shift-JIS here.
+        CharsetCase{"DefaultIsTheAnsiCodePage", platform::FontCharset::kDefault, "\xB1", "ｱ"},
+        CharsetCase{"OemIsTheAnsiCodePage", platform::FontCharset::kOem, "\xB1", "ｱ"},
+        CharsetCase{"UnknownNumberIsTheAnsiCodePage", static_cast<platform::FontCharset>(99),
+                    "\xB1", "ｱ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

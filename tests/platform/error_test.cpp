@@ -18,7 +18,7 @@ struct FormatCase {
 class FormatMessageTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatMessageTest, SubstitutesTheFirstPlaceholderOnly) {
-  EXPECT_EQ(platform::FormatMessage(GetParam().pattern, GetParam().arg), GetParam().expected);
+  EXPECT_EQ(platform::FillPlaceholder(GetParam().pattern, GetParam().arg), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 // there, as a C string would.
 TEST(FormatMessageTest, AnArgumentCountsUpToItsZeroByte) {
   using namespace std::string_view_literals;
-  EXPECT_EQ(platform::FormatMessage("'%s' is bad", "clRed\0junk"sv), "'clRed' is bad");
-  EXPECT_EQ(platform::Error(platform::FormatMessage("'%s' is bad", "\0"sv)).Message(), "'' is bad");
+  EXPECT_EQ(platform::FillPlaceholder("'%s' is bad", "clRed\0junk"sv), "'clRed' is bad");
+  EXPECT_EQ(platform::Error(platform::FillPlaceholder("'%s' is bad", "\0"sv)).Message(),
+            "'' is bad");
 }
 
 // "%s に書き込めません" in code page 932.
@@ -82,7 +83,7 @@ class PathErrorTest : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathErrorTest, ShowsThePathAsTheCharactersItHolds) {
   const platform::Error error = platform::PathError(kCannotWrite, GetParam().path);
-  EXPECT_EQ(error.Message(), platform::FormatMessage(kCannotWrite, GetParam().ansiPath));
+  EXPECT_EQ(error.Message(), platform::FillPlaceholder(kCannotWrite, GetParam().ansiPath));
   EXPECT_EQ(error.Utf8Message().Units(), std::string(GetParam().shownPath) + " に書き込めません");
   EXPECT_EQ(platform::ErrorBoxTextUtf8(error).Units(),
             std::string(GetParam().shownPath) + " に書き込めません.");

@@ -294,7 +294,8 @@ QImage DrawnAtTop(const std::string& text, const widgets::TFont& font, const QSi
   widgets::TFont black = font;
   black.SetColor(platform::clBlack);
   canvas.SetFont(black);
-  canvas.DrawText(text, widgets::TRect{0, 0, size.width(), size.height()}, widgets::DT_LEFT);
+  canvas.DrawTextIn(text, widgets::TRect{0, 0, size.width(), size.height()},
+                    widgets::TextAlign::kLeft);
   return image;
 }
 

@@ -23,7 +23,6 @@ void MainWindowTest::TearDown() {
     WindowWidget().hide();
   }
   window_.reset();
-  ui::CharthosMain = nullptr;
   platform::SetExecutablePathForTesting("");
   configHome_.reset();
   core::ExplainE = {};
@@ -40,7 +39,6 @@ std::string MainWindowTest::ReadSettings() const {
 
 ui::TCharthosMain& MainWindowTest::Start() {
   window_ = std::make_unique<ui::TCharthosMain>();
-  ui::CharthosMain = window_.get();
   window_->Show();
   QApplication::processEvents();
   return *window_;

@@ -26,7 +26,7 @@ const TRect kCell{0, 0, 40, 20};
 TFont CellFont() {
   TFont font;
   font.SetName("IPAPGothic");
-  font.SetCharset(SHIFTJIS_CHARSET);
+  font.SetCharset(CharsetNumber(FontCharset::kShiftJis));
   font.SetColor(platform::clBlack);
   font.SetHeight(-12);
   return font;
@@ -42,7 +42,7 @@ QImage DrawCell(const std::string& text) {
   detail::PaintTarget target(painter);
   TCanvas canvas(target);
   canvas.SetFont(CellFont());
-  canvas.DrawText(text, kCell, DT_CENTER);
+  canvas.DrawTextIn(text, kCell, TextAlign::kCenter);
   return image;
 }
 

@@ -41,8 +41,8 @@ QImage Draw(const std::function<void(TCanvas&)>& draw) {
   return image;
 }
 
-QImage DrawText(const std::string& text, const TRect& rect, unsigned format) {
-  return Draw([&](TCanvas& canvas) { canvas.DrawText(text, rect, format); });
+QImage DrawTextIn(const std::string& text, const TRect& rect, TextAlign align) {
+  return Draw([&](TCanvas& canvas) { canvas.DrawTextIn(text, rect, align); });
 }
 
 // Where anything was drawn on the paper.
@@ -60,16 +60,16 @@ TEST(Canvas, FillRectFillsExactlyTheRectangleWithTheBrush) {
 }
 
 TEST(Canvas, AZeroByteDoesNotEndTheText) {
-  const QRect before = Ink(DrawText("A", kWide, DT_LEFT));
-  const QRect whole = Ink(DrawText(std::string("A\0B", 3), kWide, DT_LEFT));
+  const QRect before = Ink(DrawTextIn("A", kWide, TextAlign::kLeft));
+  const QRect whole = Ink(DrawTextIn(std::string("A\0B", 3), kWide, TextAlign::kLeft));
   ASSERT_FALSE(before.isEmpty());
   EXPECT_GT(whole.right(), before.right() + 3) << "the B after the zero byte was drawn";
 }
 
 TEST(Canvas, AnAmpersandIsDrawnAsItself) {
-  EXPECT_FALSE(Ink(DrawText("&", kWide, DT_LEFT)).isEmpty());
-  EXPECT_GT(Ink(DrawText("&A", kWide, DT_LEFT)).width(),
-            Ink(DrawText("A", kWide, DT_LEFT)).width());
+  EXPECT_FALSE(Ink(DrawTextIn("&", kWide, TextAlign::kLeft)).isEmpty());
+  EXPECT_GT(Ink(DrawTextIn("&A", kWide, TextAlign::kLeft)).width(),
+            Ink(DrawTextIn("A", kWide, TextAlign::kLeft)).width());
 }
 
 // The ink of a centred text leaves the same space on both sides of the
@@ -77,7 +77,7 @@ TEST(Canvas, AnAmpersandIsDrawnAsItself) {
 TEST(Canvas, CentredTextHasEqualSpaceOnBothSides) {
   for (const char* text : {"NUL", "W", "SOH", "!"}) {
     const TRect cell{30, 0, 90, 40};
-    const QRect ink = Ink(DrawText(text, cell, DT_CENTER));
+    const QRect ink = Ink(DrawTextIn(text, cell, TextAlign::kCenter));
     ASSERT_FALSE(ink.isEmpty()) << text;
     const int left = ink.left() - cell.Left;
     const int right = cell.Right - 1 - ink.right();
@@ -86,15 +86,15 @@ TEST(Canvas, CentredTextHasEqualSpaceOnBothSides) {
 }
 
 TEST(Canvas, TheLineTopIsTheRectanglesTop) {
-  const QRect high = Ink(DrawText("Wg", TRect{0, 0, 120, 40}, DT_LEFT));
-  const QRect low = Ink(DrawText("Wg", TRect{0, 10, 120, 40}, DT_LEFT));
+  const QRect high = Ink(DrawTextIn("Wg", TRect{0, 0, 120, 40}, TextAlign::kLeft));
+  const QRect low = Ink(DrawTextIn("Wg", TRect{0, 10, 120, 40}, TextAlign::kLeft));
   EXPECT_EQ(low, high.translated(0, 10));
   const QFontMetrics metrics(detail::ToQFont(BlackFont()));
   EXPECT_LE(high.bottom(), metrics.height()) << "the whole line lies below the top";
 }
 
 TEST(Canvas, TextIsClippedToItsRectangle) {
-  const QImage image = DrawText("WWWWWWWW", TRect{10, 10, 30, 20}, DT_LEFT);
+  const QImage image = DrawTextIn("WWWWWWWW", TRect{10, 10, 30, 20}, TextAlign::kLeft);
   const QRect ink = Ink(image);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_TRUE(QRect(QPoint(10, 10), QPoint(29, 19)).contains(ink)) << "ink at " << ink.x();
@@ -109,7 +109,7 @@ TEST(Canvas, BytesAreReadInTheCodePageOfTheFontsCharacterSet) {
       TFont font = BlackFont();
       font.SetCharset(charset);
       canvas.SetFont(font);
-      canvas.DrawText(bytes, kWide, DT_LEFT);
+      canvas.DrawTextIn(bytes, kWide, TextAlign::kLeft);
     });
   };
   // The characters drawn by Qt itself, anywhere on the paper.
@@ -124,9 +124,12 @@ TEST(Canvas, BytesAreReadInTheCodePageOfTheFontsCharacterSet) {
   };
   // The same glyphs, wherever each drawing put them.
   auto glyphs = [](const QImage& image) { return image.copy(Ink(image)); };
-  EXPECT_EQ(glyphs(drawIn(SHIFTJIS_CHARSET)), glyphs(drawUnicode(QString::fromUtf8("\u3042"))));
-  EXPECT_EQ(glyphs(drawIn(ANSI_CHARSET)), glyphs(drawUnicode(QString::fromUtf8("\u201A\u00A0"))));
-  EXPECT_NE(glyphs(drawIn(SHIFTJIS_CHARSET)), glyphs(drawIn(ANSI_CHARSET)));
+  EXPECT_EQ(glyphs(drawIn(CharsetNumber(FontCharset::kShiftJis))),
+            glyphs(drawUnicode(QString::fromUtf8("\u3042"))));
+  EXPECT_EQ(glyphs(drawIn(CharsetNumber(FontCharset::kAnsi))),
+            glyphs(drawUnicode(QString::fromUtf8("\u201A\u00A0"))));
+  EXPECT_NE(glyphs(drawIn(CharsetNumber(FontCharset::kShiftJis))),
+            glyphs(drawIn(CharsetNumber(FontCharset::kAnsi))));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ QComboBox& ScriptList(QFontDialog& dialog) {
 TFont DefaultFont() {
   TFont font;
   font.SetName(kDefaultFace);
-  font.SetCharset(SHIFTJIS_CHARSET);
+  font.SetCharset(CharsetNumber(FontCharset::kShiftJis));
   font.SetColor(platform::clWindowText);
   font.SetHeight(-12);
   font.SetPitch(2);
@@ -187,7 +187,7 @@ TEST_F(FontDialog, OkTakesEffectsAndSizeButKeepsPitchAndColour) {
   EXPECT_EQ(font.Height(), -std::lround(12 * dpi / 72));
   EXPECT_EQ(font.Style(), fsUnderline | fsStrikeOut);
   EXPECT_EQ(font.Pitch(), 2);
-  EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
+  EXPECT_EQ(font.Charset(), CharsetNumber(FontCharset::kShiftJis));
   EXPECT_EQ(font.Color(), platform::clWindowText);
 }
 
@@ -218,7 +218,7 @@ TEST_F(FontDialog, NewJapaneseFaceTakesItsNameAndKeepsShiftJis) {
   }));
 
   EXPECT_EQ(dialog_.Font().Name(), "IPAGothic");
-  EXPECT_EQ(dialog_.Font().Charset(), SHIFTJIS_CHARSET);
+  EXPECT_EQ(dialog_.Font().Charset(), CharsetNumber(FontCharset::kShiftJis));
   EXPECT_EQ(dialog_.Font().Pitch(), 2);
   EXPECT_EQ(dialog_.Font().Height(), -12);
 }
@@ -239,7 +239,7 @@ TEST_F(FontDialog, FaceWithoutJapaneseTakesTheAnsiCharset) {
     d.accept();
   }));
   EXPECT_EQ(dialog_.Font().Name(), latinOnly.section(" [", 0, 0).toStdString());
-  EXPECT_EQ(dialog_.Font().Charset(), ANSI_CHARSET);
+  EXPECT_EQ(dialog_.Font().Charset(), CharsetNumber(FontCharset::kAnsi));
 }
 
 TEST_F(FontDialog, ChosenScriptGivesTheCharset) {
@@ -253,7 +253,7 @@ TEST_F(FontDialog, ChosenScriptGivesTheCharset) {
     d.accept();
   }));
   EXPECT_EQ(dialog_.Font().Name(), kDefaultFace);
-  EXPECT_EQ(dialog_.Font().Charset(), ANSI_CHARSET);
+  EXPECT_EQ(dialog_.Font().Charset(), CharsetNumber(FontCharset::kAnsi));
 }
 
 // The dialog opens on the script of the character set in effect when the
@@ -287,12 +287,13 @@ TEST_P(FontDialogOpeningScript, OpensOnTheScriptInEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Charsets, FontDialogOpeningScript,
-    testing::Values(OpeningScriptCase{"ShiftJis", nullptr, SHIFTJIS_CHARSET, "Japanese"},
-                    OpeningScriptCase{"Ansi", "DejaVu Sans", ANSI_CHARSET, "Latin"},
-                    OpeningScriptCase{"Greek", "DejaVu Sans", 161, "Greek"},
-                    OpeningScriptCase{"NotCoveredByTheFace", "DejaVu Sans", SHIFTJIS_CHARSET,
-                                      "Any"},
-                    OpeningScriptCase{"NoScriptOfItsOwn", nullptr, 238, "Any"}),
+    testing::Values(
+        OpeningScriptCase{"ShiftJis", nullptr, CharsetNumber(FontCharset::kShiftJis), "Japanese"},
+        OpeningScriptCase{"Ansi", "DejaVu Sans", CharsetNumber(FontCharset::kAnsi), "Latin"},
+        OpeningScriptCase{"Greek", "DejaVu Sans", 161, "Greek"},
+        OpeningScriptCase{"NotCoveredByTheFace", "DejaVu Sans",
+                          CharsetNumber(FontCharset::kShiftJis), "Any"},
+        OpeningScriptCase{"NoScriptOfItsOwn", nullptr, 238, "Any"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "Any" chosen in the script list is no choice of script: whatever face
@@ -323,11 +324,13 @@ TEST_P(FontDialogAnyScript, KeepsTheCharsetInEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, FontDialogAnyScript,
-    testing::Values(
-        AnyScriptCase{"JapaneseToJapanese", "IPAGothic", SHIFTJIS_CHARSET, "IPAPGothic"},
-        AnyScriptCase{"JapaneseToLatinOnly", "IPAPGothic", SHIFTJIS_CHARSET, "DejaVu Sans"},
-        AnyScriptCase{"GreekToJapanese", "DejaVu Sans", 161, "IPAGothic"},
-        AnyScriptCase{"LatinToJapanese", "DejaVu Sans", ANSI_CHARSET, "IPAGothic"}),
+    testing::Values(AnyScriptCase{"JapaneseToJapanese", "IPAGothic",
+                                  CharsetNumber(FontCharset::kShiftJis), "IPAPGothic"},
+                    AnyScriptCase{"JapaneseToLatinOnly", "IPAPGothic",
+                                  CharsetNumber(FontCharset::kShiftJis), "DejaVu Sans"},
+                    AnyScriptCase{"GreekToJapanese", "DejaVu Sans", 161, "IPAGothic"},
+                    AnyScriptCase{"LatinToJapanese", "DejaVu Sans",
+                                  CharsetNumber(FontCharset::kAnsi), "IPAGothic"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A new family keeps the style the user had, by what it is rather than by
@@ -349,7 +352,7 @@ TEST_P(FontDialogFamilyStyle, KeepsTheNearestStyle) {
   const FamilyStyleCase& c = GetParam();
   TFont given = DefaultFont();
   given.SetName(c.face);
-  given.SetCharset(ANSI_CHARSET);
+  given.SetCharset(CharsetNumber(FontCharset::kAnsi));
   given.SetStyle(c.style);
   QString shown;
   ASSERT_TRUE(Run(given, [&](QFontDialog& d) {
@@ -376,11 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FontDialog, SameFaceInOtherLetterCaseKeepsTheCharset) {
   TFont given = DefaultFont();
   given.SetName("ipagothic");
-  given.SetCharset(ANSI_CHARSET);
+  given.SetCharset(CharsetNumber(FontCharset::kAnsi));
   ASSERT_TRUE(Run(given, [](QFontDialog& d) { d.accept(); }));
 
   EXPECT_EQ(dialog_.Font().Name(), "ipagothic");
-  EXPECT_EQ(dialog_.Font().Charset(), ANSI_CHARSET);
+  EXPECT_EQ(dialog_.Font().Charset(), CharsetNumber(FontCharset::kAnsi));
 }
 
 TEST_F(FontDialog, BoldFollowsTheChosenStylesWeight) {
@@ -420,7 +423,7 @@ TEST_P(FontDialogFaceStyle, OpensOnTheStyleTheFontDrawsWith) {
   ASSERT_TRUE(QFontDatabase::hasFamily(c.family)) << c.family << " is not installed";
   TFont given = DefaultFont();
   given.SetName(c.family);
-  given.SetCharset(ANSI_CHARSET);
+  given.SetCharset(CharsetNumber(FontCharset::kAnsi));
   given.SetStyle(c.style);
   QString styleShown;
   bool italicShown = true;

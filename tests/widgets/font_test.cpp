@@ -22,7 +22,7 @@ using testing_support::kDefaultFace;
 TFont FontNamed(const std::string& face, int height = -12) {
   TFont font;
   font.SetName(face);
-  font.SetCharset(SHIFTJIS_CHARSET);
+  font.SetCharset(CharsetNumber(FontCharset::kShiftJis));
   font.SetHeight(height);
   return font;
 }
@@ -140,24 +140,25 @@ struct KeyCase {
   Word vk;
 };
 
-class VirtualKey : public testing::TestWithParam<KeyCase> {};
+class KeyOfEvent : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(VirtualKey, IsTheWindowsCodeOfTheKey) {
+TEST_P(KeyOfEvent, IsTheWindowsCodeOfTheKey) {
   const QKeyEvent event(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
   EXPECT_EQ(detail::ToVirtualKey(event), GetParam().vk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, VirtualKey,
-    testing::Values(KeyCase{"Letter", Qt::Key_H, Qt::ControlModifier, 'H'},
-                    KeyCase{"Digit", Qt::Key_4, Qt::NoModifier, '4'},
-                    KeyCase{"ShiftedDigit", Qt::Key_Exclam, Qt::ShiftModifier, '1'},
-                    KeyCase{"KeypadDigit", Qt::Key_5, Qt::KeypadModifier, 0x65},
-                    KeyCase{"F10", Qt::Key_F10, Qt::ShiftModifier, VK_F10},
-                    KeyCase{"MenuKey", Qt::Key_Menu, Qt::NoModifier, VK_APPS},
-                    KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, VK_NEXT},
-                    KeyCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, VK_TAB},
-                    KeyCase{"Unknown", Qt::Key_Launch0, Qt::NoModifier, 0}),
+    Keys, KeyOfEvent,
+    testing::Values(
+        KeyCase{"Letter", Qt::Key_H, Qt::ControlModifier, 'H'},
+        KeyCase{"Digit", Qt::Key_4, Qt::NoModifier, '4'},
+        KeyCase{"ShiftedDigit", Qt::Key_Exclam, Qt::ShiftModifier, '1'},
+        KeyCase{"KeypadDigit", Qt::Key_5, Qt::KeypadModifier, 0x65},
+        KeyCase{"F10", Qt::Key_F10, Qt::ShiftModifier, KeyCode(VirtualKey::kF10)},
+        KeyCase{"MenuKey", Qt::Key_Menu, Qt::NoModifier, KeyCode(VirtualKey::kApps)},
+        KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, KeyCode(VirtualKey::kPageDown)},
+        KeyCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, KeyCode(VirtualKey::kTab)},
+        KeyCase{"Unknown", Qt::Key_Launch0, Qt::NoModifier, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ShiftState, CombinesModifiersAndHeldButtons) {

@@ -97,5 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"LargerThanTheScreen", {100, 100, 600, 400}, {2000, 2000}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct AloneCase {
+  const char* name;
+  ScreenSize dialog;
+  ScreenPoint expected;
+};
+void PrintTo(const AloneCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacedWithoutOwnerTest : public testing::TestWithParam<AloneCase> {};
+
+// A work area below a 30-pixel panel: the free height is 994.
+TEST_P(PlacedWithoutOwnerTest, CentresAcrossWithAThirdOfTheFreeHeightAbove) {
+  const AloneCase& c = GetParam();
+  EXPECT_EQ(PlacedWithoutOwner(c.dialog, {0, 30, 1280, 1024}), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlacedWithoutOwnerTest,
+                         testing::Values(AloneCase{"Small", {400, 394}, {440, 30 + 200}},
+                                         AloneCase{"TallerThanTheArea", {400, 1200}, {440, 30}},
+                                         AloneCase{"WiderThanTheArea", {1500, 394}, {0, 30 + 200}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace widgets

@@ -26,7 +26,7 @@ const ShortCutCase kShortCutCases[] = {
     {"PlainLetter", 'H', 0, 0x48},
     {"AllModifiers", 'H', ssShift | ssCtrl | ssAlt, 0xE048},
     {"MouseButtonsAreNoModifiers", 'H', ssCtrl | ssLeft | ssRight | ssMiddle, 16456},
-    {"ShiftF10", VK_F10, ssShift, 0x2079},
+    {"ShiftF10", KeyCode(VirtualKey::kF10), ssShift, 0x2079},
     {"KeyWiderThanAByteMakesNone", 0x148, ssCtrl, 0},
 };
 
@@ -48,16 +48,16 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 const TextCase kTextCases[] = {
     {"CtrlLetter", scCtrl | 'H', "Ctrl+H"},
-    {"ModifiersInMenuOrder", scShift | scCtrl | VK_F10, "Shift+Ctrl+F10"},
+    {"ModifiersInMenuOrder", scShift | scCtrl | KeyCode(VirtualKey::kF10), "Shift+Ctrl+F10"},
     {"AltLetter", scAlt | 'X', "Alt+X"},
     {"CtrlShiftLetter", scCtrl | scShift | 'H', "Shift+Ctrl+H"},
     {"Digit", scCtrl | '0', "Ctrl+0"},
-    {"F1", VK_F1, "F1"},
-    {"F12", VK_F1 + 11, "F12"},
-    {"Arrow", scCtrl | VK_LEFT, "Ctrl+Left"},
-    {"Down", VK_DOWN, "Down"},
-    {"Delete", scShift | VK_DELETE, "Shift+Del"},
-    {"PageDown", VK_NEXT, "PgDn"},
+    {"F1", KeyCode(VirtualKey::kF1), "F1"},
+    {"F12", KeyCode(VirtualKey::kF1) + 11, "F12"},
+    {"Arrow", scCtrl | KeyCode(VirtualKey::kLeft), "Ctrl+Left"},
+    {"Down", KeyCode(VirtualKey::kDown), "Down"},
+    {"Delete", scShift | KeyCode(VirtualKey::kDelete), "Shift+Del"},
+    {"PageDown", KeyCode(VirtualKey::kPageDown), "PgDn"},
     {"None", 0, ""},
     {"KeyWithoutName", scCtrl | 0xBA, ""},
 };
@@ -121,7 +121,7 @@ const SearchCase kSearchCases[] = {
     {"ItemOfDisabledSubmenuConsumesSilently", 'K', ssCtrl, true, ""},
     {"LastItemFound", 'X', ssCtrl, true, "Exit"},
     {"UnknownKeyGoesOn", 'Q', ssCtrl, false, ""},
-    {"ShiftF10GoesOn", VK_F10, ssShift, false, ""},
+    {"ShiftF10GoesOn", KeyCode(VirtualKey::kF10), ssShift, false, ""},
 };
 
 class ShortCutSearchCases : public ShortCutSearch,

@@ -27,7 +27,7 @@ using testing_support::WhenPopupOpens;
 TFont MakeFont(platform::TColor color, int height = -12) {
   TFont font;
   font.SetName(kDefaultFace);
-  font.SetCharset(SHIFTJIS_CHARSET);
+  font.SetCharset(CharsetNumber(FontCharset::kShiftJis));
   font.SetColor(color);
   font.SetHeight(height);
   return font;

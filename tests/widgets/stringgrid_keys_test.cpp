@@ -106,15 +106,17 @@ TEST_P(GridKeyDown, HandlerHearsTheVirtualKeyAndShiftState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GridKeyDown,
-    testing::Values(KeyDownCase{"Right", Qt::Key_Right, kNone, VK_RIGHT, 0},
-                    KeyDownCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, VK_F10, ssShift},
-                    KeyDownCase{"CtrlShiftH", Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier,
-                                'H', ssCtrl | ssShift},
-                    KeyDownCase{"AltLeft", Qt::Key_Left, Qt::AltModifier, VK_LEFT, ssAlt},
-                    KeyDownCase{"MenuKey", Qt::Key_Menu, kNone, VK_APPS, 0},
-                    KeyDownCase{"Tab", Qt::Key_Tab, kNone, VK_TAB, 0},
-                    KeyDownCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, VK_TAB, ssShift},
-                    KeyDownCase{"Digit", Qt::Key_7, kNone, '7', 0}),
+    testing::Values(
+        KeyDownCase{"Right", Qt::Key_Right, kNone, KeyCode(VirtualKey::kRight), 0},
+        KeyDownCase{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier, KeyCode(VirtualKey::kF10), ssShift},
+        KeyDownCase{"CtrlShiftH", Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier, 'H',
+                    ssCtrl | ssShift},
+        KeyDownCase{"AltLeft", Qt::Key_Left, Qt::AltModifier, KeyCode(VirtualKey::kLeft), ssAlt},
+        KeyDownCase{"MenuKey", Qt::Key_Menu, kNone, KeyCode(VirtualKey::kApps), 0},
+        KeyDownCase{"Tab", Qt::Key_Tab, kNone, KeyCode(VirtualKey::kTab), 0},
+        KeyDownCase{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, KeyCode(VirtualKey::kTab),
+                    ssShift},
+        KeyDownCase{"Digit", Qt::Key_7, kNone, '7', 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GridKeyPath, HandlerSettingTheKeyToZeroCancelsTheGridsOwnMove) {
@@ -122,7 +124,7 @@ TEST(GridKeyPath, HandlerSettingTheKeyToZeroCancelsTheGridsOwnMove) {
   window.StartAt(16, 3);
   // A wrap as the program's handler makes it: two assignments, then Key := 0.
   window.grid->OnKeyDown = [&](Word& key, TShiftState) {
-    if (key != VK_RIGHT) return;
+    if (key != VirtualKey::kRight) return;
     key = 0;
     window.grid->SetRow(window.grid->Row() + 1);
     window.grid->SetCol(1);
@@ -135,7 +137,7 @@ TEST(GridKeyPath, HandlerSettingTheKeyToZeroCancelsTheGridsOwnMove) {
 TEST(GridKeyPath, TheGridActsOnTheKeyAsTheHandlerLeftIt) {
   GridWindow window;
   window.StartAt(5, 3);
-  window.grid->OnKeyDown = [](Word& key, TShiftState) { key = VK_LEFT; };
+  window.grid->OnKeyDown = [](Word& key, TShiftState) { key = KeyCode(VirtualKey::kLeft); };
   QTest::keyClick(&window.gridWidget, Qt::Key_Right);
   EXPECT_EQ(window.Current(), Cell(4, 3));
 }
@@ -145,7 +147,8 @@ TEST(GridKeyPath, AMenuShortcutTakesTheKeyBeforeTheHandlerAndTheGrid) {
   window.StartAt(5, 3);
   TPopupMenu menu;
   int clicks = 0;
-  TMenuItem* item = menu.Items().Add(std::make_unique<TMenuItem>("EndCmd", "&End", VK_END));
+  TMenuItem* item =
+      menu.Items().Add(std::make_unique<TMenuItem>("EndCmd", "&End", KeyCode(VirtualKey::kEnd)));
   item->OnClick = [&](TMenuItem&) { ++clicks; };
   window.grid->SetPopupMenu(&menu);
   int keyDowns = 0;

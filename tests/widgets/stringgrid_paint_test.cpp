@@ -213,7 +213,7 @@ TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
   window_.grid->OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
     TCanvas& canvas = window_.grid->Canvas();
     canvas.FillRect(r);
-    canvas.DrawText(window_.grid->Cells(col, row), r, DT_LEFT);
+    canvas.DrawTextIn(window_.grid->Cells(col, row), r, TextAlign::kLeft);
   };
   const QImage atCorner = Snapshot(window_.gridWidget);
   const QRect defaultInk = testing_support::InkBounds(byGrid, area, QColor(0, 255, 255));

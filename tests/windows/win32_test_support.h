@@ -3,9 +3,6 @@
 // access lists set from their text form, and the environment as Windows
 // calls see it.
 
-#ifndef NOGDI
-#define NOGDI
-#endif
 #include "platform/windowsheaders.h"
 // windows.h first: these need its types.
 #include <aclapi.h>

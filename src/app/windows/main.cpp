@@ -2,16 +2,12 @@
 // starting it from Explorer never opens a console; the terminal front end
 // takes the console of the program that started it (console.h).
 
-// The window's headers before windows.h, whose macros (VK_LEFT, ANSI_CHARSET,
-// ...) would replace the names they declare.
-#include "ui/charthosmain.h"
-#include "widgets/application.h"
-
 #include "platform/windowsheaders.h"
 
 #include <string>
 #include <vector>
 
+#include "app/runwindow.h"
 #include "app/windows/commandline.h"
 #include "app/windows/console.h"
 #include "cli/terminal.h"
@@ -40,11 +36,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   if (argc > 1) app::ConnectStandardStreams();
   if (const auto exitCode = cli::RunFromCommandLine(argc, argv.data())) return *exitCode;
-  int windowArgc = argc;
-  widgets::TApplication application(windowArgc, argv.data());
-  ui::TCharthosMain mainWindow;
-  ui::CharthosMain = &mainWindow;
-  const int exitCode = application.Run(mainWindow);
-  ui::CharthosMain = nullptr;
-  return exitCode;
+  // The window as on every platform (app/window.cpp), linked in: Windows
+  // matches windows to programs by the executable, so no id is announced.
+  return CharthosRunWindow(argc, argv.data(), "");
 }

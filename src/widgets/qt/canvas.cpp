@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 
 #include <vector>
 
@@ -49,42 +50,57 @@ void DrawMark(QPainter& painter, CanvasMark mark, int x, int baseline, const QFo
 
 }  // namespace
 
+// Every other pixel of the border, from its top-left corner on: the dotted
+// look of a focus rectangle. (A dashed QPen would start its pattern half a
+// pixel off and miss the corners.)
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  const QRect box = detail::ToQRect(rect);
+  QPolygon dots;
+  for (int x = box.left(); x <= box.right(); ++x) {
+    for (int y : {box.top(), box.bottom()}) {
+      if ((x - box.left() + y - box.top()) % 2 == 0) dots << QPoint(x, y);
+    }
+  }
+  for (int y = box.top() + 1; y < box.bottom(); ++y) {
+    for (int x : {box.left(), box.right()}) {
+      if ((x - box.left() + y - box.top()) % 2 == 0) dots << QPoint(x, y);
+    }
+  }
+  QPainter& painter = target_.Painter();
+  painter.setPen(detail::ToQColor(platform::clHighlightText));
+  painter.drawPoints(dots);
+}
+
 void TCanvas::FillRect(const TRect& rect) {
   target_.Painter().fillRect(detail::ToQRect(rect), detail::ToQColor(brushColor_));
 }
 
-void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
+void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const QString text =
       detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
-  std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::u16string_view(
-      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
-  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
-  int x = rect.Left;
-  if (format & DT_CENTER) {
-    int width = 0;
-    for (const detail::TextPiece& piece : pieces) width += Advance(text, piece, metrics);
-    x += (rect.Width() - width) / 2;
-  }
-  const int baseline = rect.Top + metrics.ascent();
+  const detail::LineLayout line = detail::LayOutLine(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                          static_cast<std::size_t>(text.size())),
+      ansiText, font_.Charset(), rect, align, metrics.ascent(),
+      [&](const detail::TextPiece& piece) { return Advance(text, piece, metrics); });
   const QColor color = detail::ToQColor(font_.Color());
   QPainter& painter = target_.Painter();
   painter.save();
   painter.setClipRect(detail::ToQRect(rect), Qt::IntersectClip);
   painter.setFont(font);
-  for (const detail::TextPiece& piece : pieces) {
+  for (const auto& [piece, x] : line.pieces) {
     if (piece.mark == CanvasMark::None) {
       painter.setPen(color);
       // Drawn at a point, not into a rectangle: no mnemonic "&", no line
       // breaks, every character of the run on the one line.
-      painter.drawText(QPoint(x, baseline), text.mid(static_cast<qsizetype>(piece.start),
-                                                     static_cast<qsizetype>(piece.length)));
+      painter.drawText(QPoint(x, line.baseline), text.mid(static_cast<qsizetype>(piece.start),
+                                                          static_cast<qsizetype>(piece.length)));
     } else {
-      DrawMark(painter, piece.mark, x, baseline, metrics, color);
+      DrawMark(painter, piece.mark, x, line.baseline, metrics, color);
     }
-    x += Advance(text, piece, metrics);
   }
   painter.restore();
 }

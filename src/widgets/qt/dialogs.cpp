@@ -38,18 +38,19 @@ struct ScriptCharset {
   int charset;
 };
 constexpr ScriptCharset kScriptCharsets[] = {
-    {QFontDatabase::Latin, platform::ANSI_CHARSET},
-    {QFontDatabase::Symbol, platform::SYMBOL_CHARSET},
-    {QFontDatabase::Japanese, platform::SHIFTJIS_CHARSET},
-    {QFontDatabase::Korean, platform::HANGEUL_CHARSET},
-    {QFontDatabase::SimplifiedChinese, platform::GB2312_CHARSET},
-    {QFontDatabase::TraditionalChinese, platform::CHINESEBIG5_CHARSET},
-    {QFontDatabase::Greek, platform::GREEK_CHARSET},
-    {QFontDatabase::Vietnamese, platform::VIETNAMESE_CHARSET},
-    {QFontDatabase::Hebrew, platform::HEBREW_CHARSET},
-    {QFontDatabase::Arabic, platform::ARABIC_CHARSET},
-    {QFontDatabase::Cyrillic, platform::RUSSIAN_CHARSET},
-    {QFontDatabase::Thai, platform::THAI_CHARSET},
+    {QFontDatabase::Latin, platform::CharsetNumber(platform::FontCharset::kAnsi)},
+    {QFontDatabase::Symbol, platform::CharsetNumber(platform::FontCharset::kSymbol)},
+    {QFontDatabase::Japanese, platform::CharsetNumber(platform::FontCharset::kShiftJis)},
+    {QFontDatabase::Korean, platform::CharsetNumber(platform::FontCharset::kHangeul)},
+    {QFontDatabase::SimplifiedChinese, platform::CharsetNumber(platform::FontCharset::kGb2312)},
+    {QFontDatabase::TraditionalChinese,
+     platform::CharsetNumber(platform::FontCharset::kChineseBig5)},
+    {QFontDatabase::Greek, platform::CharsetNumber(platform::FontCharset::kGreek)},
+    {QFontDatabase::Vietnamese, platform::CharsetNumber(platform::FontCharset::kVietnamese)},
+    {QFontDatabase::Hebrew, platform::CharsetNumber(platform::FontCharset::kHebrew)},
+    {QFontDatabase::Arabic, platform::CharsetNumber(platform::FontCharset::kArabic)},
+    {QFontDatabase::Cyrillic, platform::CharsetNumber(platform::FontCharset::kRussian)},
+    {QFontDatabase::Thai, platform::CharsetNumber(platform::FontCharset::kThai)},
 };
 
 std::optional<int> CharsetOfScript(QFontDatabase::WritingSystem script) {
@@ -92,7 +93,8 @@ int ChosenCharset(int charset, const QString& family, bool scriptChanged,
   if (const auto script = ScriptOfCharset(charset); script && scripts.contains(*script)) {
     return charset;
   }
-  return scripts.contains(QFontDatabase::Japanese) ? SHIFTJIS_CHARSET : ANSI_CHARSET;
+  return scripts.contains(QFontDatabase::Japanese) ? CharsetNumber(FontCharset::kShiftJis)
+                                                   : CharsetNumber(FontCharset::kAnsi);
 }
 
 QIcon ColorSwatch(const QColor& color) {

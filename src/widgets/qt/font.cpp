@@ -17,7 +17,7 @@ int TextHeight(const TFont& font, const std::string& ansiText) {
 }
 
 int TextWidth(const TFont& font, const std::string& ansiText) {
-  // Measured as TCanvas::DrawText draws it: through the font's code page.
+  // Measured as TCanvas::DrawTextIn draws it: through the font's code page.
   return detail::Measurement('W', font, ansiText, [font, ansiText] {
     return QFontMetrics(detail::ToQFont(font))
         .horizontalAdvance(detail::CharsetToQString(ansiText, font.Charset()));

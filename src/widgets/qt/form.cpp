@@ -171,19 +171,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget& QtWidget(const TForm& form) { return FormWindow::Of(form); }
 
+FormWindow* NewFormWindow(TForm& form) { return new FormWindow(form); }
+void DeleteFormWindow(FormWindow* window) { delete window; }
+
 }  // namespace detail
 
-TForm::TForm() : window_(std::make_unique<detail::FormWindow>(*this)) {}
-
-// The controls go first: their widgets are children of the window.
-TForm::~TForm() {
-  while (!controls_.empty()) delete controls_.back();
-}
-
-void TForm::SetCaption(const std::string& ansiCaption) {
-  caption_ = ansiCaption;
-  window_->setWindowTitle(detail::AnsiToQString(ansiCaption));
-}
+void TForm::ShowCaption() { window_->setWindowTitle(detail::AnsiToQString(caption_)); }
 
 int TForm::Left() const { return window_->Position().x(); }
 int TForm::Top() const { return window_->Position().y(); }
@@ -194,31 +187,17 @@ int TForm::ClientWidth() const { return window_->ClientSize().width(); }
 int TForm::ClientHeight() const { return window_->ClientSize().height(); }
 
 // The widget is the client area; a fixed size is what keeps the user (and the
-// window manager) from resizing it. The controls are arranged for the new
-// size at once, while a visible window takes it when the layout is done.
-void TForm::SetClientWidth(int width) {
-  window_->SetClientSize(QSize(width, ClientHeight()));
-  ArrangeControls();
-}
+// window manager) from resizing it. A visible window takes it when the
+// layout is done.
+void TForm::ResizeClient(int width, int height) { window_->SetClientSize(QSize(width, height)); }
 
-void TForm::SetClientHeight(int height) {
-  window_->SetClientSize(QSize(ClientWidth(), height));
-  ArrangeControls();
-}
-
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  // The controls read the form's font when they paint.
+// The controls read the form's font when they paint.
+void TForm::ShowFont() {
   if (client_) detail::QtWidget(*client_).update();
   if (bottom_) detail::QtWidget(*bottom_).update();
 }
 
-void TForm::Show() {
-  const bool first = !shown_;
-  if (first) {
-    shown_ = true;
-    if (OnShow) Dispatch(OnShow);
-  }
+void TForm::PlaceForShow(bool first) {
   window_->ApplyClientSize();
   // Kept measurements that make the window larger than any screen are
   // checked before it is shown: the first paint of such a window takes
@@ -230,12 +209,17 @@ void TForm::Show() {
   // Where the show handler placed it, unless its title bar would be out of
   // reach there; later shows leave it where the user has put it.
   if (first) window_->KeepOnScreen();
-  ArrangeControls();
+}
+
+void TForm::ShowAndActivate() {
   detail::OfferNoResizeOrMaximize(*window_);
   window_->show();
   if (detail::StartingWithKeptMeasurements()) window_->CheckMeasurementsAfterFirstPaint();
   window_->activateWindow();
-  if (client_) detail::QtWidget(*client_).setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm::FocusControl(TControl& control) {
+  detail::QtWidget(control).setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm::Close() { window_->close(); }

@@ -26,6 +26,7 @@
 #include "widgets/qt/control_p.h"
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/qtconvert_p.h"
+#include "widgets/shared/lookuptexts.h"
 
 namespace widgets {
 
@@ -164,7 +165,7 @@ class LookupBox : public QDialog {
  public:
   LookupBox(QWidget* owner, const TLookupDialog& dialog,
             std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : QDialog(owner), lookup_(std::move(lookup)), nothingToTake_(Utf8(dialog.NothingToTake)) {
+      : QDialog(owner), lookup_(std::move(lookup)), nothingToTake_(dialog.NothingToTake) {
     // A dialog: a title and a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -172,7 +173,7 @@ class LookupBox : public QDialog {
     line_ = new QLineEdit(this);
     line_->setMaxLength(dialog.MaxLength);
     line_->setValidator(new OneLine(line_));
-    line_->setText(Utf8(dialog.Text()).left(dialog.MaxLength));
+    line_->setText(Utf8(detail::CutToLength(dialog.Text(), dialog.MaxLength)));
     line_->setObjectName("LookupText");
     list_ = new ChoiceList(this);
     list_->setObjectName("LookupChoices");
@@ -246,34 +247,29 @@ class LookupBox : public QDialog {
     const QSignalBlocker quiet(list_);
     list_->clear();
     for (const core::Utf8Text& item : choices.Items) list_->addItem(Utf8(item));
-    if (!hasChoices_ && !choices.Message.empty()) {
+    if (!hasChoices_) {
       // Shown where the choices would be, but nothing to pick.
-      for (const QString& line : Utf8(choices.Message).split(u'\n')) {
-        auto* message = new QListWidgetItem(line, list_);
+      for (const core::Utf8Text& line : detail::MessageRows(choices.Message)) {
+        auto* message = new QListWidgetItem(Utf8(line), list_);
         message->setFlags(Qt::NoItemFlags);
       }
     }
     if (hasChoices_) list_->setCurrentRow(0);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(hasChoices_);
 
-    message_ = Utf8(choices.Message).replace(u'\n', u' ');
-    QString summary = Utf8(choices.Summary);
-    if (summary.isEmpty()) summary = hasChoices_ ? list_->item(0)->text() : message_;
-    Describe(summary);
+    nothingToTakeText_ = Utf8(detail::NothingToTakeText(nothingToTake_, choices));
+    Describe(Utf8(detail::ChoicesSummary(choices)));
   }
 
   // The choice Up, Down or the mouse picked, with its place in the list.
   void DescribePick(int row) {
     if (!hasChoices_ || row < 0) return;
-    Describe(QStringLiteral("%1 of %2: %3")
-                 .arg(row + 1)
-                 .arg(list_->count())
-                 .arg(list_->item(row)->text()));
+    Describe(Utf8(
+        detail::PickText(row, list_->count(), detail::QStringToUtf8(list_->item(row)->text()))));
   }
 
   void SayNothingToTake() {
-    QString why = nothingToTake_;
-    if (!message_.isEmpty()) why += (why.isEmpty() ? QString() : QStringLiteral(": ")) + message_;
+    const QString why = nothingToTakeText_;
     if (why.isEmpty()) return;
     // Said again at every press, even when the text is the same.
     Describe(QString());
@@ -300,8 +296,8 @@ class LookupBox : public QDialog {
   }
 
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
-  QString nothingToTake_;
-  QString message_;
+  core::Utf8Text nothingToTake_;
+  QString nothingToTakeText_;
   QLineEdit* line_ = nullptr;
   QListWidget* list_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

@@ -209,26 +209,27 @@ Word ToVirtualKey(const QKeyEvent& event) {
     if (event.modifiers() & Qt::KeypadModifier) return static_cast<Word>(0x60 + key - Qt::Key_0);
     return static_cast<Word>(key);
   }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<Word>(VK_F1 + key - Qt::Key_F1);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<Word>(KeyCode(VirtualKey::kF1) + key - Qt::Key_F1);
   switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Backspace: return KeyCode(VirtualKey::kBack);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backtab: return KeyCode(VirtualKey::kTab);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_Enter: return KeyCode(VirtualKey::kReturn);
+    case Qt::Key_Escape: return KeyCode(VirtualKey::kEscape);
+    case Qt::Key_Space: return KeyCode(VirtualKey::kSpace);
+    case Qt::Key_PageUp: return KeyCode(VirtualKey::kPageUp);
+    case Qt::Key_PageDown: return KeyCode(VirtualKey::kPageDown);
+    case Qt::Key_End: return KeyCode(VirtualKey::kEnd);
+    case Qt::Key_Home: return KeyCode(VirtualKey::kHome);
+    case Qt::Key_Left: return KeyCode(VirtualKey::kLeft);
+    case Qt::Key_Up: return KeyCode(VirtualKey::kUp);
+    case Qt::Key_Right: return KeyCode(VirtualKey::kRight);
+    case Qt::Key_Down: return KeyCode(VirtualKey::kDown);
+    case Qt::Key_Insert: return KeyCode(VirtualKey::kInsert);
+    case Qt::Key_Delete: return KeyCode(VirtualKey::kDelete);
+    case Qt::Key_Menu: return KeyCode(VirtualKey::kApps);
     case Qt::Key_Shift: return 0x10;
     case Qt::Key_Control: return 0x11;
     case Qt::Key_Alt: return 0x12;

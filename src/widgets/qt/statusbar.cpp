@@ -12,8 +12,6 @@ namespace widgets {
 
 namespace {
 
-// The height a status bar has until it is given one.
-constexpr int kDefaultHeight = 20;
 // Blank rows above the panels, the gap after each panel and the space
 // between a panel's bevel and its text.
 constexpr int kTopMargin = 2;
@@ -35,7 +33,7 @@ namespace detail {
 
 StatusBarWidget::StatusBarWidget(TStatusBar& bar, QWidget* parent)
     : ControlWidget(bar, parent), bar_(bar) {
-  setFixedHeight(kDefaultHeight);
+  setFixedHeight(bar.Height());
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The popup opens on the right button's release, never on the press.
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -84,43 +82,22 @@ TStatusBar::~TStatusBar() = default;
 
 detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
 
-void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
-  Panel& panel = panels_.at(index);
-  if (panel.text == ansiText) return;
-  panel.text = ansiText;
+void TStatusBar::ShowPanelText(int index) {
   Widget().update(Widget().PanelRect(index));
   detail::AnnouncePanelText(&Widget(), index);
 }
 
-void TStatusBar::SetPanelWidth(int index, int width) {
-  Panel& panel = panels_.at(index);
-  if (panel.width == width) return;
-  panel.width = width;
-  Widget().update();
-}
+void TStatusBar::ShowPanelAlignment(int index) { Widget().update(Widget().PanelRect(index)); }
 
-void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
-  Panel& panel = panels_.at(index);
-  if (panel.alignment == alignment) return;
-  panel.alignment = alignment;
-  Widget().update(Widget().PanelRect(index));
-}
+void TStatusBar::ShowPanelWidths() { Widget().update(); }
 
-int TStatusBar::Height() const { return Widget().maximumHeight(); }
+void TStatusBar::ShowFont() { Widget().update(); }
 
-void TStatusBar::SetHeight(int height) {
-  if (height == Widget().maximumHeight()) return;
-  // A fixed height is what the form's arrangement reads; updateGeometry()
-  // tells the form that it changed.
-  Widget().setFixedHeight(height);
+// A fixed height is what the form's arrangement reads; updateGeometry()
+// tells the form that it changed.
+void TStatusBar::ShowHeight() {
+  Widget().setFixedHeight(height_);
   Widget().updateGeometry();
-}
-
-void TStatusBar::SetFont(const TFont& font) {
-  const bool changed = parentFont_ || !(font_ == font);
-  font_ = font;
-  parentFont_ = false;
-  if (changed) Widget().update();
 }
 
 }  // namespace widgets

@@ -4,6 +4,8 @@
 // stringgrid_input.cpp.
 #include "widgets/stringgrid.h"
 
+#include <QTimer>
+
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/qt/stringgrid_p.h"
@@ -26,6 +28,10 @@ void TStringGrid::RepaintRect(const TRect& clientRect) {
 }
 
 void TStringGrid::RepaintAll() { Frame().update(); }
+
+void TStringGrid::RunAfterPainting(std::function<void()> action) {
+  QTimer::singleShot(0, &Frame(), std::move(action));
+}
 
 void TStringGrid::AnnounceReset() { detail::AnnounceGridReset(&Frame()); }
 

@@ -40,15 +40,7 @@ void GridFrame::mousePressEvent(QMouseEvent* event) {
   Dispatch([this, event] {
     if (event->button() == Qt::LeftButton) {
       const QPoint at = ToClient(event->position().toPoint());
-      int col = -1;
-      int row = -1;
-      grid_.MouseToCell(at.x(), at.y(), col, row);
-      // A press on a data cell selects it even when it is the current cell;
-      // a press on a header selects nothing and starts no drag.
-      if (col >= grid_.FixedCols() && row >= grid_.FixedRows()) {
-        leftDragging_ = true;
-        grid_.SelectAndMove(col, row);
-      }
+      grid_.LeftButtonDown(at.x(), at.y());
     }
     RaiseMouseDown(*event);
   });
@@ -74,21 +66,14 @@ void GridFrame::RaiseMouseDown(const QMouseEvent& event) {
 }
 
 void GridFrame::mouseMoveEvent(QMouseEvent* event) {
-  if (!leftDragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint at = ToClient(event->position().toPoint());
-  int col = -1;
-  int row = -1;
-  grid_.MouseToCell(at.x(), at.y(), col, row);
-  if (col < grid_.FixedCols() || row < grid_.FixedRows() ||
-      (col == grid_.col_ && row == grid_.row_)) {
-    return;
-  }
-  Dispatch([this, col, row] { grid_.SelectAndMove(col, row); });
+  Dispatch([this, at] { grid_.LeftButtonDragTo(at.x(), at.y()); });
 }
 
 // The right button's release opens the popup menu (ControlWidget).
 void GridFrame::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftDragging_ = false;
+  if (event->button() == Qt::LeftButton) grid_.LeftButtonUp();
   ControlWidget::mouseReleaseEvent(event);
 }
 

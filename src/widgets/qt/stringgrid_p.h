@@ -6,13 +6,9 @@
 #include <QPoint>
 #include <QRect>
 
-#include <string>
-
 #include "widgets/canvas.h"
 #include "widgets/qt/control_p.h"
 #include "widgets/stringgrid.h"
-
-class QPainter;
 
 namespace widgets::detail {
 
@@ -37,19 +33,11 @@ class GridFrame : public ControlWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void PaintCell(TCanvas& canvas, int col, int row);
-  void PaintCellEdges(QPainter& painter, int col, int row);
-  static void PaintFocusRect(QPainter& painter, const QRect& box);
-  void ShowErrorAfterPainting(const std::string& message);
   void RaiseMouseDown(const QMouseEvent& event);
 
   TStringGrid& grid_;
-  bool leftDragging_ = false;
-  bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
-  bool drawErrorPending_ = false;
 };
 
 }  // namespace widgets::detail

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/ansi.h"
+#include "platform/charsets.h"
+#include "widgets/types.h"
 
 namespace widgets::detail {
 
@@ -80,6 +82,43 @@ struct MarkBox {
 constexpr MarkBox MarkBoxAt(int x, int baseline, int digitAdvance, int ascent) {
   const int height = ascent * 3 / 4;
   return MarkBox{x + 1, baseline - height, digitAdvance - 3, height};
+}
+
+// A line of text laid out in a rectangle: each piece with the left edge it
+// is drawn at, all on one baseline.
+struct PlacedPiece {
+  TextPiece piece;
+  int x = 0;
+};
+struct LineLayout {
+  std::vector<PlacedPiece> pieces;
+  int baseline = 0;
+};
+
+// How TCanvas::DrawTextIn lays out `text`, the UTF-16 decoding of
+// `ansiText` through the code page of character set `charset` (each byte
+// that is no character there as kNoCharacter): cut into runs and marks, its
+// line's top at the top of `rect`, starting at the left edge or centred
+// (kCenter). `advance` measures a piece in the font: a run by its
+// characters, a mark as a digit. `ascent` is the font's.
+template <class Char, class Advance>
+LineLayout LayOutLine(std::basic_string_view<Char> text, std::string_view ansiText, int charset,
+                      const TRect& rect, TextAlign align, int ascent, const Advance& advance) {
+  std::vector<TextPiece> pieces = SplitAtMarks(text);
+  MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(charset));
+  LineLayout line;
+  line.baseline = rect.Top + ascent;
+  int x = rect.Left;
+  if (align == TextAlign::kCenter) {
+    int width = 0;
+    for (const TextPiece& piece : pieces) width += advance(piece);
+    x += (rect.Width() - width) / 2;
+  }
+  for (const TextPiece& piece : pieces) {
+    line.pieces.push_back({piece, x});
+    x += advance(piece);
+  }
+  return line;
 }
 
 }  // namespace widgets::detail

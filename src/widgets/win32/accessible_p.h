@@ -6,12 +6,29 @@
 
 #include "widgets/win32/windows_p.h"
 
+// After windows.h (windows_p.h): they need it.
+#include <ole2.h>
+#include <oleacc.h>
+
 #include <memory>
 #include <string>
 
 #include "widgets/shared/accessiblenames.h"
 
 namespace widgets::detail {
+
+// What ties a control to the accessible objects a screen reader holds: a
+// screen reader keeps COM objects as long as it likes, and may call one
+// after its control has gone. The control disconnects the tie when it goes;
+// its objects answer CO_E_OBJNOTCONNECTED from then on, touching nothing.
+class AccessibleTie {
+ public:
+  bool Connected() const { return connected_; }
+  void Disconnect() { connected_ = false; }
+
+ private:
+  bool connected_ = true;
+};
 
 // The current cell moved from reading index `oldIndex` (-1: a cell no
 // longer in the grid) to `newIndex`; it takes the focus when the grid has it.
@@ -35,14 +52,15 @@ class TStringGrid;
 
 namespace widgets::detail {
 
-// Sent by the grid's accessible object to its window to move the current
-// cell where a screen reader selected one (LOWORD col, HIWORD row), as a
-// click does.
-constexpr UINT kSelectCellMessage = WM_APP + 2;
-
-// The answer to WM_GETOBJECT for the grid's client object: the grid as a
-// table whose children are its data cells; 0 when it cannot be made.
-LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags);
+// The grid as a table whose children are its data cells, for as long as
+// `tie` is connected; nullptr when MSAA is not there. One reference, the
+// caller's.
+IAccessible* NewGridAccessible(const TStringGrid& grid, HWND window,
+                               std::shared_ptr<const AccessibleTie> tie);
+// The answer to WM_GETOBJECT for the grid's client object (that object); 0
+// when it cannot be made.
+LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window,
+                             std::shared_ptr<const AccessibleTie> tie, WPARAM flags);
 
 }  // namespace widgets::detail
 
@@ -66,10 +84,14 @@ class AccessibleList {
   virtual RECT ChildRect(int index) const = 0;
 };
 
-// The answer to WM_GETOBJECT for `window`'s client object, read from `list`,
-// which the answer owns; 0 when it cannot be made. Once the window is
-// destroyed, the object answers every question with an error, so that the
-// component behind `list` is never asked again.
-LRESULT ListAccessibleObject(std::unique_ptr<AccessibleList> list, HWND window, WPARAM flags);
+// `window`'s client object read from `list`, which it owns, for as long as
+// `tie` is connected; nullptr when MSAA is not there. One reference, the
+// caller's.
+IAccessible* NewListAccessible(std::unique_ptr<AccessibleList> list, HWND window,
+                               std::shared_ptr<const AccessibleTie> tie);
+// The answer to WM_GETOBJECT for `window`'s client object (that object); 0
+// when it cannot be made.
+LRESULT ListAccessibleObject(std::unique_ptr<AccessibleList> list, HWND window,
+                             std::shared_ptr<const AccessibleTie> tie, WPARAM flags);
 
 }  // namespace widgets::detail

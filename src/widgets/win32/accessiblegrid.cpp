@@ -17,28 +17,33 @@ namespace {
 
 class GridAccessible final : public AccessibleBase {
  public:
-  GridAccessible(const TStringGrid& grid, HWND window, IAccessible* standard)
-      : grid_(grid), window_(window), standard_(standard) {}
+  GridAccessible(const TStringGrid& grid, HWND window, std::shared_ptr<const AccessibleTie> tie,
+                 IAccessible* standard)
+      : grid_(grid), window_(window), tie_(std::move(tie)), standard_(standard) {}
   ~GridAccessible() override {
     if (standard_ != nullptr) standard_->Release();
   }
 
   // ---- IAccessible ----
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (standard_ != nullptr) return standard_->get_accParent(parent);
     *parent = nullptr;
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *count = AccessibleDataCellCount(grid_);
     return S_OK;
   }
   // The cells are simple elements: no object of their own.
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *object = nullptr;
     return IsCell(child) ? S_FALSE : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *name = nullptr;
     if (IsSelf(child)) {
       *name = NewBstr(AccessibleGridName(window_));
@@ -51,10 +56,12 @@ class GridAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *value = nullptr;
     return IsSelf(child) || IsCell(child) ? S_FALSE : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *description = nullptr;
     if (IsSelf(child)) return S_FALSE;
     int col = 0;
@@ -64,16 +71,15 @@ class GridAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
+    role->vt = VT_EMPTY;
+    if (!IsSelf(child) && !IsCell(child)) return E_INVALIDARG;
     role->vt = VT_I4;
-    if (IsSelf(child)) {
-      role->lVal = ROLE_SYSTEM_TABLE;
-      return S_OK;
-    }
-    if (!IsCell(child)) return E_INVALIDARG;
-    role->lVal = ROLE_SYSTEM_CELL;
+    role->lVal = IsSelf(child) ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (IsSelf(child)) {
       if (standard_ != nullptr) return standard_->get_accState(child, state);
       state->vt = VT_I4;
@@ -94,10 +100,12 @@ class GridAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *shortcut = nullptr;
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (GetFocus() != window_) {
       focus->vt = VT_EMPTY;
       return S_FALSE;
@@ -107,17 +115,20 @@ class GridAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     selection->vt = VT_I4;
     selection->lVal = CurrentChild();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR* action) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *action = nullptr;
     return S_FALSE;
   }
   // Selecting a data cell moves the current cell there, as a click does
   // (the select-cell event first).
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     int col = 0;
     int row = 0;
     if (!CellOf(child, col, row)) return E_INVALIDARG;
@@ -128,6 +139,7 @@ class GridAccessible final : public AccessibleBase {
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (IsSelf(child)) {
       if (standard_ != nullptr) return standard_->accLocation(left, top, width, height, child);
       RECT client{};
@@ -154,11 +166,13 @@ class GridAccessible final : public AccessibleBase {
   // One column: next and down lead to the following cell in reading order,
   // previous and up to the one before; nothing lies left or right.
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     return NavigateChildren(direction, start, AccessibleDataCellCount(grid_), /*sideways=*/false,
                             standard_, end);
   }
   // Over a header there is no cell: the grid itself lies there.
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     POINT at{x, y};
     ScreenToClient(window_, &at);
     int col = -1;
@@ -189,16 +203,24 @@ class GridAccessible final : public AccessibleBase {
   }
   long CurrentChild() const { return AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()) + 1; }
 
-  const TStringGrid& grid_;
+  const TStringGrid& grid_;  // only while tie_ is connected
   HWND window_;
+  std::shared_ptr<const AccessibleTie> tie_;
   IAccessible* standard_;
 };
 
 }  // namespace
 
-LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window, WPARAM flags) {
-  if (!StartMsaa()) return 0;
-  return AnswerWithObject(new GridAccessible(grid, window, StandardAccessible(window)), flags);
+IAccessible* NewGridAccessible(const TStringGrid& grid, HWND window,
+                               std::shared_ptr<const AccessibleTie> tie) {
+  if (!StartMsaa()) return nullptr;
+  return new GridAccessible(grid, window, std::move(tie), StandardAccessible(window));
+}
+
+LRESULT GridAccessibleObject(const TStringGrid& grid, HWND window,
+                             std::shared_ptr<const AccessibleTie> tie, WPARAM flags) {
+  IAccessible* object = NewGridAccessible(grid, window, std::move(tie));
+  return object != nullptr ? AnswerWithObject(object, flags) : 0;
 }
 
 }  // namespace widgets::detail

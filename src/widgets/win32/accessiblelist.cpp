@@ -10,30 +10,32 @@ namespace {
 
 class ListAccessible final : public AccessibleBase {
  public:
-  ListAccessible(std::unique_ptr<AccessibleList> list, HWND window, IAccessible* standard)
-      : list_(std::move(list)), window_(window), standard_(standard) {}
+  ListAccessible(std::unique_ptr<AccessibleList> list, HWND window,
+                 std::shared_ptr<const AccessibleTie> tie, IAccessible* standard)
+      : list_(std::move(list)), window_(window), tie_(std::move(tie)), standard_(standard) {}
   ~ListAccessible() override {
     if (standard_ != nullptr) standard_->Release();
   }
 
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     *parent = nullptr;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     return standard_ != nullptr ? standard_->get_accParent(parent) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
     *count = 0;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *count = list_->Count();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *object = nullptr;
     return Index(child) >= 0 ? S_FALSE : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     *name = nullptr;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (IsSelf(child)) {
       const std::string text = list_->Name();
       if (text.empty()) return S_FALSE;
@@ -46,16 +48,18 @@ class ListAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *value = nullptr;
     return IsSelf(child) || Index(child) >= 0 ? S_FALSE : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *description = nullptr;
     return IsSelf(child) || Index(child) >= 0 ? S_FALSE : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     role->vt = VT_EMPTY;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     const int index = Index(child);
     if (!IsSelf(child) && index < 0) return E_INVALIDARG;
     role->vt = VT_I4;
@@ -64,7 +68,7 @@ class ListAccessible final : public AccessibleBase {
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     state->vt = VT_EMPTY;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     if (IsSelf(child)) {
       if (standard_ != nullptr) return standard_->get_accState(child, state);
       state->vt = VT_I4;
@@ -80,7 +84,7 @@ class ListAccessible final : public AccessibleBase {
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
     *shortcut = nullptr;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     const int index = Index(child);
     if (IsSelf(child)) return S_FALSE;
     if (index < 0) return E_INVALIDARG;
@@ -90,21 +94,26 @@ class ListAccessible final : public AccessibleBase {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     focus->vt = VT_EMPTY;
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     selection->vt = VT_EMPTY;
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR* action) override {
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     *action = nullptr;
     return S_FALSE;
   }
-  HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return S_FALSE; }
+  HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override {
+    return tie_->Connected() ? S_FALSE : CO_E_OBJNOTCONNECTED;
+  }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     RECT rect{};
     if (IsSelf(child)) {
       GetWindowRect(window_, &rect);
@@ -122,12 +131,12 @@ class ListAccessible final : public AccessibleBase {
   // The children lie in one line: every direction steps along it.
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
     end->vt = VT_EMPTY;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     return NavigateChildren(direction, start, list_->Count(), /*sideways=*/true, standard_, end);
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
     child->vt = VT_EMPTY;
-    if (!IsWindow(window_)) return E_FAIL;
+    if (!tie_->Connected()) return CO_E_OBJNOTCONNECTED;
     const POINT at{x, y};
     for (int i = 0; i < list_->Count(); ++i) {
       const RECT rect = list_->ChildRect(i);
@@ -144,21 +153,28 @@ class ListAccessible final : public AccessibleBase {
  private:
   // The child index of a child id, -1 when it names no child.
   int Index(const VARIANT& child) const {
-    if (child.vt != VT_I4 || child.lVal < 1 || !IsWindow(window_)) return -1;
+    if (child.vt != VT_I4 || child.lVal < 1) return -1;
     return child.lVal <= list_->Count() ? static_cast<int>(child.lVal - 1) : -1;
   }
 
   std::unique_ptr<AccessibleList> list_;
   HWND window_;
+  std::shared_ptr<const AccessibleTie> tie_;
   IAccessible* standard_;
 };
 
 }  // namespace
 
-LRESULT ListAccessibleObject(std::unique_ptr<AccessibleList> list, HWND window, WPARAM flags) {
-  if (!StartMsaa()) return 0;
-  return AnswerWithObject(new ListAccessible(std::move(list), window, StandardAccessible(window)),
-                          flags);
+IAccessible* NewListAccessible(std::unique_ptr<AccessibleList> list, HWND window,
+                               std::shared_ptr<const AccessibleTie> tie) {
+  if (!StartMsaa()) return nullptr;
+  return new ListAccessible(std::move(list), window, std::move(tie), StandardAccessible(window));
+}
+
+LRESULT ListAccessibleObject(std::unique_ptr<AccessibleList> list, HWND window,
+                             std::shared_ptr<const AccessibleTie> tie, WPARAM flags) {
+  IAccessible* object = NewListAccessible(std::move(list), window, std::move(tie));
+  return object != nullptr ? AnswerWithObject(object, flags) : 0;
 }
 
 }  // namespace widgets::detail

@@ -65,6 +65,14 @@ void DrawMark(HDC dc, CanvasMark mark, int x, int baseline, int ascent, COLORREF
 
 }  // namespace
 
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  const RECT box{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  HDC dc = target_.Dc();
+  SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+  ::DrawFocusRect(dc, &box);
+}
+
 void TCanvas::FillRect(const TRect& rect) {
   const RECT box{rect.Left, rect.Top, rect.Right, rect.Bottom};
   HDC dc = target_.Dc();
@@ -72,38 +80,32 @@ void TCanvas::FillRect(const TRect& rect) {
   ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
 }
 
-void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
+void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
-      ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
-  std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::wstring_view(text));
-  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
+      ansiText, platform::CodePageOfCharset(font_.Charset()),
+      core::Utf8Text(detail::WideToUtf8(std::wstring(1, detail::kNoCharacter)))));
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
   SelectObject(dc, detail::FontHandle(font_));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  int x = rect.Left;
-  if (format & DT_CENTER) {
-    int width = 0;
-    for (const detail::TextPiece& piece : pieces) width += Advance(dc, text, piece);
-    x += (rect.Width() - width) / 2;
-  }
-  const int baseline = rect.Top + metrics.tmAscent;
+  const detail::LineLayout line = detail::LayOutLine(
+      std::wstring_view(text), ansiText, font_.Charset(), rect, align, metrics.tmAscent,
+      [&](const detail::TextPiece& piece) { return Advance(dc, text, piece); });
   const COLORREF color = detail::ToColorRef(font_.Color());
   SetTextColor(dc, color);
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-  for (const detail::TextPiece& piece : pieces) {
+  for (const auto& [piece, x] : line.pieces) {
     if (piece.mark == CanvasMark::None) {
       // Drawn at a point: no mnemonic "&", no line breaks.
-      TextOutW(dc, x, baseline, text.data() + piece.start, static_cast<int>(piece.length));
+      TextOutW(dc, x, line.baseline, text.data() + piece.start, static_cast<int>(piece.length));
     } else {
-      DrawMark(dc, piece.mark, x, baseline, metrics.tmAscent, color,
+      DrawMark(dc, piece.mark, x, line.baseline, metrics.tmAscent, color,
                detail::ToColorRef(brushColor_));
     }
-    x += Advance(dc, text, piece);
   }
   RestoreDC(dc, saved);
 }

@@ -23,17 +23,23 @@ bool OpenClipboardSoon() {
 void SetUnicodeText(const std::wstring& text) {
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (memory == nullptr) return;
+  if (memory == nullptr) detail::ThrowLastError("Cannot copy to the clipboard");
   void* data = GlobalLock(memory);
+  if (data == nullptr) {
+    GlobalFree(memory);
+    detail::ThrowLastError("Cannot copy to the clipboard");
+  }
   std::memcpy(data, text.c_str(), bytes);
   GlobalUnlock(memory);
   if (!OpenClipboardSoon()) {
     GlobalFree(memory);
-    return;
+    detail::ThrowLastError("Cannot open clipboard");
   }
   EmptyClipboard();
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+  const bool given = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  if (!given) GlobalFree(memory);
   CloseClipboard();
+  if (!given) detail::ThrowLastError("Cannot copy to the clipboard");
 }
 
 }  // namespace

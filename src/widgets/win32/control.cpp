@@ -19,11 +19,17 @@ namespace detail {
 
 void DeleteControlWidget(ControlWidget* widget) { delete widget; }
 
-ControlWidget::ControlWidget(TControl& control, HWND window) : control_(control), window_(window) {
-  SetWindowSubclass(window_, &ControlWidget::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+ControlWidget::ControlWidget(TControl& control, HWND window)
+    : control_(control), window_(CheckedWindow(window, "Cannot create the control's window")) {
+  if (!SetWindowSubclass(window_, &ControlWidget::Procedure, 0,
+                         reinterpret_cast<DWORD_PTR>(this))) {
+    DestroyWindow(window_);
+    ThrowLastError("Cannot take the control's window's messages");
+  }
 }
 
 ControlWidget::~ControlWidget() {
+  tie_->Disconnect();
   if (tooltip_ != nullptr) DestroyWindow(tooltip_);
   RemoveWindowSubclass(window_, &ControlWidget::Procedure, 0);
   DestroyWindow(window_);
@@ -53,6 +59,8 @@ void ControlWidget::MakeToolTip() {
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, Instance(), nullptr);
+  // Without its tooltip a control still works: the hint is not shown.
+  if (tooltip_ == nullptr) return;
   // A width makes the tooltip break its text at "\n".
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
   TTTOOLINFOW tool = ToolInfo();
@@ -119,8 +127,9 @@ namespace widgets::detail {
 HWND ParentWindow(const TForm* owner) {
   if (owner != nullptr) return FormHandle(*owner);
   // Controls made without a form (in tests) live in a hidden window.
-  static HWND orphanage = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                          Instance(), nullptr);
+  static HWND orphanage = CheckedWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0,
+                                                        nullptr, nullptr, Instance(), nullptr),
+                                        "Cannot create a window for controls without a form");
   return orphanage;
 }
 

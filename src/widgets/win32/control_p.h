@@ -4,9 +4,11 @@
 
 #include "widgets/win32/windows_p.h"
 
+#include <memory>
 #include <string>
 
 #include "widgets/control.h"
+#include "widgets/win32/accessible_p.h"
 
 namespace widgets {
 class TForm;
@@ -30,6 +32,10 @@ class ControlWidget {
   TControl& Control() const { return control_; }
   HWND Handle() const { return window_; }
 
+  // What ties the control to its accessible objects; disconnected when the
+  // control goes.
+  const std::shared_ptr<AccessibleTie>& Tie() const { return tie_; }
+
   // Shows `text` as the window's tooltip ("" shows none).
   void SetToolTip(const std::wstring& text);
 
@@ -52,6 +58,7 @@ class ControlWidget {
 
   TControl& control_;
   HWND window_;
+  std::shared_ptr<AccessibleTie> tie_ = std::make_shared<AccessibleTie>();
   HWND tooltip_ = nullptr;
   std::wstring toolTipText_;
 };

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/ansi.h"
+#include "platform/error.h"
 #include "platform/widetext.h"
 #include "widgets/screenplacement.h"
 
@@ -72,6 +73,27 @@ int WindowDpi(HWND window) {
   return dpi;
 }
 
+void ThrowLastError(const char* what) {
+  const DWORD code = GetLastError();
+  wchar_t* reason = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+  std::wstring text = length > 0 ? std::wstring(reason, length) : std::wstring();
+  if (reason != nullptr) LocalFree(reason);
+  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
+    text.pop_back();
+  std::string utf8 = what;
+  if (!text.empty()) utf8 += ": " + WideToUtf8(text);
+  throw platform::Error(platform::Utf8ToAnsi(core::Utf8Text(utf8)), core::Utf8Text(utf8));
+}
+
+HWND CheckedWindow(HWND window, const char* what) {
+  if (window == nullptr) ThrowLastError(what);
+  return window;
+}
+
+// A font that cannot be made is not kept: the next use tries again.
 HFONT FontHandle(const TFont& font) {
   using Key = std::tuple<std::string, int, int, int, int, int>;
   static std::map<Key, HFONT> fonts;
@@ -91,6 +113,7 @@ HFONT FontHandle(const TFont& font) {
   const std::wstring face = AnsiToWide(font.Name());
   face.copy(logFont.lfFaceName, LF_FACESIZE - 1);
   HFONT handle = CreateFontIndirectW(&logFont);
+  if (handle == nullptr) ThrowLastError("Cannot create the font");
   fonts.emplace(key, handle);
   return handle;
 }
@@ -150,8 +173,10 @@ void PlaceDialog(HWND dialog, HWND owner) {
   const RECT& area = monitor.rcWork;
   const LONG width = box.right - box.left;
   const LONG height = box.bottom - box.top;
-  LONG left = area.left + (area.right - area.left - width) / 2;
-  LONG top = area.top + std::max<LONG>(area.bottom - area.top - height, 0) / 3;
+  const ScreenPoint alone = PlacedWithoutOwner({static_cast<int>(width), static_cast<int>(height)},
+                                               {area.left, area.top, area.right, area.bottom});
+  LONG left = alone.x;
+  LONG top = alone.y;
   RECT ownerFrame{};
   if (owner != nullptr && GetWindowRect(owner, &ownerFrame)) {
     // Over the owner's window wherever it stands, inside its monitor.

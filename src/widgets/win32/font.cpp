@@ -33,7 +33,7 @@ int TextHeight(const TFont& font, const std::string& /*ansiText*/) {
   return static_cast<int>(metrics.tmHeight);
 }
 
-// Measured as TCanvas::DrawText draws it: through the font's code page.
+// Measured as TCanvas::DrawTextIn draws it: through the font's code page.
 int TextWidth(const TFont& font, const std::string& ansiText) {
   const std::wstring text = detail::Utf8ToWide(
       platform::DecodeToUtf8(ansiText, platform::CodePageOfCharset(font.Charset())));

@@ -67,8 +67,9 @@ RECT FrameAround(SIZE size) {
 // before it is shown, as the program's show handler does.
 FormWindow::FormWindow(TForm& form) : form_(form) {
   RegisterOnce(kClassName, &FormWindow::Procedure, CS_DBLCLKS, COLOR_BTNFACE, ClassIcon::kProgram);
-  window_ = CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
+  CheckedWindow(CreateWindowExW(kExStyle, kClassName, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this),
+                "Cannot create the window");
   RECT client{};
   GetClientRect(window_, &client);
   clientSize_ = SIZE{client.right, client.bottom};
@@ -130,19 +131,15 @@ POINT FormWindow::Position() const {
   return {kept.x, kept.y};
 }
 
-// The first time, the recorded size and position (kept on a monitor) go to
-// Windows in one move.
+// The recorded size and position (kept on a monitor) go to Windows in one
+// move.
 void FormWindow::PlaceOnAMonitor() {
+  if (placed_) return;
   const WindowFrame frame = PlacementFrame();
   const ScreenPoint kept = KeptOnScreen(frame, WorkAreas());
-  if (!placed_) {
-    placed_ = true;
-    SetWindowPos(window_, nullptr, kept.x, kept.y, frame.size.width, frame.size.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    return;
-  }
-  if (kept == frame.topLeft) return;
-  SetWindowPos(window_, nullptr, kept.x, kept.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  placed_ = true;
+  SetWindowPos(window_, nullptr, kept.x, kept.y, frame.size.width, frame.size.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -187,15 +184,16 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      // A font the system cannot make is the program's error, shown here.
+      Dispatch([this] {
+        if (form_.bottom_ != nullptr) StatusBarWidget::Of(*form_.bottom_).ApplyFont();
+      });
       if (form_.OnMeasurementsCorrected) Dispatch(form_.OnMeasurementsCorrected);
       form_.ArrangeControls();
       InvalidateRect(window_, nullptr, TRUE);
       return 0;
     }
-    case WM_APP:  // a control changed its size (the status bar its height)
-      form_.ArrangeControls();
-      return 0;
+    case kArrangeControls: form_.ArrangeControls(); return 0;
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
@@ -203,18 +201,13 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND FormHandle(const TForm& form) { return FormWindow::Of(form).Handle(); }
 
+FormWindow* NewFormWindow(TForm& form) { return new FormWindow(form); }
+void DeleteFormWindow(FormWindow* window) { delete window; }
+
 }  // namespace detail
 
-TForm::TForm() : window_(std::make_unique<detail::FormWindow>(*this)) {}
-
-// The controls go first: their windows are children of the form's.
-TForm::~TForm() {
-  while (!controls_.empty()) delete controls_.back();
-}
-
-void TForm::SetCaption(const std::string& ansiCaption) {
-  caption_ = ansiCaption;
-  SetWindowTextW(window_->Handle(), detail::AnsiToWide(ansiCaption).c_str());
+void TForm::ShowCaption() {
+  SetWindowTextW(window_->Handle(), detail::AnsiToWide(caption_).c_str());
 }
 
 int TForm::Left() const { return static_cast<int>(window_->Position().x); }
@@ -227,35 +220,28 @@ void TForm::SetTop(int top) { window_->MoveTo(POINT{window_->Frame().left, top})
 int TForm::ClientWidth() const { return static_cast<int>(window_->ClientSize().cx); }
 int TForm::ClientHeight() const { return static_cast<int>(window_->ClientSize().cy); }
 
-void TForm::SetClientWidth(int width) {
-  window_->SetClientSize(SIZE{width, ClientHeight()});
-  ArrangeControls();
-}
+void TForm::ResizeClient(int width, int height) { window_->SetClientSize(SIZE{width, height}); }
 
-void TForm::SetClientHeight(int height) {
-  window_->SetClientSize(SIZE{ClientWidth(), height});
-  ArrangeControls();
-}
-
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  // The controls read the form's font when they paint; the status bar is
-  // told of it (it keeps a font of its own until then).
+// The controls read the form's font when they paint; the status bar is
+// told of it (it keeps a font of its own until then).
+void TForm::ShowFont() {
   if (bottom_ != nullptr) detail::StatusBarWidget::Of(*bottom_).ApplyFont();
   if (client_ != nullptr)
     InvalidateRect(detail::ControlWidget::Of(*client_).Handle(), nullptr, FALSE);
 }
 
-void TForm::Show() {
-  if (!shown_) {
-    shown_ = true;
-    if (OnShow) Dispatch(OnShow);
-  }
-  window_->PlaceOnAMonitor();
-  ArrangeControls();
+// Later shows leave the window where the user has put it.
+void TForm::PlaceForShow(bool first) {
+  if (first) window_->PlaceOnAMonitor();
+}
+
+void TForm::ShowAndActivate() {
   ShowWindow(window_->Handle(), SW_SHOW);
   SetForegroundWindow(window_->Handle());
-  if (client_ != nullptr) SetFocus(detail::ControlWidget::Of(*client_).Handle());
+}
+
+void TForm::FocusControl(TControl& control) {
+  SetFocus(detail::ControlWidget::Of(control).Handle());
 }
 
 void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }

@@ -45,9 +45,9 @@ class FormWindow {
   // its title bar is on no monitor's work area.
   POINT Position() const;
 
-  // Moves the window where its title bar can be reached when it is on no
-  // monitor's work area (a position stored on a monitor that is gone); the
-  // first time, gives Windows the recorded size and position at once.
+  // Gives Windows the recorded size and position at once, moved where the
+  // title bar can be reached when it is on no monitor's work area (a
+  // position stored on a monitor that is gone). Once: later calls do nothing.
   void PlaceOnAMonitor();
 
  private:

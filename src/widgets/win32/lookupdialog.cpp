@@ -3,10 +3,14 @@
 // Up, Down, Page Up and Page Down move through the list meanwhile.
 #include "widgets/win32/windows_p.h"
 
+#include <algorithm>
+
 #include "widgets/application.h"
 #include "widgets/form.h"
 #include "widgets/lookupdialog.h"
+#include "widgets/shared/lookuptexts.h"
 #include "widgets/win32/control_p.h"
+#include "widgets/win32/msaa_p.h"
 
 namespace widgets {
 
@@ -23,7 +27,7 @@ class LookupBox {
  public:
   LookupBox(HWND owner, const TLookupDialog& dialog,
             std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : owner_(owner), lookup_(std::move(lookup)) {
+      : owner_(owner), lookup_(std::move(lookup)), nothingToTake_(dialog.NothingToTake) {
     RegisterOnce();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -33,13 +37,28 @@ class LookupBox {
     RECT frame{0, 0, kWidth, kHeight};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-    window_ =
+    window_ = detail::CheckedWindow(
         CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, detail::Utf8ToWide(dialog.Caption).c_str(),
                         style, 0, 0, frame.right - frame.left, frame.bottom - frame.top, owner,
-                        nullptr, detail::Instance(), this);
+                        nullptr, detail::Instance(), this),
+        "Cannot create the lookup box");
+    try {
+      AddControls(dialog);
+    } catch (...) {
+      DestroyWindow(window_);
+      if (font_ != nullptr) DeleteObject(font_);
+      throw;
+    }
+    detail::PlaceDialog(window_, owner);
+    ShowChoices();
+    SendMessageW(line_, EM_SETSEL, 0, -1);
+  }
+
+  void AddControls(const TLookupDialog& dialog) {
     Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
-    line_ = Add(L"EDIT", detail::Utf8ToWide(dialog.Text()), WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-                10, 30, kWidth - 20, 24, kLineId);
+    line_ = Add(L"EDIT", detail::Utf8ToWide(detail::CutToLength(dialog.Text(), dialog.MaxLength)),
+                WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
+    SendMessageW(line_, EM_LIMITTEXT, static_cast<WPARAM>(std::max(dialog.MaxLength, 0)), 0);
     Add(L"STATIC", detail::Utf8ToWide(dialog.ChoicesLabel), 0, 10, 62, kWidth - 20, 18, 0);
     list_ = Add(L"LISTBOX", L"",
                 WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10, 82,
@@ -48,14 +67,11 @@ class LookupBox {
               IDOK);
     Add(L"BUTTON", L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, kWidth - 95, kHeight - 40, 85, 28,
         IDCANCEL);
-    detail::PlaceDialog(window_, owner);
-    ShowChoices();
-    SendMessageW(line_, EM_SETSEL, 0, -1);
   }
 
   ~LookupBox() {
     DestroyWindow(window_);
-    DeleteObject(font_);
+    if (font_ != nullptr) DeleteObject(font_);
   }
   LookupBox(const LookupBox&) = delete;
   LookupBox& operator=(const LookupBox&) = delete;
@@ -97,21 +113,22 @@ class LookupBox {
 
   HWND Add(const wchar_t* kind, const std::wstring& text, DWORD style, int x, int y, int width,
            int height, int id) {
-    HWND control = CreateWindowExW(
-        0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), detail::Instance(), nullptr);
+    HWND control = detail::CheckedWindow(
+        CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                        detail::Instance(), nullptr),
+        "Cannot create the lookup box");
+    // Without the message font (null), the system's.
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
   }
 
   bool PassToList(const MSG& message) {
     switch (message.wParam) {
-      case 0x26:  // Up
-      case 0x28:  // Down
-      case 0x21:  // Page Up
-      case 0x22:  // Page Down
-        SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam);
-        return true;
+      case VK_UP:
+      case VK_DOWN:
+      case VK_PRIOR:
+      case VK_NEXT: SendMessageW(list_, WM_KEYDOWN, message.wParam, message.lParam); return true;
       default: return false;
     }
   }
@@ -129,26 +146,49 @@ class LookupBox {
     }
     hasChoices_ = !choices.Items.empty();
     // Shown where the choices would be, one row a line, but nothing to pick.
-    if (!hasChoices_ && !choices.Message.empty()) {
-      const std::string& message = choices.Message.Units();
-      for (std::size_t start = 0; start <= message.size();) {
-        std::size_t end = message.find('\n', start);
-        if (end == std::string::npos) end = message.size();
-        const core::Utf8Text line(message.substr(start, end - start));
+    if (!hasChoices_) {
+      for (const core::Utf8Text& line : detail::MessageRows(choices.Message)) {
         SendMessageW(list_, LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(detail::Utf8ToWide(line).c_str()));
-        start = end + 1;
       }
     }
     SendMessageW(list_, LB_SETCURSEL, hasChoices_ ? 0 : static_cast<WPARAM>(-1), 0);
     EnableWindow(ok_, hasChoices_ ? TRUE : FALSE);
+    nothingToTakeText_ = detail::NothingToTakeText(nothingToTake_, choices);
+    Describe(detail::ChoicesSummary(choices));
+  }
+
+  // The choice Up, Down or the mouse picked, with its place in the list.
+  void DescribePick() {
+    const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+    if (!hasChoices_ || row < 0) return;
+    const auto length = static_cast<int>(SendMessageW(list_, LB_GETTEXTLEN, row, 0));
+    if (length < 0) return;
+    std::wstring item(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(list_, LB_GETTEXT, row, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<std::size_t>(length));
+    const auto count = static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
+    Describe(detail::PickText(row, count, core::Utf8Text(detail::WideToUtf8(item))));
+  }
+
+  // What a screen reader hears of the list while the focus stays in the
+  // line: the line's description.
+  void Describe(const core::Utf8Text& text) {
+    if (text == description_) return;
+    description_ = text;
+    detail::SetAccessibleDescription(line_, text.Units());
   }
 
   void TakeChoice() {
     const auto row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
     if (!hasChoices_ || row < 0) {
-      // Not without a sign: the list shows why.
+      // Not without a sign: the list shows why, and a screen reader hears
+      // it, again at every press.
       MessageBeep(MB_OK);
+      if (!nothingToTakeText_.empty()) {
+        Describe(core::Utf8Text());
+        Describe(nothingToTakeText_);
+      }
       return;
     }
     chosen_ = row;
@@ -171,8 +211,13 @@ class LookupBox {
               return 0;
             case kListId:
               if (HIWORD(wParam) == LBN_DBLCLK) self->TakeChoice();
-              if (HIWORD(wParam) == LBN_SELCHANGE && !self->hasChoices_)
-                SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+              if (HIWORD(wParam) == LBN_SELCHANGE) {
+                if (!self->hasChoices_) {
+                  SendMessageW(self->list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+                } else {
+                  self->DescribePick();
+                }
+              }
               return 0;
             case IDOK: self->TakeChoice(); return 0;
             case IDCANCEL: self->done_ = true; return 0;
@@ -188,6 +233,9 @@ class LookupBox {
 
   HWND owner_;
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
+  core::Utf8Text nothingToTake_;
+  core::Utf8Text nothingToTakeText_;
+  core::Utf8Text description_;
   HFONT font_ = nullptr;
   HWND window_ = nullptr;
   HWND line_ = nullptr;

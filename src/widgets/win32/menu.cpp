@@ -79,18 +79,26 @@ class ItemList final : public detail::AccessibleList {
   HMENU menu_;
 };
 
+// `tie` (the subclass's data, made with it) ties the menu window to the
+// accessible objects it gave out: they read items that live only while the
+// menu is open, and are disconnected when the window goes.
 LRESULT CALLBACK MenuWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR) {
+                                     UINT_PTR id, DWORD_PTR tie) {
+  auto& objectsTie = *reinterpret_cast<std::shared_ptr<detail::AccessibleTie>*>(tie);
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
     const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, kGetMenuHandle, 0, 0));
     const auto shown = ShownMenus().find(menu);
     if (shown != ShownMenus().end()) {
       if (const LRESULT result = detail::ListAccessibleObject(
-              std::make_unique<ItemList>(*shown->second, menu), window, wParam))
+              std::make_unique<ItemList>(*shown->second, menu), window, objectsTie, wParam))
         return result;
     }
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &MenuWindowProcedure, id);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &MenuWindowProcedure, id);
+    objectsTie->Disconnect();
+    delete &objectsTie;
+  }
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -100,7 +108,12 @@ LRESULT CALLBACK WatchMenuWindows(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
     wchar_t className[16] = L"";
     GetClassNameW(window, className, 16);
-    if (lstrcmpW(className, L"#32768") == 0) SetWindowSubclass(window, &MenuWindowProcedure, 1, 0);
+    if (lstrcmpW(className, L"#32768") == 0) {
+      auto* tie =
+          new std::shared_ptr<detail::AccessibleTie>(std::make_shared<detail::AccessibleTie>());
+      if (!SetWindowSubclass(window, &MenuWindowProcedure, 1, reinterpret_cast<DWORD_PTR>(tie)))
+        delete tie;
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -60,6 +60,39 @@ BSTR NewBstr(const std::string& utf8) {
   return Msaa().sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
+namespace {
+
+// Spelled here for the reason kIAccessibleId is (msaa_p.h).
+constexpr GUID kAccPropServicesClass = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID kIAccPropServicesId = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID kDescriptionProperty = {
+    0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
+
+}  // namespace
+
+// Only while COM is loaded, that is once a screen reader asked for an object:
+// without one, nobody would hear the description.
+void SetAccessibleDescription(HWND window, const std::string& utf8) {
+  if (GetModuleHandleW(L"oleacc.dll") == nullptr || !StartMsaa()) return;
+  static const auto coCreateInstance =
+      Late<HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*)>(L"ole32.dll",
+                                                                          "CoCreateInstance");
+  if (coCreateInstance == nullptr) return;
+  IAccPropServices* services = nullptr;
+  if (FAILED(coCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER,
+                              kIAccPropServicesId, reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  const std::wstring text = Utf8ToWide(utf8);
+  if (SUCCEEDED(services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                         kDescriptionProperty, text.c_str()))) {
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  }
+  services->Release();
+}
+
 HRESULT STDMETHODCALLTYPE AccessibleBase::QueryInterface(REFIID id, void** object) {
   if (object == nullptr) return E_POINTER;
   if (id == IID_IUnknown || id == IID_IDispatch || id == kIAccessibleId) {

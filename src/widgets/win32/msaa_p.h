@@ -27,6 +27,9 @@ IAccessible* StandardAccessible(HWND window);
 // The answer to WM_GETOBJECT carrying `object` (0 when it cannot be made);
 // releases the caller's reference.
 LRESULT AnswerWithObject(IAccessible* object, WPARAM flags);
+// Gives `window` the description a screen reader reads with it (and tells
+// of the change); nothing when no screen reader has asked for an object.
+void SetAccessibleDescription(HWND window, const std::string& utf8);
 // A new BSTR of a UTF-8 text.
 BSTR NewBstr(const std::string& utf8);
 

@@ -14,16 +14,13 @@ namespace detail {
 
 namespace {
 
-// The height a status bar has until it is given one.
-constexpr int kDefaultHeight = 20;
-
 // The form arranges its controls itself: the bar neither places nor sizes
 // itself (CCS_NOPARENTALIGN, CCS_NORESIZE), and a fixed window has no size grip.
-HWND CreateStatusWindow(HWND parent) {
+HWND CreateStatusWindow(HWND parent, int height) {
   InitCommonControls();
   return CreateWindowExW(0, STATUSCLASSNAMEW, L"",
                          WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
-                         0, 0, 0, kDefaultHeight, parent, nullptr, Instance(), nullptr);
+                         0, 0, 0, height, parent, nullptr, Instance(), nullptr);
 }
 
 // The bar for screen readers: a status bar whose children are its panels,
@@ -54,14 +51,12 @@ class PanelList final : public AccessibleList {
 }  // namespace
 
 StatusBarWidget::StatusBarWidget(TStatusBar& bar, HWND parent)
-    : ControlWidget(bar, CreateStatusWindow(parent)), bar_(bar), height_(kDefaultHeight) {}
+    : ControlWidget(bar, CreateStatusWindow(parent, bar.Height())), bar_(bar) {}
 
-void StatusBarWidget::SetHeight(int height) {
-  if (height == height_) return;
-  height_ = height;
-  SendMessageW(Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(height), 0);
+void StatusBarWidget::ApplyHeight() {
+  SendMessageW(Handle(), SB_SETMINHEIGHT, static_cast<WPARAM>(bar_.Height()), 0);
   // The form arranges its controls anew.
-  if (HWND parent = GetParent(Handle())) SendMessageW(parent, WM_APP, 0, 0);
+  if (HWND parent = GetParent(Handle())) SendMessageW(parent, kArrangeControls, 0, 0);
 }
 
 void StatusBarWidget::ApplyFont() {
@@ -81,7 +76,7 @@ void StatusBarWidget::ApplyWidths() {
 
 // The bar centres what follows one tab and right-aligns what follows two.
 void StatusBarWidget::ApplyText(int index) {
-  const TStatusBar::Panel& panel = bar_.panels_.at(static_cast<std::size_t>(index));
+  const TStatusBar::Panel& panel = bar_.panels_.at(TStatusBar::Index(index));
   std::wstring text = AnsiToWide(panel.text);
   if (panel.alignment == TAlignment::taCenter) text.insert(0, L"\t");
   if (panel.alignment == TAlignment::taRightJustify) text.insert(0, L"\t\t");
@@ -91,8 +86,8 @@ void StatusBarWidget::ApplyText(int index) {
 
 LRESULT StatusBarWidget::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-    if (const LRESULT result =
-            ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()), Handle(), wParam))
+    if (const LRESULT result = ListAccessibleObject(std::make_unique<PanelList>(bar_, Handle()),
+                                                    Handle(), Tie(), wParam))
       return result;
   }
   return ControlWidget::OnMessage(message, wParam, lParam);
@@ -111,37 +106,17 @@ TStatusBar::~TStatusBar() = default;
 
 detail::StatusBarWidget& TStatusBar::Widget() const { return detail::StatusBarWidget::Of(*this); }
 
-void TStatusBar::SetPanelText(int index, const std::string& ansiText) {
-  Panel& panel = panels_.at(static_cast<std::size_t>(index));
-  if (panel.text == ansiText) return;
-  panel.text = ansiText;
+void TStatusBar::ShowPanelText(int index) {
   Widget().ApplyText(index);
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Widget().Handle(), OBJID_CLIENT, index + 1);
 }
 
-void TStatusBar::SetPanelWidth(int index, int width) {
-  Panel& panel = panels_.at(static_cast<std::size_t>(index));
-  if (panel.width == width) return;
-  panel.width = width;
-  Widget().ApplyWidths();
-}
+void TStatusBar::ShowPanelAlignment(int index) { Widget().ApplyText(index); }
 
-void TStatusBar::SetPanelAlignment(int index, TAlignment alignment) {
-  Panel& panel = panels_.at(static_cast<std::size_t>(index));
-  if (panel.alignment == alignment) return;
-  panel.alignment = alignment;
-  Widget().ApplyText(index);
-}
+void TStatusBar::ShowPanelWidths() { Widget().ApplyWidths(); }
 
-int TStatusBar::Height() const { return Widget().Height(); }
+void TStatusBar::ShowFont() { Widget().ApplyFont(); }
 
-void TStatusBar::SetHeight(int height) { Widget().SetHeight(height); }
-
-void TStatusBar::SetFont(const TFont& font) {
-  const bool changed = parentFont_ || !(font_ == font);
-  font_ = font;
-  parentFont_ = false;
-  if (changed) Widget().ApplyFont();
-}
+void TStatusBar::ShowHeight() { Widget().ApplyHeight(); }
 
 }  // namespace widgets

@@ -16,8 +16,8 @@ class StatusBarWidget : public ControlWidget {
     return static_cast<StatusBarWidget&>(ControlWidget::Of(bar));
   }
 
-  int Height() const { return height_; }
-  void SetHeight(int height);
+  // Gives the bar its height (the form arranges its controls anew).
+  void ApplyHeight();
   // Gives the bar the font it shows now (its own, or its form's).
   void ApplyFont();
   // Gives the bar the panels' widths, or one panel's text and alignment.
@@ -28,7 +28,6 @@ class StatusBarWidget : public ControlWidget {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   TStatusBar& bar_;
-  int height_;
 };
 
 }  // namespace widgets::detail

@@ -1,14 +1,13 @@
-// The grid's Win32 side: its window, painting with GDI, keys and mouse,
-// repaints and announcements. The model, geometry, moves and key path are the
-// shared stringgrid.cpp.
+// The grid's Win32 side: its window, the surface and exposed area of its
+// painting, Windows' keys and mouse turned into the grid's calls, repaints
+// and announcements. What is painted where and what a key or a click does
+// are the shared stringgrid.cpp and stringgrid_paint.cpp.
 #include "widgets/win32/stringgrid_p.h"
 
 #include <algorithm>
 
 #include "platform/ansi.h"
-#include "platform/error.h"
 #include "widgets/application.h"
-#include "widgets/form.h"
 #include "widgets/win32/accessible_p.h"
 #include "widgets/win32/painttarget_p.h"
 
@@ -19,22 +18,12 @@ namespace detail {
 namespace {
 
 constexpr const wchar_t* kClassName = L"CharthosGrid";
-// Posted to show a draw-cell error once the paint is over.
-constexpr UINT kShowDrawError = WM_APP + 1;
-// kSelectCellMessage (accessible_p.h) is WM_APP + 2.
-// Posted to announce a change of shape once the program has finished it.
-constexpr UINT kAnnounceReset = WM_APP + 3;
 
 HWND CreateGridWindow(HWND parent) {
   RegisterOnce(kClassName, DefWindowProcW, CS_DBLCLKS, -1, ClassIcon::kNone);
   // A sunken edge two pixels wide on each side.
   return CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
                          0, 0, 0, parent, nullptr, Instance(), nullptr);
-}
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
-  SetBkColor(dc, color);
-  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
 POINT PointOf(LPARAM lParam) {
@@ -70,15 +59,7 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetCapture(Handle());
       const POINT at = PointOf(lParam);
       Dispatch([this, at, wParam, lParam] {
-        int col = -1;
-        int row = -1;
-        grid_.MouseToCell(at.x, at.y, col, row);
-        // A press on a data cell selects it even when it is the current
-        // cell; a press on a header selects nothing and starts no drag.
-        if (col >= grid_.FixedCols() && row >= grid_.FixedRows()) {
-          leftDragging_ = true;
-          grid_.SelectAndMove(col, row);
-        }
+        grid_.LeftButtonDown(at.x, at.y);
         RaiseMouseDown(TMouseButton::mbLeft, wParam, lParam);
       });
       return 0;
@@ -102,31 +83,23 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Dispatch([this, wParam, lParam] { RaiseMouseDown(TMouseButton::mbMiddle, wParam, lParam); });
       return 0;
     case WM_MOUSEMOVE: {
-      if (!leftDragging_ || (wParam & MK_LBUTTON) == 0) break;
+      if ((wParam & MK_LBUTTON) == 0) break;
       const POINT at = PointOf(lParam);
-      int col = -1;
-      int row = -1;
-      grid_.MouseToCell(at.x, at.y, col, row);
-      if (col < grid_.FixedCols() || row < grid_.FixedRows() ||
-          (col == grid_.Col() && row == grid_.Row())) {
-        break;
-      }
-      Dispatch([this, col, row] { grid_.SelectAndMove(col, row); });
+      Dispatch([this, at] { grid_.LeftButtonDragTo(at.x, at.y); });
       return 0;
     }
     case WM_LBUTTONUP:
-      leftDragging_ = false;
+      grid_.LeftButtonUp();
       ReleaseCapture();
       return 0;
     case WM_SETFOCUS:
-      hadFocus_ = true;
-      grid_.RepaintCell(grid_.Col(), grid_.Row());
+      grid_.FocusEntered();
       AnnounceFocusedCell(Handle(), AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()));
       return 0;
-    case WM_KILLFOCUS: grid_.RepaintCell(grid_.Col(), grid_.Row()); return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        if (const LRESULT result = GridAccessibleObject(grid_, Handle(), wParam)) return result;
+        if (const LRESULT result = GridAccessibleObject(grid_, Handle(), Tie(), wParam))
+          return result;
       }
       break;
     case kSelectCellMessage:  // a screen reader selected a cell (accSelect)
@@ -138,10 +111,10 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       resetPending_ = false;
       AnnounceGridReset(Handle(), AccessibleReadingIndex(grid_, grid_.Col(), grid_.Row()));
       return 0;
-    case kShowDrawError: {
-      const std::string error = drawError_;
-      Dispatch([&error] { throw platform::Error(error); });
-      drawErrorPending_ = false;
+    case kRunAfterPainting: {
+      std::vector<std::function<void()>> actions;
+      actions.swap(afterPainting_);
+      for (const auto& action : actions) action();
       return 0;
     }
     default: break;
@@ -186,24 +159,12 @@ void GridFrame::Paint() {
   IntersectClipRect(dc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right,
                     paint.rcPaint.bottom);
 
-  // The area beyond the last column and row shows the grid's colour.
-  FillSolid(dc, client, ToColorRef(grid_.Color()));
-  const bool focused = GetFocus() == Handle();
   PaintTarget target(dc);
   TCanvas canvas(target);
-  grid_.canvas_ = &canvas;
-  for (int row = 0; row < grid_.RowCount(); ++row) {
-    if (!grid_.IsShownRow(row)) continue;
-    for (int col = 0; col < grid_.ColCount(); ++col) {
-      if (!grid_.IsShownCol(col)) continue;
-      const TRect cell = grid_.CellWithLines(col, row);
-      const RECT box{cell.Left, cell.Top, cell.Right, cell.Bottom};
-      if (!RectVisible(dc, &box)) continue;
-      PaintCell(canvas, col, row, focused);
-      PaintCellEdges(dc, col, row, focused);
-    }
-  }
-  grid_.canvas_ = nullptr;
+  grid_.PaintClient(canvas, [dc](const TRect& cell) {
+    const RECT box{cell.Left, cell.Top, cell.Right, cell.Bottom};
+    return RectVisible(dc, &box) != FALSE;
+  });
 
   BitBlt(windowDc, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
          paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
@@ -214,48 +175,9 @@ void GridFrame::Paint() {
   EndPaint(Handle(), &paint);
 }
 
-// The cell's content as every backend paints it; the edges (PaintCellEdges)
-// go on top.
-void GridFrame::PaintCell(TCanvas& canvas, int col, int row, bool focused) {
-  if (auto error = grid_.PaintCellContent(canvas, col, row, focused))
-    ShowErrorAfterPainting(*error);
-}
-
-// A message box must not open inside WM_PAINT (the grid would be painted
-// again while this paint is unfinished): the first error of a painting is
-// shown once it is over, and no further one is piled onto it meanwhile.
-void GridFrame::ShowErrorAfterPainting(const std::string& message) {
-  if (drawErrorPending_) return;
-  drawErrorPending_ = true;
-  drawError_ = message;
-  PostMessageW(Handle(), kShowDrawError, 0, 0);
-}
-
-// A header's raised edge, the focus rectangle around the current cell, and
-// the grid lines that follow each cell, to its right and below.
-void GridFrame::PaintCellEdges(HDC dc, int col, int row, bool focused) {
-  const TRect cell = grid_.CellRect(col, row);
-  const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
-  const bool current = col == grid_.Col() && row == grid_.Row();
-  RECT box{cell.Left, cell.Top, cell.Right, cell.Bottom};
-  if (fixed && cell.Width() > 0 && cell.Height() > 0) {
-    FillSolid(dc, RECT{box.left, box.top, box.right, box.top + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillSolid(dc, RECT{box.left, box.top, box.left + 1, box.bottom},
-              GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillSolid(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom},
-              GetSysColor(COLOR_BTNSHADOW));
-    FillSolid(dc, RECT{box.right - 1, box.top, box.right, box.bottom},
-              GetSysColor(COLOR_BTNSHADOW));
-  }
-  if (current && hadFocus_ && focused && cell.Width() > 0 && cell.Height() > 0) {
-    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-    DrawFocusRect(dc, &box);
-  }
-  const COLORREF color = ToColorRef(grid_.GridLineColorAfter(col, row));
-  const int width = grid_.GridLineWidth();
-  FillSolid(dc, RECT{cell.Right, cell.Top, cell.Right + width, cell.Bottom + width}, color);
-  FillSolid(dc, RECT{cell.Left, cell.Bottom, cell.Right, cell.Bottom + width}, color);
+void GridFrame::RunAfterPainting(std::function<void()> action) {
+  afterPainting_.push_back(std::move(action));
+  if (afterPainting_.size() == 1) PostMessageW(Handle(), kRunAfterPainting, 0, 0);
 }
 
 }  // namespace detail
@@ -279,6 +201,10 @@ void TStringGrid::RepaintRect(const TRect& clientRect) {
   if (!IsWindowVisible(Frame().Handle())) return;
   const RECT rect{clientRect.Left, clientRect.Top, clientRect.Right, clientRect.Bottom};
   InvalidateRect(Frame().Handle(), &rect, FALSE);
+}
+
+void TStringGrid::RunAfterPainting(std::function<void()> action) {
+  Frame().RunAfterPainting(std::move(action));
 }
 
 void TStringGrid::RepaintAll() {

@@ -5,7 +5,8 @@
 
 #include "widgets/win32/control_p.h"
 
-#include <string>
+#include <functional>
+#include <vector>
 
 #include "widgets/canvas.h"
 #include "widgets/stringgrid.h"
@@ -17,7 +18,6 @@ class GridFrame : public ControlWidget {
   GridFrame(TStringGrid& grid, HWND parent);
 
   TStringGrid& Grid() const { return grid_; }
-  bool HadFocus() const { return hadFocus_; }
 
   // What the grid tells assistive technology (accessible_p.h), by reading
   // indexes. A change of shape is announced once the program has finished
@@ -25,22 +25,18 @@ class GridFrame : public ControlWidget {
   // moves meanwhile are part of it.
   void AnnounceMove(int from, int to);
   void AnnounceReset();
+  // Runs `action` once the paint in progress is over (a posted message).
+  void RunAfterPainting(std::function<void()> action);
 
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
-  void PaintCell(TCanvas& canvas, int col, int row, bool focused);
-  void PaintCellEdges(HDC dc, int col, int row, bool focused);
-  void ShowErrorAfterPainting(const std::string& message);
   void RaiseMouseDown(TMouseButton button, WPARAM keys, LPARAM at);
   void Key(WPARAM key);
 
   TStringGrid& grid_;
-  bool leftDragging_ = false;
-  bool hadFocus_ = false;  // the focus rectangle shows from the first focus on
-  bool drawErrorPending_ = false;
   bool resetPending_ = false;
-  std::string drawError_;
+  std::vector<std::function<void()>> afterPainting_;
 };
 
 }  // namespace widgets::detail

@@ -1,59 +1,10 @@
 #pragma once
 // Internal to the Win32 backend: the Windows headers, and where the program's
 // values meet Windows' (texts, colours, fonts, key and mouse states).
-//
-// Include this header before any header of the component layer: Windows
-// defines as macros some names that the layer's API declares itself (the
-// virtual-key codes, DT_LEFT/DT_CENTER, the character sets, DrawText), with
-// the same values. They are undefined here, so that the API's constants
-// take their place.
-
 #include "platform/windowsheaders.h"
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <commdlg.h>
-
-#undef VK_BACK
-#undef VK_TAB
-#undef VK_RETURN
-#undef VK_ESCAPE
-#undef VK_SPACE
-#undef VK_PRIOR
-#undef VK_NEXT
-#undef VK_END
-#undef VK_HOME
-#undef VK_LEFT
-#undef VK_UP
-#undef VK_RIGHT
-#undef VK_DOWN
-#undef VK_INSERT
-#undef VK_DELETE
-#undef VK_APPS
-#undef VK_F1
-#undef VK_F10
-#undef DT_LEFT
-#undef DT_CENTER
-#undef DrawText
-#undef FormatMessage
-#undef ANSI_CHARSET
-#undef DEFAULT_CHARSET
-#undef SYMBOL_CHARSET
-#undef MAC_CHARSET
-#undef SHIFTJIS_CHARSET
-#undef HANGEUL_CHARSET
-#undef JOHAB_CHARSET
-#undef GB2312_CHARSET
-#undef CHINESEBIG5_CHARSET
-#undef GREEK_CHARSET
-#undef TURKISH_CHARSET
-#undef VIETNAMESE_CHARSET
-#undef HEBREW_CHARSET
-#undef ARABIC_CHARSET
-#undef BALTIC_CHARSET
-#undef RUSSIAN_CHARSET
-#undef THAI_CHARSET
-#undef EASTEUROPE_CHARSET
-#undef OEM_CHARSET
 
 #include <string>
 #include <string_view>
@@ -64,6 +15,21 @@
 #include "widgets/types.h"
 
 namespace widgets::detail {
+
+// The backend's own window messages, each posted or sent to one of its
+// windows; one list, so that no two share a number.
+enum PrivateMessage : UINT {
+  // To a grid: run what waits for the end of a paint.
+  kRunAfterPainting = WM_APP + 1,
+  // To a grid, from its accessible object: move the current cell where a
+  // screen reader selected one (LOWORD col, HIWORD row), as a click does.
+  kSelectCellMessage = WM_APP + 2,
+  // To a grid: announce a change of shape once the program has finished it.
+  kAnnounceReset = WM_APP + 3,
+  // To a form: a control changed its size (the status bar its height);
+  // arrange the controls anew.
+  kArrangeControls = WM_APP + 4,
+};
 
 // UTF-8 to UTF-16 and back, every character kept (a zero included).
 std::wstring Utf8ToWide(std::string_view utf8);
@@ -89,7 +55,8 @@ int WindowDpi(HWND window);
 // Windows reads it, scaled from 96 DPI to Dpi() (a stored height is what
 // it was at 96), the character set the program stores (so that GDI draws the
 // bytes 0x80-0xFF as that code page's characters), pitch and style. Kept for
-// the life of the program: the window uses a handful.
+// the life of the program: the window uses a handful. Throws when Windows
+// cannot make it.
 HFONT FontHandle(const TFont& font);
 
 // The modifier keys held now and the mouse buttons of a message's state.
@@ -118,6 +85,13 @@ Function Late(const wchar_t* dll, const char* name) {
   __builtin_memcpy(&function, &address, sizeof function);
   return function;
 }
+
+// Throws the program's error for a Windows call that failed: `what` the
+// program could not do (English), then the system's reason for the last
+// error. Dispatch shows it in the default error box.
+[[noreturn]] void ThrowLastError(const char* what);
+// `window` when the call that made it succeeded; else ThrowLastError.
+HWND CheckedWindow(HWND window, const char* what);
 
 // Places a dialog as the component layer's dialogs are placed: centred over
 // `owner`'s window inside its monitor's work area; without an owner,

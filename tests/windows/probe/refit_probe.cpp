@@ -10,11 +10,6 @@
 //
 // Usage: refit_probe.exe <dpi> [<dpi> ...]
 
-// The window's headers before windows.h, whose macros (ANSI_CHARSET, ...)
-// would replace the names they declare.
-#include "ui/charthosmain.h"
-#include "widgets/application.h"
-
 #include "platform/windowsheaders.h"
 
 #include <cstdio>
@@ -22,6 +17,8 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "ui/charthosmain.h"
+#include "widgets/application.h"
 #include "widgets/win32/control_p.h"
 
 namespace {

@@ -45,13 +45,12 @@ void PlaceDialog(QDialog& dialog, QWidget* owner) {
 
   const QMargins frame = ExpectedFrame(dialog, owner);
   const QSize outer = dialog.size().grownBy(frame);
-  QPoint frameTopLeft(area.left() + (area.width() - outer.width()) / 2,
-                      area.top() + (area.height() - outer.height()) / 3);
-  if (ownerWindow != nullptr) {
-    const ScreenPoint over = CentredOver(ToScreenRect(ownerWindow->frameGeometry()),
-                                         {outer.width(), outer.height()}, ToScreenRect(area));
-    frameTopLeft = {over.x, over.y};
-  }
+  const ScreenPoint placed =
+      ownerWindow != nullptr
+          ? CentredOver(ToScreenRect(ownerWindow->frameGeometry()), {outer.width(), outer.height()},
+                        ToScreenRect(area))
+          : PlacedWithoutOwner({outer.width(), outer.height()}, ToScreenRect(area));
+  const QPoint frameTopLeft(placed.x, placed.y);
   // The dialog's window exists now, so the toolkit takes a position as the
   // client area's: give the client area's place inside the frame.
   dialog.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), dialog.size()));
