@@ -6,6 +6,12 @@
 #include "ui/charthosmain.h"
 #include "widgets/application.h"
 
+#ifdef CHARTHOS_WINDOW_STAMP
+// What the executable checks before it loads this module (app/windowmodule.h).
+extern "C" CHARTHOS_WINDOW_ENTRY const char CharthosWindowStamp[] =
+    "charthos window module stamp: " CHARTHOS_WINDOW_STAMP;
+#endif
+
 extern "C" CHARTHOS_WINDOW_ENTRY int CharthosRunWindow(int argc, char** argv, const char* appId) {
   widgets::TApplication application(argc, argv);
   application.SetDesktopFileName(appId);

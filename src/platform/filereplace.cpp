@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -67,6 +69,7 @@ void RemoveStaleTemporaries(const std::string& target) {
       unlinkat(dirfd(folder.get()), entry->d_name, 0);
     }
   }
+  detail::RemoveRecoveries(target, true);
 }
 
 // Gives the new file at `fd` the old file's owner and group, so that a
@@ -130,23 +133,6 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Writes `bytes` over the file `target` itself, for a file whose owner a
-// replacement would change. Readers are kept out by an exclusive lock on the
-// file (they take a shared one), writers by the caller's WriteLock.
-bool WriteInPlace(const std::string& target, std::string_view bytes, const struct stat& old) {
-  FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat opened {};
-  if (!file.valid() || fstat(file.get(), &opened) != 0 || !SameFile(opened, old)) return false;
-  // A reader holds its shared lock only while it reads.
-  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-  while (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kLockRetry);
-  }
-  return ftruncate(file.get(), 0) == 0 && detail::WriteAll(file.get(), bytes) &&
-         fsync(file.get()) == 0 && file.Close();
-}
-
 // Whether /proc/locks shows a lock that a live process holds on the file with
 // inode `ino` of device `dev`; true when that cannot be told.
 bool AnyLockOn(dev_t dev, ino_t ino) {
@@ -158,6 +144,55 @@ bool AnyLockOn(dev_t dev, ino_t ino) {
   std::snprintf(key, sizeof key, " %02x:%02x:%llu ", major(dev), minor(dev),
                 static_cast<unsigned long long>(ino));
   return locks.find(key) != std::string::npos;
+}
+
+// A folder of the user's own for the locks of files in shared folders:
+// $XDG_RUNTIME_DIR when it is the user's and nobody else's, else the user's
+// cache folder. "" when there is none.
+std::string OwnLockFolder() {
+  const auto own = [](const std::string& folder) {
+    struct stat st {};
+    return !folder.empty() && folder.front() == '/' && stat(folder.c_str(), &st) == 0 &&
+           S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+  };
+  std::string base;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && own(runtime)) {
+    base = runtime;
+  } else {
+    base = XdgBaseFolder("XDG_CACHE_HOME", ".cache");
+    if (base.empty() || base.front() != '/') return {};
+    mkdir(base.c_str(), 0700);
+    base += "/charthos";
+    mkdir(base.c_str(), 0700);
+  }
+  const std::string folder = base + "/locks";
+  mkdir(folder.c_str(), 0700);
+  return own(folder) ? folder : std::string();
+}
+
+// Where the lock of `target` is taken. Beside it, where only those who may
+// replace the file can create names; in a sticky folder (/tmp), where anyone
+// may create a name that then nobody else can remove, in a folder of the
+// user's own instead, under a name made from the file's full path: there only
+// the file's owner can replace it anyway (nobody may rename over another's
+// file in a sticky folder), so only the owner's copies need to wait for one
+// another.
+std::string LockPathFor(const std::string& target) {
+  struct stat folder {};
+  if (stat(FolderOf(target).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) {
+    return target + ".lock";
+  }
+  char* resolved = realpath(FolderOf(target).c_str(), nullptr);
+  const std::string full =
+      (resolved != nullptr ? std::string(resolved) : FolderOf(target)) + "/" + FileNameOf(target);
+  std::free(resolved);
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : full) hash = (hash ^ c) * 1099511628211ull;
+  const std::string own = OwnLockFolder();
+  if (own.empty()) return {};
+  char key[32];
+  std::snprintf(key, sizeof key, "%016llx-", static_cast<unsigned long long>(hash));
+  return own + "/" + key + FileNameOf(target) + ".lock";
 }
 
 }  // namespace
@@ -180,7 +215,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   RemoveStaleTemporaries(*target);
   bool ownerKept = true;
   const std::string temp = WriteTemporary(*target, bytes, replacing ? &old : nullptr, ownerKept);
-  if (!ownerKept) return WriteInPlace(*target, bytes, old);
+  if (!ownerKept) return detail::WriteInPlace(*target, bytes, old);
   if (temp.empty()) return false;
   if (rename(temp.c_str(), target->c_str()) != 0) {
     unlink(temp.c_str());
@@ -197,7 +232,8 @@ WriteLock::WriteLock(const std::string& path) {
   const std::optional<std::string> target = WriteTarget(path);
   // A folder the user may not change is respected even by root.
   if (!target || !IsWritableByUser(FolderOf(*target))) return;
-  lockPath_ = *target + ".lock";
+  lockPath_ = LockPathFor(*target);
+  if (lockPath_.empty()) return;
   const auto deadline = std::chrono::steady_clock::now() + kLockWait;
   for (;;) {
     // Read-only is enough for flock(), and lets a user lock a file another

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -69,6 +71,9 @@ using detail::FileDescriptor;
 constexpr char kCannotCreateFile[] =
     "\xCC\xA7\xB2\xD9 %s \x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
 
+// How long a reader waits for a writer's in-place write to end.
+constexpr auto kReadLockWait = std::chrono::seconds(3);
+
 // Linux gives up after 40 links in a row (ELOOP); so do we.
 constexpr int kMaxLinksFollowed = 40;
 
@@ -120,10 +125,21 @@ std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
   if (IsOtherThanRegularFile(path)) return std::nullopt;
   FileDescriptor file(open(path.c_str(), O_RDONLY | kOpenFlags));
   struct stat st {};
-  if (!file.valid() || fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<std::size_t>(st.st_size) > kMaxFileSize ||
-      flock(file.get(), LOCK_SH | LOCK_NB) != 0) {
+  if (!file.valid() || !IsRegularFile(file.get())) return std::nullopt;
+  // A writer holds its exclusive lock only while it writes in place: wait
+  // for it rather than take its file for a missing one.
+  const auto deadline = std::chrono::steady_clock::now() + kReadLockWait;
+  while (flock(file.get(), LOCK_SH | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (fstat(file.get(), &st) != 0 || static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
     return std::nullopt;
+  }
+  // A writer killed or failed half-way through an in-place write left the
+  // complete new contents beside the file.
+  if (auto recovered = detail::RecoveredContents(WriteTarget(path).value_or(path), st)) {
+    return recovered;
   }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));

@@ -40,8 +40,11 @@ bool PathExists(const std::string& path);
 std::optional<std::string> WriteTarget(const std::string& path);
 
 // The whole file, read under a shared lock; nullopt on any failure (missing,
-// not a regular file, larger than kMaxFileSize, unreadable, locked by a
-// writer, read error).
+// not a regular file, larger than kMaxFileSize, unreadable, still locked by a
+// writer after a few seconds' wait, read error). A writer writing the file
+// in place holds it locked only while it writes: the reader waits for it.
+// When a writer was killed half-way through an in-place write, the complete
+// new contents it left beside the file are what is read.
 std::optional<std::string> ReadFileDenyWrite(const std::string& path);
 
 // Creates or truncates `path` (through a link, see WriteTarget) under an
@@ -61,7 +64,13 @@ bool CanReplaceFile(const std::string& path);
 // Replaces the contents of `path` (through a link, see WriteTarget) with
 // `bytes` so that readers see either the old or the new contents, never a
 // mixture: written to a new file in the same folder, then renamed over it,
-// keeping the old file's permission bits. Where the file system allows it the
+// keeping the old file's permission bits. A file whose owner or group the
+// user cannot give a new file (another user's, shared through its group) is
+// written over in place instead, so that it stays theirs: the new contents
+// first go to a recovery file beside it, so that a full disk fails before the
+// file is touched and a writer killed half-way leaves contents every reader
+// recovers; another user's file in a sticky folder (/tmp) is never written
+// into. Where the file system allows it the
 // new file has no name until it is complete (O_TMPFILE), so that a process
 // killed while writing leaves nothing behind; named temporaries
 // "<name>.tmp<pid>-<n>" that a killed process left are removed here.
@@ -81,7 +90,10 @@ void ReplaceFileUnderLock(const std::string& path, std::string_view bytes);
 // An exclusive lock that serialises the read-change-replace sequences of the
 // copies of this program on one file. A replaced file is a new file, so the
 // lock is taken on "<target>.lock" beside the file that WriteTarget(path)
-// names; that file exists only while the lock is held, and is readable by
+// names; in a sticky folder (/tmp), where another user's file of that name
+// could be neither opened nor removed, on a lock file in a folder of the
+// user's own ($XDG_RUNTIME_DIR, else the cache folder) named after the
+// file's full path. The lock file exists only while the lock is held, and is readable by
 // every user so that all who may write the file may take it (one left behind
 // unreadable by another user's copy is removed once no process holds it).
 // Waits up to a few

@@ -2,7 +2,10 @@
 // Helpers shared by the sources of the file services (files.h); not for use
 // outside the platform module.
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -58,5 +61,18 @@ void CreatePerUserFolderFor(const std::string& path);
 
 // A file that exists must be writable itself; a new one needs a writable folder.
 bool MayWrite(const std::string& path);
+
+// Writes `bytes` over the file `target` itself (whose stat is `old`), for a
+// file whose owner or group a replacement would change; see inplacewrite.cpp.
+// False, with the old contents intact or recoverable, on any failure.
+bool WriteInPlace(const std::string& target, std::string_view bytes, const struct stat& old);
+
+// The contents that a writer of `target` (whose stat is `file`) killed or
+// failed half-way through its in-place write left in a recovery file; nullopt
+// when there is none.
+std::optional<std::string> RecoveredContents(const std::string& target, const struct stat& file);
+
+// Removes the recovery files of `target`: those of processes that ended, or all.
+void RemoveRecoveries(const std::string& target, bool onlyOfEndedProcesses);
 
 }  // namespace platform::detail

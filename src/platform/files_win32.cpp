@@ -128,8 +128,20 @@ std::optional<std::string> WriteTarget(const std::string& path) { return path; }
 
 std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
   if (IsOtherThanRegularFile(path)) return std::nullopt;
-  Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // A writer keeps others out only while it writes: wait a few seconds for
+  // it rather than take its file for a missing one.
+  const ULONGLONG deadline = GetTickCount64() + 3000;
+  const auto open = [&path] {
+    return CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  HANDLE opened = open();
+  while (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION &&
+         GetTickCount64() < deadline) {
+    Sleep(5);
+    opened = open();
+  }
+  Handle file(opened);
   LARGE_INTEGER size;
   if (!file.valid() || !IsRegularFile(file.get()) || !GetFileSizeEx(file.get(), &size) ||
       static_cast<unsigned long long>(size.QuadPart) > kMaxFileSize) {

@@ -239,7 +239,8 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
 
 }  // namespace
 
-ProfileSnapshot::ProfileSnapshot(const std::string& path) : text_(ReadFileDenyWrite(path)) {}
+ProfileSnapshot::ProfileSnapshot(const std::string& path)
+    : text_(ReadFileDenyWrite(path)), unreadable_(!text_ && PathExists(path)) {}
 
 std::optional<std::string> ProfileSnapshot::Get(const std::string& section,
                                                 const std::string& key) const {

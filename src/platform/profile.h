@@ -27,8 +27,12 @@ class ProfileSnapshot {
   // the key is missing. A key with nothing after '=' gives "".
   std::optional<std::string> Get(const std::string& section, const std::string& key) const;
 
+  // The file exists but could not be read.
+  bool Unreadable() const { return unreadable_; }
+
  private:
   std::optional<std::string> text_;
+  bool unreadable_ = false;
 };
 
 // A group of writes to one profile file, made as one change. The first Set

@@ -148,6 +148,9 @@ class TCharthosMain : public widgets::TForm {
   void ReadViewOptions();
   void ApplyStoredWindowSettings();
   void WriteWindowSettings();
+  // The settings file existed but could not be read (another copy kept it
+  // locked): the window runs on defaults and does not write them over it.
+  bool settingsUnread_ = false;
 
   // ChartCharacters() for the character set it was made for: building the
   // table takes 256 conversions, too many for every move.

@@ -17,8 +17,9 @@ using settings::Read;
 using settings::Write;
 
 void TCharthosMain::ReadViewOptions() {
-  const settings::ViewOptions options =
-      settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings()));
+  const settings::IniSnapshot ini(settings::ProgramSettings());
+  settingsUnread_ = settingsUnread_ || ini.Unread();
+  const settings::ViewOptions options = settings::ReadViewOptions(ini);
   VerticalCmd->SetChecked(options.vertical);
   EightBitsCmd->SetChecked(options.eightBits);
   RawCodeCmd->SetChecked(options.rawCode);
@@ -28,6 +29,7 @@ void TCharthosMain::ReadViewOptions() {
 // stops the sequence with everything before it applied.
 void TCharthosMain::ApplyStoredWindowSettings() {
   const settings::IniSnapshot ini(settings::ProgramSettings());
+  settingsUnread_ = settingsUnread_ || ini.Unread();
   auto editFont = [this](auto change) {
     widgets::TFont font = Font();
     change(font);
@@ -54,6 +56,7 @@ void TCharthosMain::ApplyStoredWindowSettings() {
 }
 
 void TCharthosMain::WriteWindowSettings() {
+  if (settingsUnread_) return;  // what it holds was never seen, so it is kept
   const widgets::TFont& font = Font();
   const int style = font.Style();
   const int pitch = font.Pitch();

@@ -10,6 +10,12 @@ constexpr std::size_t kMaxFaceNameBytes = 31;
 
 }  // namespace
 
+int DrawnFontHeight(int height) {
+  if (height > kMaxDrawnFontHeight) return kMaxDrawnFontHeight;
+  if (height < -kMaxDrawnFontHeight) return -kMaxDrawnFontHeight;
+  return height;
+}
+
 void TFont::SetName(const std::string& ansiName) {
   if (ansiName.empty()) return;
   // The longest face name a font carries. The cut counts bytes, as every

@@ -48,6 +48,17 @@ class TFont {
   int style_ = 0;
 };
 
+// The largest height a font is drawn with, character or cell height, in
+// pixels at 96 dpi (scaled as every size is). A stored height beyond it is
+// kept as it is but drawn at this one: a font of thousands of pixels would
+// ask for a window of gigabytes, and measuring it would stall the program.
+inline constexpr int kMaxDrawnFontHeight = 128;
+
+// The height a font of height `height` is drawn with, the same on every
+// backend: its sign (character or cell height) kept, its size at most
+// kMaxDrawnFontHeight.
+int DrawnFontHeight(int height);
+
 // The height of a line of text in `font` (ascent + descent), in pixels. It is
 // the same for every text: `ansiText`, the text a caller sizes for ("gW"), is
 // not measured.

@@ -18,6 +18,13 @@ import urllib.parse
 
 PROGRAM = None  # set from the command line
 
+
+def copy_window_module(folder):
+    """The window module goes with the program: a copy never loads one from elsewhere."""
+    module = os.path.join(os.path.dirname(PROGRAM), "charthos-window.so")
+    if os.path.exists(module):
+        shutil.copy(module, folder)
+
 # TEXT as typed (-s) and the bytes it stands for in code page 932.
 STRINGS = [
     ("\\x1b[2J", b"\x1b[2J"),
@@ -52,6 +59,7 @@ class Sequences(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.program = os.path.join(self.root, "charthos")
         shutil.copy(PROGRAM, self.program)
+        copy_window_module(self.root)
         self.env = {"HOME": self.root, "XDG_CONFIG_HOME": self.root, "LC_ALL": "C.UTF-8",
                     "PATH": os.environ.get("PATH", "/usr/bin:/bin")}
 

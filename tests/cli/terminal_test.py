@@ -17,6 +17,13 @@ import unittest
 
 PROGRAM = None  # set from the command line
 
+
+def copy_window_module(folder):
+    """The window module goes with the program: a copy never loads one from elsewhere."""
+    module = os.path.join(os.path.dirname(PROGRAM), "charthos-window.so")
+    if os.path.exists(module):
+        shutil.copy(module, folder)
+
 # The forms of every block, in order.
 KEYS = ["code", "read as", "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix",
         "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8",
@@ -38,6 +45,7 @@ class ProgramFolder(unittest.TestCase):
         os.mkdir(self.folder)
         self.program = os.path.join(self.folder, "charthos")
         shutil.copy(PROGRAM, self.program)
+        copy_window_module(self.folder)
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.root, "config")
         os.mkdir(self.home)

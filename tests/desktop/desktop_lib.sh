@@ -53,6 +53,10 @@ make_program_dir() {  # make_program_dir <built program>
     PROGRAM="$WORK/charthos"
   fi
   cp "$1" "$PROGRAM"
+  # The window module goes with the program: a copy never loads one from elsewhere.
+  local module
+  module="$(dirname "$1")/charthos-window.so"
+  if [ -f "$module" ]; then cp "$module" "$WORK/"; fi
   # What the program keeps in the user's cache folder stays in the test's.
   export XDG_CACHE_HOME="$WORK/cache"
 }

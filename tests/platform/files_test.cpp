@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "platform/error.h"
 #include "support/temp_dir.h"
@@ -76,7 +79,22 @@ TEST_F(FilesTest, ReadFailsWithoutAReadableFile) {
   EXPECT_EQ(platform::ReadFileDenyWrite(dir_.path()), std::nullopt) << "a folder";
 }
 
-TEST_F(FilesTest, ReadFailsWhileAWriterHoldsTheFile) {
+// A reader waits for a writer that writes the file in place, and reads what
+// it wrote; one that keeps the file locked for long makes the read fail.
+TEST_F(FilesTest, ReadWaitsForAWriterToFinish) {
+  WriteBytes(file_, "old");
+  auto writer = std::make_unique<HeldLock>(file_, LOCK_EX);
+  ASSERT_TRUE(writer->locked());
+  std::thread finish([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WriteBytes(file_, "written while the reader waited");
+    writer.reset();
+  });
+  EXPECT_EQ(platform::ReadFileDenyWrite(file_), "written while the reader waited");
+  finish.join();
+}
+
+TEST_F(FilesTest, ReadFailsWhileAWriterKeepsHoldingTheFile) {
   WriteBytes(file_, "being written");
   HeldLock writer(file_, LOCK_EX);
   ASSERT_TRUE(writer.locked());

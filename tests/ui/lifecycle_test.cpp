@@ -3,7 +3,13 @@
 // everything written at the close, and the errors a damaged or read-only
 // file causes.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <string>
 
@@ -88,6 +94,38 @@ TEST_F(LifecycleTest, AnEnormousFontHeightIsKept) {
   EXPECT_EQ(window().Font().Height(), 2147483647);
   WindowWidget().close();
   EXPECT_NE(ReadSettings().find("Height=2147483647\n"), std::string::npos);
+}
+
+// Another copy writing the settings file in place holds it locked: a window
+// starting meanwhile waits and reads the user's values; one that finds it
+// locked for good starts from the defaults and does not write them over it.
+TEST_F(LifecycleTest, ASettingsFileLockedByAWriterIsWaitedForAndNeverOverwrittenUnread) {
+  WriteSettings("[MainWindow]\nLeft=12\nVertical=1\n");
+  {
+    const int held = open(SettingsPath().c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::thread release([held] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      close(held);
+    });
+    Start();
+    release.join();
+  }
+  EXPECT_EQ(window().Left(), 12);
+  EXPECT_TRUE(window().VerticalCmd->Checked());
+  WindowWidget().close();
+}
+
+TEST_F(LifecycleTest, ASettingsFileThatStaysLockedIsNotOverwrittenWithDefaults) {
+  const std::string user = "[MainWindow]\nLeft=12\nVertical=1\n";
+  WriteSettings(user);
+  const int held = open(SettingsPath().c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  Start();
+  EXPECT_FALSE(window().VerticalCmd->Checked()) << "the defaults, as nothing could be read";
+  close(held);
+  WindowWidget().close();
+  EXPECT_EQ(ReadSettings(), user);
 }
 
 TEST_F(LifecycleTest, ALongFaceNameIsCutTo31Bytes) {

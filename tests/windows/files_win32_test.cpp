@@ -147,6 +147,27 @@ TEST_P(FilesTest, AFileHeldWithoutSharingIsNeitherReadNorWritten) {
   EXPECT_EQ(EntriesIn(folder_), std::set<std::string>{"charthos.INI"});
 }
 
+// A writer that keeps others out only for a moment is waited for.
+TEST_P(FilesTest, AReaderWaitsForAWriterToLetGo) {
+  const std::string path = PathOf("charthos.INI");
+  WriteBytes(path, "written");
+  HANDLE writer = CreateFileW(testing_support::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const HANDLE release = CreateThread(
+      nullptr, 0,
+      [](void* handle) -> DWORD {
+        Sleep(300);
+        CloseHandle(static_cast<HANDLE>(handle));
+        return 0;
+      },
+      writer, 0, nullptr);
+  ASSERT_NE(release, nullptr);
+  EXPECT_EQ(platform::ReadFileDenyWrite(path), "written");
+  WaitForSingleObject(release, INFINITE);
+  CloseHandle(release);
+}
+
 TEST_P(FilesTest, AReadOnlyFileGivesTheWriteErrorAndStaysAsItWas) {
   const std::string path = PathOf("charthos.INI");
   WriteBytes(path, "kept");

@@ -56,7 +56,7 @@ def run(program, args, files, folder_name, windows, twin=False):
     root = tempfile.mkdtemp(prefix="charthos-compare-")
     try:
         folder = os.path.join(root, folder_name)
-        os.mkdir(folder)
+        os.makedirs(folder)
         copy = os.path.join(folder, "charthos.exe" if windows else "charthos")
         shutil.copy(program, copy)
         if twin:
@@ -104,6 +104,11 @@ class SameOutput(unittest.TestCase):
         for name, args, files in [CASES[2], CASES[5], CASES[10], CASES[15]]:
             with self.subTest(name):
                 self.compare(args, files, "bin", twin=True)
+
+    def test_console_twin_in_a_long_folder(self):
+        # A folder path longer than Windows' classic limit of 260 characters.
+        folder = os.path.join(*[f"a-rather-long-folder-name-{i}" for i in range(10)])
+        self.compare(CASES[2][1], {}, folder, twin=True)
 
 
 if __name__ == "__main__":

@@ -11,15 +11,15 @@
 
 namespace {
 
-// charthos.exe, which the build puts at the top of the build folder; the
-// test runs in its own folder below it.
-std::wstring ProgramPath() {
+// charthos.exe or its twin charthos.com (`name`), which the build puts at
+// the top of the build folder; the test runs in its own folder below it.
+std::wstring ProgramPath(const std::wstring& name) {
   wchar_t own[MAX_PATH];
   std::wstring path(own, GetModuleFileNameW(nullptr, own, MAX_PATH));
   path.resize(path.find_last_of(L'\\'));  // tests\windows
   path.resize(path.find_last_of(L'\\'));  // tests
   path.resize(path.find_last_of(L'\\') + 1);
-  return path + testing_support::Wide(CHARTHOS_EXE);
+  return path + name;
 }
 
 std::wstring Value(const std::vector<char>& block, const wchar_t* name) {
@@ -30,16 +30,21 @@ std::wstring Value(const std::vector<char>& block, const wchar_t* name) {
   return std::wstring(static_cast<const wchar_t*>(value), length - 1);
 }
 
-TEST(VersionResourceTest, ShowsTheProgramsVersion) {
-  const std::wstring program = ProgramPath();
-  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), nullptr);
-  ASSERT_GT(size, 0u) << "no version resource in charthos.exe";
+// charthos.exe and its console twin, which Explorer shows beside it.
+class VersionResourceTest : public testing::TestWithParam<const wchar_t*> {
+ protected:
+  std::wstring program_ = ProgramPath(GetParam());
+};
+
+TEST_P(VersionResourceTest, ShowsTheProgramsVersion) {
+  const DWORD size = GetFileVersionInfoSizeW(program_.c_str(), nullptr);
+  ASSERT_GT(size, 0u) << "no version resource";
   std::vector<char> block(size);
-  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, block.data()));
+  ASSERT_TRUE(GetFileVersionInfoW(program_.c_str(), 0, size, block.data()));
 
   EXPECT_EQ(Value(block, L"FileDescription"), testing_support::Wide(core::kVersionCaption));
   EXPECT_EQ(Value(block, L"ProductName"), L"Charthos");
-  EXPECT_EQ(Value(block, L"OriginalFilename"), L"charthos.exe");
+  EXPECT_EQ(Value(block, L"OriginalFilename"), GetParam());
   // The copyright line the menu shows, and the licence the program is under.
   EXPECT_EQ(Value(block, L"LegalCopyright"),
             testing_support::Wide(core::kCopyrightCaption) + L", MIT License");
@@ -52,12 +57,17 @@ TEST(VersionResourceTest, ShowsTheProgramsVersion) {
   EXPECT_TRUE(testing_support::Wide(core::kVersionCaption).ends_with(L" v" + number));
 }
 
-TEST(VersionResourceTest, CarriesTheIcon) {
-  const HMODULE program = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+TEST_P(VersionResourceTest, CarriesTheIcon) {
+  const HMODULE program = LoadLibraryExW(program_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(program, nullptr);
   EXPECT_NE(FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)),
             nullptr);  // RT_GROUP_ICON
   FreeLibrary(program);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, VersionResourceTest,
+                         testing::Values(L"charthos.exe", L"charthos.com"), [](const auto& info) {
+                           return std::string(info.param[9] == L'e' ? "Exe" : "ConsoleTwin");
+                         });
 
 }  // namespace

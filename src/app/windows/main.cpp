@@ -25,9 +25,24 @@ std::vector<std::string> Utf8Arguments() {
   return arguments;
 }
 
+// Every DLL loaded from now on, by the program or by the system's own DLLs
+// on its behalf, comes from the system folder: the program's folder (a
+// Downloads folder) is searched first by default and may hold anything.
+// Looked up, as Windows 7 has it only with an update.
+void LoadDllsFromTheSystemFolderOnly() {
+  const FARPROC found =
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+  if (found == nullptr) return;
+  BOOL(WINAPI * setDefaultDllDirectories)(DWORD) = nullptr;
+  static_assert(sizeof setDefaultDllDirectories == sizeof found);
+  __builtin_memcpy(&setDefaultDllDirectories, &found, sizeof found);
+  setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  LoadDllsFromTheSystemFolderOnly();
   std::vector<std::string> arguments = Utf8Arguments();
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

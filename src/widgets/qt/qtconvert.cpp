@@ -91,11 +91,7 @@ platform::TColor FromQColor(const QColor& color) {
 
 namespace {
 
-// Larger sizes are drawn at this one. The stored height is kept as it is,
-// but the window is sized from the font: a font of thousands of pixels would
-// ask for a window of gigabytes, and measuring it would stall the program.
-// 128-pixel characters already fill a large screen with the 8-bit chart.
-constexpr int kMaxPixelSize = 128;
+constexpr int kMaxPixelSize = kMaxDrawnFontHeight;
 
 int ClampPixelSize(long long px) {
   return static_cast<int>(std::clamp<long long>(px, 1, kMaxPixelSize));
@@ -150,10 +146,11 @@ QFont ToQFont(const TFont& font) {
   }
   // Windows: a negative height is the character height, a positive one the
   // cell height (line height) and 0 the default size.
-  if (font.Height() < 0) {
-    result.setPixelSize(ClampPixelSize(-static_cast<long long>(font.Height())));
-  } else if (font.Height() > 0) {
-    result.setPixelSize(PixelSizeForCellHeight(result, font.Height()));
+  const int height = DrawnFontHeight(font.Height());
+  if (height < 0) {
+    result.setPixelSize(ClampPixelSize(-static_cast<long long>(height)));
+  } else if (height > 0) {
+    result.setPixelSize(PixelSizeForCellHeight(result, height));
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "platform/ansi.h"
@@ -100,7 +101,7 @@ HFONT FontHandle(const TFont& font) {
   const Key key{font.Name(), font.Charset(), font.Height(), font.Pitch(), font.Style(), Dpi()};
   if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
   LOGFONTW logFont{};
-  logFont.lfHeight = MulDiv(font.Height(), Dpi(), kDesignDpi);
+  logFont.lfHeight = MulDiv(DrawnFontHeight(font.Height()), Dpi(), kDesignDpi);
   logFont.lfWeight = (font.Style() & fsBold) != 0 ? FW_BOLD : FW_NORMAL;
   logFont.lfItalic = (font.Style() & fsItalic) != 0 ? TRUE : FALSE;
   logFont.lfUnderline = (font.Style() & fsUnderline) != 0 ? TRUE : FALSE;
@@ -159,7 +160,16 @@ const wchar_t* RegisterOnce(const wchar_t* name, WNDPROC procedure, UINT style, 
 
 FARPROC LateFunction(const wchar_t* dll, const char* name) {
   HMODULE module = GetModuleHandleW(dll);
-  if (module == nullptr) module = LoadLibraryW(dll);
+  // From the system folder only: by its bare name a DLL that is no KnownDLL
+  // would be taken from the program's folder first (a Downloads folder).
+  if (module == nullptr) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (module == nullptr && GetLastError() == ERROR_INVALID_PARAMETER) {
+    // A Windows 7 without the search flags: the system folder's full path.
+    wchar_t system[MAX_PATH];
+    const UINT n = GetSystemDirectoryW(system, MAX_PATH);
+    if (n > 0 && n < MAX_PATH)
+      module = LoadLibraryW((std::wstring(system, n) + L"\\" + dll).c_str());
+  }
   return module != nullptr ? GetProcAddress(module, name) : nullptr;
 }
 
