@@ -53,7 +53,12 @@ void TCharthosMain::BuildGrid(bool firstShow, int keptCode) {
 
   StringGrid1->RenewCells();  // the option changed texts or names without a change of shape
 
-  if (firstShow) {
+  if (!firstShow) {
+    // The names were read afresh: the menu, the panels and the copies tell
+    // the current code with the names the grid's cells are now read with.
+    const int code = CurrentCode();
+    ShowCodeInfo(code % 16, code / 16);
+  } else {
     ShowCodeInfo(0, 0);
     try {
       ApplyStoredWindowSettings();

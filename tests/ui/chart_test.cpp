@@ -1,6 +1,8 @@
 // The chart's contents in every combination of the view options, the moves
 // a rebuild makes when the grid shrinks, and the window fitted to the font.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -351,21 +353,41 @@ TEST_F(ChartRebuildTest, ALayoutChangeResizesTheWindowOnceToItsNewSize) {
   }
 }
 
-// Every rebuild reads the name files again; the names reach the menu at the
-// next selection.
-TEST_F(ChartRebuildTest, AnEditedNameFileTakesEffectAtTheNextToggle) {
+// Every rebuild reads the name files again, and what the window shows,
+// copies and reads of the current code uses the new names at once.
+struct RebuildCase {
+  const char* name;
+  Qt::Key key;
+};
+
+class EditedNamesTest : public MainWindowTest, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(EditedNamesTest, EveryRebuildPublishesTheCurrentCodeWithTheNewNames) {
   Start();
+  Select(2, 5);
+  ASSERT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
   std::string lines;
   for (int i = 0; i < 128; ++i) lines += (i == 0x41 ? "Letter A" : "x") + "\r\n"s;
   testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
-  Select(2, 5);
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
 
-  window().RawCodeCmd->Click();
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
-  Select(2, 5);
+  Key(GetParam().key, Qt::ControlModifier);
+  Key(GetParam().key, Qt::ControlModifier);  // back to the layout it started in
+
   EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"Letter A\"");
+  EXPECT_NE(window().MixCmd->Caption().find("\"Letter A\""), std::string::npos);
+  EXPECT_NE(Panel(4).find(" \"Letter A\""), std::string::npos) << Panel(4);
+  EXPECT_EQ(window().CellName(grid().Col(), grid().Row()).Units(), "41, A, Letter A");
+  Key(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\"Letter A\"");
 }
+
+INSTANTIATE_TEST_SUITE_P(Toggles, EditedNamesTest,
+                         ::testing::Values(RebuildCase{"Vertical", Qt::Key_V},
+                                           RebuildCase{"EightBits", Qt::Key_I},
+                                           RebuildCase{"RawCode", Qt::Key_A}),
+                         [](const ::testing::TestParamInfo<RebuildCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace charthos_test
