@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "explain/explainfile.h"
 #include "settings/customcolors.h"
 #include "settings/inifile.h"
 #include "ui/charthosmain.h"
 #include "widgets/clipboard.h"
+#include "widgets/messagebox.h"
 
 namespace ui {
 
@@ -37,7 +39,20 @@ void TCharthosMain::EightBitsCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(
 
 void TCharthosMain::RawCodeCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*RawCodeCmd); }
 
-void TCharthosMain::GenerateCmdClick(TMenuItem& /*Sender*/) { GenerateExplainFiles(); }
+// Name files the user edited are replaced only when the user says so; the
+// question is in the language of the program's other messages.
+void TCharthosMain::GenerateCmdClick(TMenuItem& /*Sender*/) {
+  const std::vector<std::string> edited = explain::FilesGenerateWouldChange();
+  if (!edited.empty()) {
+    std::string question;
+    for (const std::string& path : edited)
+      question += "ﾌｧｲﾙ " + path + " は既定の名前と異なります.\n";
+    question +=
+        edited.size() == 1 ? "既定の名前で上書きしますか?" : "これらを既定の名前で上書きしますか?";
+    if (!widgets::AskYesNo(this, Caption(), core::Utf8Text(question))) return;
+  }
+  GenerateExplainFiles();
+}
 
 void TCharthosMain::ExitCmdClick(TMenuItem& /*Sender*/) { Close(); }
 
