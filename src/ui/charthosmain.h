@@ -127,6 +127,8 @@ class TCharthosMain : public widgets::TForm {
   // What each byte stands for in the code page of the window font, in which
   // the chart shows codes 0x80-0xFF.
   const core::ByteCharacters& ChartCharacters() const;
+  // Tells a screen reader that `copied` went to the clipboard.
+  void AnnounceCopy(const core::Utf8Text& copied);
   // Selects `Code` in the chart, turning 8 bits on first (as its command
   // does) when the code lies beyond the chart shown.
   void GoToCode(int Code);

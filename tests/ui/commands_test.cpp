@@ -20,6 +20,7 @@
 
 #include "core/explaintables.h"
 #include "main_window_fixture.h"
+#include "widgets/announce.h"
 
 namespace charthos_test {
 namespace {
@@ -84,6 +85,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A disabled item's shortcut is taken and does nothing: the clipboard keeps
 // what it held, and the grid does not see the key either.
+// What no control shows is said to a screen reader: a copy and what it
+// copied, an option's new state, the files written.
+struct AnnouncementCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  std::string said;
+};
+
+class AnnouncementTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(AnnouncementTest, TheCommandSaysWhatItDid) {
+  const AnnouncementCase& c = GetParam();
+  Start();
+  Select(12, 2);  // 0x1B
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "");
+  Key(c.key, c.modifiers);
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, AnnouncementTest,
+    ::testing::Values(AnnouncementCase{"Hex", Qt::Key_H, Qt::ControlModifier, "Copied 1B"},
+                      AnnouncementCase{
+                          "Mix", Qt::Key_M, Qt::ControlModifier,
+                          "Copied 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^["},
+                      AnnouncementCase{"CCharacter", Qt::Key_Q,
+                                       Qt::ControlModifier | Qt::ShiftModifier, "Copied '\\x1b'"},
+                      AnnouncementCase{"Unicode", Qt::Key_U,
+                                       Qt::ControlModifier | Qt::ShiftModifier, "Copied U+001B"},
+                      AnnouncementCase{"Vertical", Qt::Key_V, Qt::ControlModifier, "Vertical on"},
+                      AnnouncementCase{"EightBits", Qt::Key_I, Qt::ControlModifier, "8 bits on"},
+                      AnnouncementCase{"RawCode", Qt::Key_A, Qt::ControlModifier, "Raw code on"},
+                      AnnouncementCase{"Generate", Qt::Key_G, Qt::ControlModifier,
+                                       "Wrote ExplainJ.txt and ExplainE.txt"}),
+    [](const ::testing::TestParamInfo<AnnouncementCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Ctrl+A changes no size: only its words tell on from off.
+TEST_F(CommandsTest, AToggleBackSaysOff) {
+  Start();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Raw code off");
+}
+
+// A copy from the open menu is said as its shortcut's copy is.
+TEST_F(CommandsTest, ACopyFromTheMenuIsSaidToo) {
+  Start();
+  Select(2, 5);
+  WithPopup([&] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_D); });
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Copied 65");
+}
+
 TEST_F(CommandsTest, ShortcutsOfDisabledItemsLeaveTheClipboard) {
   WriteSettings("[MainWindow]\n8bits=1\n");
   Start();
