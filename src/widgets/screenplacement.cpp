@@ -76,4 +76,13 @@ ScreenPoint CentredOver(const ScreenRect& owner, ScreenSize dialog, const Screen
           ToInt(ClampSpan(top, dialog.height, a.top, a.bottom))};
 }
 
+ScreenPoint MenuClearOf(const ScreenRect& item, ScreenSize menu, const ScreenRect& workArea) {
+  const WideRect i = Widen(item);
+  const WideRect a = Widen(workArea);
+  Wide top = i.bottom;
+  if (top + menu.height > a.bottom && i.top - menu.height >= a.top) top = i.top - menu.height;
+  return {ToInt(ClampSpan(i.left, menu.width, a.left, a.right)),
+          ToInt(ClampSpan(top, menu.height, a.top, a.bottom))};
+}
+
 }  // namespace widgets

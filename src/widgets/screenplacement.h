@@ -57,4 +57,12 @@ ScreenPoint KeptOnScreen(const WindowFrame& frame, std::span<const ScreenRect> w
 // needed, into `workArea` (the area of the owner's screen).
 ScreenPoint CentredOver(const ScreenRect& owner, ScreenSize dialog, const ScreenRect& workArea);
 
+// The top-left corner of a popup menu of `menu` size opened from the keyboard
+// for `item` (the current cell, in screen pixels): at the item's bottom-left
+// corner, so that the menu covers not the item it describes; above the item
+// when there is no room below it in `workArea` (the area of the item's
+// screen); moved left (and, when neither fits, up) as little as will put
+// it inside the work area.
+ScreenPoint MenuClearOf(const ScreenRect& item, ScreenSize menu, const ScreenRect& workArea);
+
 }  // namespace widgets
