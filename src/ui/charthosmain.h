@@ -113,6 +113,9 @@ class TCharthosMain : public widgets::TForm {
   void BuildGrid(bool firstShow, int keptCode = -1);
   // Fits cells, status bar and window to the fonts and the grid's counts.
   void AdjustLayout();
+  // The client width at which the status bar shows the longest description
+  // of the active names whole.
+  int DescriptionsWidth() const;
   void LoadExplainTables();
   void GenerateExplainFiles();
   // The code of a data cell in the layout in force.

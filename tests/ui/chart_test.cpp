@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codeforms.h"
 #include "main_window_fixture.h"
 #include "support/pixels.h"
 #include "support/resize_recorder.h"
@@ -270,10 +271,41 @@ TEST_F(ChartRebuildTest, WindowIsFittedToTheFontAndTheCounts) {
 
   window().EightBitsCmd->Click();
   window().VerticalCmd->Click();
-  EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame);
+  // Nine columns are narrower than the longest description: the window is
+  // as wide as that needs.
+  EXPECT_GT(window().DescriptionsWidth(), 9 * (w + 1) + frame);
+  EXPECT_EQ(window().ClientWidth(), window().DescriptionsWidth());
   EXPECT_EQ(window().ClientHeight(), 17 * (h + 1) + frame + bar);
   window().EightBitsCmd->Click();
   EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame + 8 * (w + 1));
+}
+
+// Every code's description shows whole in the status bar's last panel, in
+// every layout and with the user's own (longer) names: the window grows
+// beside the grid, whose cells keep their size.
+TEST_F(ChartRebuildTest, EveryDescriptionFitsItsPanelInEveryLayout) {
+  const std::string bell = "BELL, the terminal's audible or visible alert signal";
+  std::string lines;
+  for (int i = 0; i < 128; ++i) {
+    lines += i == 0x07 ? bell : std::string("x");
+    lines += "\r\n";
+  }
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
+  Start();
+  const int cellWidth = grid().DefaultColWidth();
+  for (const char* keys : {"", "V", "I", "V"}) {
+    if (*keys != '\0') Key(*keys == 'V' ? Qt::Key_V : Qt::Key_I, Qt::ControlModifier);
+    const widgets::TFont& font = window().StatusBar1->Font();
+    const int panel = window().ClientWidth() - window().StatusBar1->PanelRightEdge(3);
+    for (int code : {0x07, 0x1B, 0x10}) {
+      std::string shown(1, ' ');
+      shown += core::MakeCodeInfo(code).Tail;
+      EXPECT_GE(panel, widgets::TextWidth(font, shown) + 4) << keys << " code " << code;
+    }
+    EXPECT_EQ(grid().DefaultColWidth(), cellWidth);
+    EXPECT_GE(window().ClientWidth(),
+              (cellWidth + grid().GridLineWidth()) * grid().ColCount() + 2 * grid().FrameWidth());
+  }
 }
 
 TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
