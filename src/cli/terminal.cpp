@@ -17,9 +17,8 @@
 #include "cli/shown.h"
 #include "cli/terminalcharset.h"
 #include "core/codereader.h"
-#include "core/commonnames.h"
+#include "core/nocode.h"
 #include "core/sequence.h"
-#include "core/unicodenames.h"
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
@@ -90,28 +89,6 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-// Why a TEXT stands for no code, as far as that helps: a character the code
-// page lacks is named by its code point, a word near a name gets that name.
-std::string MissMessage(std::string_view text, int codePage) {
-  const std::string quoted = Quoted(text);
-  const std::optional<std::u32string> characters = core::DecodeUtf8(text);
-  if (characters && characters->size() == 1) {
-    char codePoint[16];
-    const char32_t c = characters->front();
-    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
-    std::string message = quoted + " is " + codePoint;
-    if (const std::string_view name = core::UnicodeName(c); !name.empty()) {
-      message += ' ';
-      message += name;
-    }
-    return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
-  }
-  std::string message = quoted + " stands for no code from 0x00 to 0xFF";
-  const std::string_view nearest = core::NearestCommonName(text);
-  if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";
-  return message;
-}
-
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
   const int codePage = ChartCodePage();
@@ -124,7 +101,7 @@ int Lookup(const CommandLine& command) {
     // The terminal's text is taken as UTF-8.
     const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     if (readings.empty()) {
-      Complain(MissMessage(text, codePage));
+      Complain(core::NoCodeMessage(text, codePage));
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {

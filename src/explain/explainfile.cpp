@@ -1,5 +1,6 @@
 #include "explain/explainfile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -46,6 +47,16 @@ std::optional<core::ExplainTable> TableFromFile(const std::string& fileName) {
   return table;
 }
 
+// What a name file holds for `table`: its names, each ending in CR LF.
+std::string FileBytes(const core::ExplainTable& table) {
+  std::string bytes;
+  for (const std::string& name : table) {
+    bytes += name;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitExplainLines(std::string_view bytes, std::size_t maxLines) {
@@ -85,12 +96,28 @@ void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
 }
 
 void WriteExplainFile(const std::string& fileName, const core::ExplainTable& table) {
-  std::string bytes;
-  for (const std::string& name : table) {
-    bytes += name;
-    bytes += "\r\n";
+  platform::ReplaceFileUnderLock(platform::LocateSidecar(fileName).write, FileBytes(table));
+}
+
+std::vector<std::string> FilesGenerateWouldChange() {
+  std::vector<std::string> changed;
+  const std::pair<const char*, const core::ExplainTable*> files[] = {
+      {kExplainJFileName, &core::DefaultExplainJ}, {kExplainEFileName, &core::DefaultExplainE}};
+  for (const auto& [fileName, table] : files) {
+    const std::string generated = FileBytes(*table);
+    const platform::SidecarPaths paths = platform::LocateSidecar(fileName);
+    for (const std::string& path : {paths.read, paths.write}) {
+      if (std::find(changed.begin(), changed.end(), path) != changed.end()) continue;
+      std::optional<std::string> bytes;
+      try {
+        bytes = platform::ReadFileDenyWrite(path);
+      } catch (...) {
+        // As the window reads names: what cannot be read holds none.
+      }
+      if (bytes && *bytes != generated) changed.push_back(path);
+    }
   }
-  platform::ReplaceFileUnderLock(platform::LocateSidecar(fileName).write, bytes);
+  return changed;
 }
 
 void LoadExplainTables() {

@@ -47,6 +47,13 @@ void ReadExplainFile(const std::string& fileName, core::ExplainTable& dest,
 // the file cannot be created or written.
 void WriteExplainFile(const std::string& fileName, const core::ExplainTable& table);
 
+// The paths (UTF-8) of the name files that GenerateExplainFiles would
+// replace with other contents: a file where the window reads a name file or
+// where generating writes it that reads (as the window reads names) and
+// holds anything but what generating writes (the user's own names),
+// ExplainJ.txt's first. What cannot be read holds no names to lose.
+std::vector<std::string> FilesGenerateWouldChange();
+
 // Loads the active tables: core::ExplainJ from ExplainJ.txt, then
 // core::ExplainE from ExplainE.txt, each falling back to its built-in table
 // on its own. Never throws.

@@ -2,8 +2,10 @@
 // fitting of the window to the font.
 
 #include <algorithm>
+#include <string>
 
 #include "core/chart.h"
+#include "core/codeforms.h"
 #include "explain/explainfile.h"
 #include "ui/charthosmain.h"
 #include "widgets/font.h"
@@ -53,7 +55,12 @@ void TCharthosMain::BuildGrid(bool firstShow, int keptCode) {
 
   StringGrid1->RenewCells();  // the option changed texts or names without a change of shape
 
-  if (firstShow) {
+  if (!firstShow) {
+    // The names were read afresh: the menu, the panels and the copies tell
+    // the current code with the names the grid's cells are now read with.
+    const int code = CurrentCode();
+    ShowCodeInfo(code % 16, code / 16);
+  } else {
     ShowCodeInfo(0, 0);
     try {
       ApplyStoredWindowSettings();
@@ -87,9 +94,28 @@ void TCharthosMain::AdjustLayout() {
 
   const int frame = 2 * StringGrid1->FrameWidth();
   const int line = StringGrid1->GridLineWidth();
-  SetClientWidth((StringGrid1->DefaultColWidth() + line) * StringGrid1->ColCount() + frame);
+  const int gridWidth = (StringGrid1->DefaultColWidth() + line) * StringGrid1->ColCount() + frame;
+  // Never narrower than the status bar needs to show every description
+  // whole: the grid keeps its size, the window grows beside it.
+  SetClientWidth(std::max(gridWidth, DescriptionsWidth()));
   SetClientHeight((StringGrid1->DefaultRowHeight() + line) * StringGrid1->RowCount() + frame +
                   StatusBar1->Height());
+}
+
+// The panels' bevels and the text's indent inside the description's panel.
+constexpr int kDescriptionPanelMargin = 10;
+
+int TCharthosMain::DescriptionsWidth() const {
+  const widgets::TFont& font = StatusBar1->Font();
+  int widest = 0;
+  for (int code = 0; code < 0x80; ++code) {  // beyond, the panel holds a blank
+    std::string shown(1, ' ');               // as ShowCodeInfo puts it in the panel
+    shown += core::MakeCodeInfo(code).Tail;
+    widest = std::max(widest, widgets::TextWidth(font, shown));
+  }
+  int panels = 0;
+  for (int i = 0; i + 1 < StatusBar1->PanelCount(); ++i) panels = StatusBar1->PanelRightEdge(i);
+  return panels + widest + kDescriptionPanelMargin;
 }
 
 // Covers the grid's default left-aligned text and draws the cell's text

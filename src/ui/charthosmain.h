@@ -113,6 +113,9 @@ class TCharthosMain : public widgets::TForm {
   void BuildGrid(bool firstShow, int keptCode = -1);
   // Fits cells, status bar and window to the fonts and the grid's counts.
   void AdjustLayout();
+  // The client width at which the status bar shows the longest description
+  // of the active names whole.
+  int DescriptionsWidth() const;
   void LoadExplainTables();
   void GenerateExplainFiles();
   // The code of a data cell in the layout in force.
@@ -127,6 +130,8 @@ class TCharthosMain : public widgets::TForm {
   // What each byte stands for in the code page of the window font, in which
   // the chart shows codes 0x80-0xFF.
   const core::ByteCharacters& ChartCharacters() const;
+  // Tells a screen reader that `copied` went to the clipboard.
+  void AnnounceCopy(const core::Utf8Text& copied);
   // Selects `Code` in the chart, turning 8 bits on first (as its command
   // does) when the code lies beyond the chart shown.
   void GoToCode(int Code);

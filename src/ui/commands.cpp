@@ -2,12 +2,18 @@
 // exit, and the font and colour dialogs.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/shown.h"
+#include "explain/explainfile.h"
+#include "platform/ansi.h"
 #include "settings/customcolors.h"
 #include "settings/inifile.h"
 #include "ui/charthosmain.h"
+#include "widgets/announce.h"
 #include "widgets/clipboard.h"
+#include "widgets/messagebox.h"
 
 namespace ui {
 
@@ -19,15 +25,29 @@ void TCharthosMain::MenuItem1Click(TMenuItem& Sender) {
   const std::string& caption = Sender.Caption();
   const bool published = !caption.empty() && caption.front() == '&';
   // Never empty: an item whose form is empty is disabled and cannot be chosen.
-  widgets::SetClipboardText(published ? caption.substr(std::min<std::size_t>(4, caption.size()))
-                                      : caption);
+  const std::string copied =
+      published ? caption.substr(std::min<std::size_t>(4, caption.size())) : caption;
+  widgets::SetClipboardText(copied);
+  AnnounceCopy(platform::AnsiToUtf8(copied));
+}
+
+// A copy changes nothing on the screen: without a word a screen reader user
+// cannot know that it happened, nor what was copied.
+void TCharthosMain::AnnounceCopy(const core::Utf8Text& copied) {
+  widgets::Announce(*this,
+                    core::Utf8Text("Copied ") + core::Utf8Text(core::Shown(copied.UnitsView())));
 }
 
 // The selected code stays selected, at its place in the new chart, as long
 // as the chart has it (a code of 0x80 and above goes with 8 bits).
+// The new state is said before the chart's new shape, which a screen reader
+// hears next: Ctrl+A changes no size, and sounded the same on and off.
 void TCharthosMain::ToggleViewOption(TMenuItem& item) {
   const int code = CurrentCode();
   item.SetChecked(!item.Checked());
+  std::string name = item.Caption();  // ASCII: "&Vertical", "8 b&its", "R&aw code"
+  std::erase(name, '&');
+  widgets::Announce(*this, core::Utf8Text(name + (item.Checked() ? " on" : " off")));
   BuildGrid(false, code);
 }
 
@@ -37,7 +57,21 @@ void TCharthosMain::EightBitsCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(
 
 void TCharthosMain::RawCodeCmdClick(TMenuItem& /*Sender*/) { ToggleViewOption(*RawCodeCmd); }
 
-void TCharthosMain::GenerateCmdClick(TMenuItem& /*Sender*/) { GenerateExplainFiles(); }
+// Name files the user edited are replaced only when the user says so; the
+// question is in the language of the program's other messages.
+void TCharthosMain::GenerateCmdClick(TMenuItem& /*Sender*/) {
+  const std::vector<std::string> edited = explain::FilesGenerateWouldChange();
+  if (!edited.empty()) {
+    std::string question;
+    for (const std::string& path : edited)
+      question += "ﾌｧｲﾙ " + path + " は既定の名前と異なります.\n";
+    question +=
+        edited.size() == 1 ? "既定の名前で上書きしますか?" : "これらを既定の名前で上書きしますか?";
+    if (!widgets::AskYesNo(this, Caption(), core::Utf8Text(question))) return;
+  }
+  GenerateExplainFiles();
+  widgets::Announce(*this, core::Utf8Text("Wrote ExplainJ.txt and ExplainE.txt"));
+}
 
 void TCharthosMain::ExitCmdClick(TMenuItem& /*Sender*/) { Close(); }
 

@@ -111,13 +111,17 @@ void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
     if (this->*literal.item != &Sender) continue;
     const core::Utf8Text text = core::LiteralText(
         literal.form, static_cast<std::uint8_t>(CurrentCode()), ChartCharacters());
-    if (!text.empty()) widgets::SetClipboardUtf8Text(text);
+    if (text.empty()) continue;
+    widgets::SetClipboardUtf8Text(text);
+    AnnounceCopy(text);
   }
 }
 
 void TCharthosMain::RawByteCmdClick(TMenuItem& /*Sender*/) {
   const core::Utf8Text text = RawByteText(CurrentCode(), ChartCharacters());
-  if (!text.empty()) widgets::SetClipboardUtf8Text(text);
+  if (text.empty()) return;
+  widgets::SetClipboardUtf8Text(text);
+  AnnounceCopy(text);
 }
 
 }  // namespace ui

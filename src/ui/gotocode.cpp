@@ -10,8 +10,11 @@
 #include "core/chart.h"
 #include "core/codeforms.h"
 #include "core/explaintables.h"
+#include "core/nocode.h"
+#include "core/shown.h"
 #include "core/trim.h"
 #include "platform/ansi.h"
+#include "platform/charsets.h"
 #include "ui/charthosmain.h"
 #include "ui/menuitems.h"
 
@@ -80,8 +83,10 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
     line += kDash + core::Utf8Text(core::NotationName(reading.notation));
     const core::Utf8Text shown = ShownAs(reading.code, context.characters);
     if (!shown.empty()) line += kDash + shown;
+    // A name from the user's file is shown, never obeyed (a bidirectional
+    // control in it would reorder the line).
     if (reading.code < 0x80 && !context.englishNames[reading.code].empty())
-      line += kDash + core::Utf8Text(context.englishNames[reading.code]);
+      line += kDash + core::Utf8Text(core::Shown(context.englishNames[reading.code]));
     if (reading.code >= 0x80 && !EightBitsCmd->Checked())
       line += core::Utf8Text(" (8 bits are off: choosing it turns them on)");
     choices.Items.push_back(line);
@@ -92,7 +97,9 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
                       core::Utf8Text(count == 1 ? " reading: " : " readings, first: ") +
                       choices.Items.front();
   } else if (!text.empty()) {
-    choices.Message = core::Utf8Text("no code reads as ") + text;
+    // What the terminal's lookup says of the same text, escaped as it does.
+    choices.Message = core::Utf8Text(
+        core::NoCodeMessage(text.UnitsView(), platform::CodePageOfCharset(Font().Charset())));
   } else {
     ExampleNotations(context, choices);
   }

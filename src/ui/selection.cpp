@@ -71,8 +71,7 @@ void TCharthosMain::StringGrid1KeyDown(Word& Key, TShiftState Shift) {
     grid.SetRow(grid.FixedRows());
   } else if (Key == VirtualKey::kF10 && (Shift & ssModifiers) == ssShift) {
     Key = 0;
-    const TPoint origin = grid.ClientToScreen({0, 0});
-    PopupMenu1.Popup(origin.X, origin.Y);
+    PopupMenu1.PopupClearOf(grid.CurrentCellOnScreen());
   }
 }
 

@@ -41,7 +41,7 @@ class TLookupDialog {
   core::Utf8Text TextLabel;
   core::Utf8Text ChoicesLabel;
   // What Enter or OK says (to a screen reader) with no choice to take, put
-  // before the message: "Nothing to go to: no code reads as ...".
+  // before the message: "Nothing to go to: \"zz\" stands for no code ...".
   core::Utf8Text NothingToTake;
 
   // The most characters (UTF-16 code units) the line holds: a longer text,

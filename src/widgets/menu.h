@@ -67,6 +67,11 @@ class TPopupMenu {
   // chosen item's OnClick runs after the menu has closed (through Dispatch).
   void Popup(int screenX, int screenY);
 
+  // Opens the menu for `item` (a rectangle in screen pixels: the current cell
+  // when the menu is opened from the keyboard) beside it, never over it, as
+  // a list opens its context menu at the focused item.
+  void PopupClearOf(const TRect& item);
+
   // Looks for the first item, depth first in menu order, whose shortcut is
   // exactly `key` with the modifiers of `shift`. A match consumes the key:
   // its OnClick runs (through Dispatch) when the item is enabled; a disabled
@@ -74,6 +79,9 @@ class TPopupMenu {
   bool IsShortCut(Word key, TShiftState shift);
 
  private:
+  // Opens the menu at (screenX, screenY), or clear of `clearOf` when given.
+  void Open(int screenX, int screenY, const TRect* clearOf);
+
   TMenuItem root_;
   bool open_ = false;
 };

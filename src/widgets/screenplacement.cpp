@@ -81,6 +81,13 @@ ScreenPoint PlacedWithoutOwner(ScreenSize dialog, const ScreenRect& workArea) {
   const Wide freeWidth = std::max<Wide>(a.right - a.left - dialog.width, 0);
   const Wide freeHeight = std::max<Wide>(a.bottom - a.top - dialog.height, 0);
   return {ToInt(a.left + freeWidth / 2), ToInt(a.top + freeHeight / 3)};
+ScreenPoint MenuClearOf(const ScreenRect& item, ScreenSize menu, const ScreenRect& workArea) {
+  const WideRect i = Widen(item);
+  const WideRect a = Widen(workArea);
+  Wide top = i.bottom;
+  if (top + menu.height > a.bottom && i.top - menu.height >= a.top) top = i.top - menu.height;
+  return {ToInt(ClampSpan(i.left, menu.width, a.left, a.right)),
+          ToInt(ClampSpan(top, menu.height, a.top, a.bottom))};
 }
 
 }  // namespace widgets

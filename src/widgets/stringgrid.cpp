@@ -205,7 +205,7 @@ TCanvas& TStringGrid::Canvas() {
 
 // The key path: the popup menu's shortcuts, the key-down handler (which may
 // cancel the rest by setting the key to 0, or change it), the grid's own
-// keys, and the menu key, which opens the popup at the grid's client origin.
+// keys, and the menu key, which opens the popup beside the current cell.
 void TStringGrid::HandleKey(Word key, TShiftState shift) {
   if (PopupMenu() != nullptr && PopupMenu()->IsShortCut(key, shift)) return;
   if (OnKeyDown) {
@@ -214,8 +214,7 @@ void TStringGrid::HandleKey(Word key, TShiftState shift) {
   }
   MoveByKey(key, shift);
   if (key == VirtualKey::kApps && (shift & ssModifiers) == 0 && PopupMenu() != nullptr) {
-    const TPoint origin = ClientToScreen(TPoint{0, 0});
-    PopupMenu()->Popup(origin.X, origin.Y);
+    PopupMenu()->PopupClearOf(CurrentCellOnScreen());
   }
 }
 
@@ -275,6 +274,12 @@ void TStringGrid::LeftButtonDragTo(int x, int y) {
 void TStringGrid::FocusEntered() {
   hadFocus_ = true;
   RepaintCell(col_, row_);
+}
+
+TRect TStringGrid::CurrentCellOnScreen() const {
+  const TRect cell = CellRect(col_, row_);
+  const TPoint topLeft = ClientToScreen(TPoint{cell.Left, cell.Top});
+  return TRect{topLeft.X, topLeft.Y, topLeft.X + cell.Width(), topLeft.Y + cell.Height()};
 }
 
 }  // namespace widgets

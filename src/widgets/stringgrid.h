@@ -84,6 +84,9 @@ class TStringGrid : public TControl {
   TRect CellRect(int col, int row) const;
   // A client point in screen coordinates.
   TPoint ClientToScreen(TPoint point) const;
+  // The current cell's rectangle in screen pixels, where a menu opened from
+  // the keyboard for it stands beside.
+  TRect CurrentCellOnScreen() const;
 
   // The surface being painted; valid only inside OnDrawCell.
   TCanvas& Canvas();

@@ -332,7 +332,7 @@ check("the line's description follows the readings and the one picked",
        "2 of 4: 10 – hexadecimal – DLE – DATALINK ESCAPE"], heard)
 check("typing and picking leave the focus in the line", [], focused[count:])
 keys_to_box("ctrl+a", "z", "z", "Return")
-check("Enter with no reading says why nothing happens", "Nothing to go to: no code reads as zz",
+check("Enter with no reading says why nothing happens", 'Nothing to go to: "zz" stands for no code from 0x00 to 0xFF',
       until(lambda: line is not None and line.description.startswith("Nothing") and
             line.description, 5))
 keys_to_box("Escape")

@@ -72,9 +72,9 @@ box_steps=(
   "type_in_box 10|notification 4 readings, first: 0A – decimal – LF – LINE FEED."
   "to_box Down|notification 2 of 4: 10 – hexadecimal – DLE – DATALINK ESCAPE."
   "to_box ctrl+a BackSpace|notification Type a code in any notation, for example ESC as 1B, 0x1b, ^[, \\e, ESC, 27."
-  "type_in_box zz|notification no code reads as zz."
-  "to_box Return|notification Nothing to go to: no code reads as zz."
-  "to_box Return|notification Nothing to go to: no code reads as zz."
+  "type_in_box zz|notification \"zz\" stands for no code from 0x00 to 0xFF."
+  "to_box Return|notification Nothing to go to: \"zz\" stands for no code from 0x00 to 0xFF."
+  "to_box Return|notification Nothing to go to: \"zz\" stands for no code from 0x00 to 0xFF."
 )
 for step in "${box_steps[@]}"; do
   command=${step%%|*}

@@ -46,10 +46,18 @@ OpenWatcher::OpenWatcher(Kind kind, std::function<bool(QWidget&)> wanted,
 }
 
 std::unique_ptr<OpenWatcher> AnswerErrorBox(ErrorBoxSeen& seen) {
-  return WhenModalOpens<QMessageBox>([&seen](QMessageBox& box) {
-    seen = {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
-    box.button(QMessageBox::Ok)->click();
-  });
+  // A question (Yes or No) is not the error box: it is left to its own watcher.
+  return std::make_unique<OpenWatcher>(
+      OpenWatcher::Kind::Modal,
+      [](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        return box != nullptr && box->icon() != QMessageBox::Question;
+      },
+      [&seen](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        seen = {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
+        box.button(QMessageBox::Ok)->click();
+      });
 }
 
 }  // namespace testing_support

@@ -39,8 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "E9, é, LATIN SMALL LETTER E WITH ACUTE"},
                       CellNameCase{"WesternUnassigned", "[Font]\nName=DejaVu Sans\nCharset=0\n",
                                    0x81, "81, no character in code page 1252"},
-                      // The default face draws the backslash as itself (see the fonts' tests).
-                      CellNameCase{"Backslash", "", 0x5C, "5C, \\, REVERSE SOLIDUS"},
+                      // The default face (IPA P Gothic here) draws U+005C as a yen sign
+                      // of its own: what the cell shows is said.
+                      CellNameCase{"Backslash", "", 0x5C,
+                                   "5C, \\, REVERSE SOLIDUS, drawn as ¥ in this font"},
+                      CellNameCase{"BackslashInTheFixedJapaneseFace",
+                                   "[Font]\nName=IPAGothic\nCharset=128\n", 0x5C,
+                                   "5C, \\, REVERSE SOLIDUS, drawn as ¥ in this font"},
+                      // Nor do they draw the tilde as an overline.
+                      CellNameCase{"Tilde", "", 0x7E, "7E, ~, TILDE"},
                       CellNameCase{"BackslashInALatinFace", "[Font]\nName=DejaVu Sans\nCharset=0\n",
                                    0x5C, "5C, \\, REVERSE SOLIDUS"}),
     [](const testing::TestParamInfo<CellNameCase>& info) { return std::string(info.param.name); });

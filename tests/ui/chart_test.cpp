@@ -1,12 +1,15 @@
 // The chart's contents in every combination of the view options, the moves
 // a rebuild makes when the grid shrinks, and the window fitted to the font.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <string>
 #include <vector>
 
+#include "core/codeforms.h"
 #include "main_window_fixture.h"
 #include "support/pixels.h"
 #include "support/resize_recorder.h"
@@ -268,10 +271,41 @@ TEST_F(ChartRebuildTest, WindowIsFittedToTheFontAndTheCounts) {
 
   window().EightBitsCmd->Click();
   window().VerticalCmd->Click();
-  EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame);
+  // Nine columns are narrower than the longest description: the window is
+  // as wide as that needs.
+  EXPECT_GT(window().DescriptionsWidth(), 9 * (w + 1) + frame);
+  EXPECT_EQ(window().ClientWidth(), window().DescriptionsWidth());
   EXPECT_EQ(window().ClientHeight(), 17 * (h + 1) + frame + bar);
   window().EightBitsCmd->Click();
   EXPECT_EQ(window().ClientWidth(), 9 * (w + 1) + frame + 8 * (w + 1));
+}
+
+// Every code's description shows whole in the status bar's last panel, in
+// every layout and with the user's own (longer) names: the window grows
+// beside the grid, whose cells keep their size.
+TEST_F(ChartRebuildTest, EveryDescriptionFitsItsPanelInEveryLayout) {
+  const std::string bell = "BELL, the terminal's audible or visible alert signal";
+  std::string lines;
+  for (int i = 0; i < 128; ++i) {
+    lines += i == 0x07 ? bell : std::string("x");
+    lines += "\r\n";
+  }
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
+  Start();
+  const int cellWidth = grid().DefaultColWidth();
+  for (const char* keys : {"", "V", "I", "V"}) {
+    if (*keys != '\0') Key(*keys == 'V' ? Qt::Key_V : Qt::Key_I, Qt::ControlModifier);
+    const widgets::TFont& font = window().StatusBar1->Font();
+    const int panel = window().ClientWidth() - window().StatusBar1->PanelRightEdge(3);
+    for (int code : {0x07, 0x1B, 0x10}) {
+      std::string shown(1, ' ');
+      shown += core::MakeCodeInfo(code).Tail;
+      EXPECT_GE(panel, widgets::TextWidth(font, shown) + 4) << keys << " code " << code;
+    }
+    EXPECT_EQ(grid().DefaultColWidth(), cellWidth);
+    EXPECT_GE(window().ClientWidth(),
+              (cellWidth + grid().GridLineWidth()) * grid().ColCount() + 2 * grid().FrameWidth());
+  }
 }
 
 TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
@@ -352,21 +386,41 @@ TEST_F(ChartRebuildTest, ALayoutChangeResizesTheWindowOnceToItsNewSize) {
   }
 }
 
-// Every rebuild reads the name files again; the names reach the menu at the
-// next selection.
-TEST_F(ChartRebuildTest, AnEditedNameFileTakesEffectAtTheNextToggle) {
+// Every rebuild reads the name files again, and what the window shows,
+// copies and reads of the current code uses the new names at once.
+struct RebuildCase {
+  const char* name;
+  Qt::Key key;
+};
+
+class EditedNamesTest : public MainWindowTest, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(EditedNamesTest, EveryRebuildPublishesTheCurrentCodeWithTheNewNames) {
   Start();
+  Select(2, 5);
+  ASSERT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
   std::string lines;
   for (int i = 0; i < 128; ++i) lines += (i == 0x41 ? "Letter A" : "x") + "\r\n"s;
   testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
-  Select(2, 5);
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
 
-  window().RawCodeCmd->Click();
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
-  Select(2, 5);
+  Key(GetParam().key, Qt::ControlModifier);
+  Key(GetParam().key, Qt::ControlModifier);  // back to the layout it started in
+
   EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"Letter A\"");
+  EXPECT_NE(window().MixCmd->Caption().find("\"Letter A\""), std::string::npos);
+  EXPECT_NE(Panel(4).find(" \"Letter A\""), std::string::npos) << Panel(4);
+  EXPECT_EQ(window().CellName(grid().Col(), grid().Row()).Units(), "41, A, Letter A");
+  Key(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\"Letter A\"");
 }
+
+INSTANTIATE_TEST_SUITE_P(Toggles, EditedNamesTest,
+                         ::testing::Values(RebuildCase{"Vertical", Qt::Key_V},
+                                           RebuildCase{"EightBits", Qt::Key_I},
+                                           RebuildCase{"RawCode", Qt::Key_A}),
+                         [](const ::testing::TestParamInfo<RebuildCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace charthos_test

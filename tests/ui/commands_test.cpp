@@ -8,15 +8,19 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/explaintables.h"
 #include "main_window_fixture.h"
+#include "widgets/announce.h"
 
 namespace charthos_test {
 namespace {
@@ -81,6 +85,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A disabled item's shortcut is taken and does nothing: the clipboard keeps
 // what it held, and the grid does not see the key either.
+// What no control shows is said to a screen reader: a copy and what it
+// copied, an option's new state, the files written.
+struct AnnouncementCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  std::string said;
+};
+
+class AnnouncementTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(AnnouncementTest, TheCommandSaysWhatItDid) {
+  const AnnouncementCase& c = GetParam();
+  Start();
+  Select(12, 2);  // 0x1B
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "");
+  Key(c.key, c.modifiers);
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, AnnouncementTest,
+    ::testing::Values(AnnouncementCase{"Hex", Qt::Key_H, Qt::ControlModifier, "Copied 1B"},
+                      AnnouncementCase{
+                          "Mix", Qt::Key_M, Qt::ControlModifier,
+                          "Copied 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^["},
+                      AnnouncementCase{"CCharacter", Qt::Key_Q,
+                                       Qt::ControlModifier | Qt::ShiftModifier, "Copied '\\x1b'"},
+                      AnnouncementCase{"Unicode", Qt::Key_U,
+                                       Qt::ControlModifier | Qt::ShiftModifier, "Copied U+001B"},
+                      AnnouncementCase{"Vertical", Qt::Key_V, Qt::ControlModifier, "Vertical on"},
+                      AnnouncementCase{"EightBits", Qt::Key_I, Qt::ControlModifier, "8 bits on"},
+                      AnnouncementCase{"RawCode", Qt::Key_A, Qt::ControlModifier, "Raw code on"},
+                      AnnouncementCase{"Generate", Qt::Key_G, Qt::ControlModifier,
+                                       "Wrote ExplainJ.txt and ExplainE.txt"}),
+    [](const ::testing::TestParamInfo<AnnouncementCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Ctrl+A changes no size: only its words tell on from off.
+TEST_F(CommandsTest, AToggleBackSaysOff) {
+  Start();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Raw code off");
+}
+
+// A copy from the open menu is said as its shortcut's copy is.
+TEST_F(CommandsTest, ACopyFromTheMenuIsSaidToo) {
+  Start();
+  Select(2, 5);
+  WithPopup([&] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+            [&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_D); });
+  EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Copied 65");
+}
+
 TEST_F(CommandsTest, ShortcutsOfDisabledItemsLeaveTheClipboard) {
   WriteSettings("[MainWindow]\n8bits=1\n");
   Start();
@@ -185,13 +246,48 @@ TEST_F(CommandsTest, ViewOptionsWorkFromTheSubmenuToo) {
   EXPECT_EQ(ReadSettings(), "");  // stored only at the close
 }
 
+// Answers the question Ctrl+G asks before it replaces edited name files,
+// and keeps its text; other message boxes are left to other watchers.
+struct Question {
+  std::unique_ptr<testing_support::OpenWatcher> watcher;
+  std::string text;
+  std::string title;
+  bool defaultIsNo = false;
+  bool asked() const { return watcher->Seen(); }
+};
+
+std::unique_ptr<Question> AnswerQuestion(QMessageBox::StandardButton answer) {
+  auto question = std::make_unique<Question>();
+  Question* q = question.get();
+  question->watcher = std::make_unique<testing_support::OpenWatcher>(
+      testing_support::OpenWatcher::Kind::Modal,
+      [](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        return box != nullptr && box->icon() == QMessageBox::Question;
+      },
+      [q, answer](QWidget& w) {
+        auto& box = static_cast<QMessageBox&>(w);
+        q->text = box.text().toStdString();
+        q->title = box.windowTitle().toStdString();
+        q->defaultIsNo = box.defaultButton() == box.button(QMessageBox::No);
+        box.button(answer)->click();
+      });
+  return question;
+}
+
+std::string Names(const std::string& first) {
+  std::string lines = first + "\r\n";
+  for (int i = 1; i < 128; ++i) lines += "custom\r\n";
+  return lines;
+}
+
 TEST_F(CommandsTest, GenerateWritesBothNameFilesAndRefreshesNothing) {
-  std::string custom;
-  for (int i = 0; i < 128; ++i) custom += "custom\r\n";
-  testing_support::WriteBytes(FilePath("ExplainE.txt"), custom);
   Start();
 
+  const auto question = AnswerQuestion(QMessageBox::No);
   Key(Qt::Key_G, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(question->asked()) << "no file of the user's to ask about";
 
   const std::string english = testing_support::ReadBytes(FilePath("ExplainE.txt"));
   const std::string japanese = testing_support::ReadBytes(FilePath("ExplainJ.txt"));
@@ -199,21 +295,80 @@ TEST_F(CommandsTest, GenerateWritesBothNameFilesAndRefreshesNothing) {
   EXPECT_EQ(japanese.size(), 1570u);
   EXPECT_EQ(english.substr(0, 6), "NULL\r\n");
   EXPECT_EQ(japanese.substr(0, 10), Ansi("ヌル文字") + "\r\n");
-  Select(2, 5);
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"custom\"");
 
-  window().RawCodeCmd->Click();  // the next rebuild reads the new files
-  Select(2, 5);
-  EXPECT_EQ(window().ExpCmd->Caption(), "&E) \"LATIN CAPITAL LETTER A\"");
+  // Files as generated are nobody's edits: generating again asks nothing.
+  Key(Qt::Key_G, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(question->asked());
 }
+
+struct EditedFilesCase {
+  const char* name;
+  bool editEnglish;
+  bool editJapanese;
+  QMessageBox::StandardButton answer;
+};
+
+class GenerateOverEditsTest : public MainWindowTest,
+                              public ::testing::WithParamInterface<EditedFilesCase> {};
+
+// Edited name files are replaced only on Yes; on No nothing is written, not
+// even the file that was not edited.
+TEST_P(GenerateOverEditsTest, AsksFirstAndWritesNothingOnNo) {
+  const EditedFilesCase& c = GetParam();
+  if (c.editEnglish) testing_support::WriteBytes(FilePath("ExplainE.txt"), Names("mine"));
+  if (c.editJapanese) testing_support::WriteBytes(FilePath("ExplainJ.txt"), Names("私の"));
+  Start();
+
+  const auto question = AnswerQuestion(c.answer);
+  Key(Qt::Key_G, Qt::ControlModifier);
+  QApplication::processEvents();
+
+  ASSERT_TRUE(question->asked());
+  EXPECT_EQ(question->title, "Charthos");
+  EXPECT_TRUE(question->defaultIsNo);
+  EXPECT_EQ(question->text.find("ﾌｧｲﾙ " + FilePath("ExplainE.txt")) != std::string::npos,
+            c.editEnglish)
+      << question->text;
+  EXPECT_EQ(question->text.find("ﾌｧｲﾙ " + FilePath("ExplainJ.txt")) != std::string::npos,
+            c.editJapanese)
+      << question->text;
+
+  const bool yes = c.answer == QMessageBox::Yes;
+  const std::string english = testing_support::ReadBytes(FilePath("ExplainE.txt"));
+  const std::string japanese = testing_support::ReadBytes(FilePath("ExplainJ.txt"));
+  if (yes) {
+    EXPECT_EQ(english.substr(0, 6), "NULL\r\n");
+    EXPECT_EQ(japanese.substr(0, 10), Ansi("ヌル文字") + "\r\n");
+  } else {
+    EXPECT_EQ(english, c.editEnglish ? Names("mine") : "");
+    EXPECT_EQ(japanese, c.editJapanese ? Names("私の") : "");
+  }
+  // The names in effect change only at the next rebuild, as ever.
+  Select(2, 1);
+  EXPECT_EQ(window().ExpCmd->Caption(),
+            c.editEnglish ? "&E) \"custom\"" : "&E) \"START OF HEADING\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GenerateOverEditsTest,
+    ::testing::Values(EditedFilesCase{"EnglishEditedNo", true, false, QMessageBox::No},
+                      EditedFilesCase{"JapaneseEditedNo", false, true, QMessageBox::No},
+                      EditedFilesCase{"BothEditedNo", true, true, QMessageBox::No},
+                      EditedFilesCase{"BothEditedYes", true, true, QMessageBox::Yes}),
+    [](const ::testing::TestParamInfo<EditedFilesCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(CommandsTest, AFailedGenerateIsReportedAndLeavesTheEnglishFileAlone) {
   Start();
   mkdir(FilePath("ExplainJ.txt").c_str(), 0755);  // cannot be created as a file
   testing_support::WriteBytes(FilePath("ExplainE.txt"), "mine");
 
+  const auto question = AnswerQuestion(QMessageBox::Yes);
   const ErrorBox box = ErrorBoxOf([&] { Key(Qt::Key_G, Qt::ControlModifier); });
 
+  EXPECT_TRUE(question->asked()) << "the English file holds the user's text";
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, "ﾌｧｲﾙ " + FilePath("ExplainJ.txt") + " を作成できません.");
   EXPECT_EQ(box.caption, "Charthos");

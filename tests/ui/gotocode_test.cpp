@@ -142,22 +142,54 @@ TEST_F(GoToTest, CancelChangesNothing) {
   EXPECT_EQ(Current(), Cell(5, 3));
 }
 
-TEST_F(GoToTest, ATextWithoutReadingsSaysSoAndCannotBeTaken) {
+// The same words as the terminal's lookup, and what the user typed echoed
+// as the terminal echoes it: a bidirectional control shown as its escape,
+// not obeyed (it would reverse the rest of the line).
+struct MissCase {
+  const char* text;
+  const char* message;
+};
+const MissCase kMisses[] = {
+    {"é",
+     "\"é\" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; code page 932 has no single byte for it"},
+    {"あ", "\"あ\" is U+3042; code page 932 has no single byte for it"},
+    {"tabb", "\"tabb\" stands for no code from 0x00 to 0xFF; did you mean TAB?"},
+    {"U+3042", "\"U+3042\" stands for no code from 0x00 to 0xFF"},
+    {"\u202E1B zz", "\"\\u202E1B zz\" stands for no code from 0x00 to 0xFF"},
+    {"\u2067a\u200Fb", "\"\\u2067a\\u200Fb\" stands for no code from 0x00 to 0xFF"},
+};
+
+TEST_F(GoToTest, ATextWithoutReadingsSaysWhyAsTheTerminalDoesAndCannotBeTaken) {
   Start();
   RecordSelectCells();
-  std::vector<std::string> readings;
-  bool okEnabled = true;
   Box([&](QWidget& box) {
-    Line(box).setText("U+3042");
-    readings = Readings(box);
-    okEnabled = Ok(box).isEnabled();
+    for (const MissCase& miss : kMisses) {
+      Line(box).setText(QString::fromUtf8(miss.text));
+      EXPECT_EQ(Readings(box), std::vector<std::string>{miss.message}) << miss.text;
+      EXPECT_EQ(Line(box).accessibleDescription().toStdString(), miss.message);
+      EXPECT_FALSE(Ok(box).isEnabled());
+    }
     QTest::keyClick(&Line(box), Qt::Key_Return);
     EXPECT_TRUE(box.isVisible());
     QTest::keyClick(&Line(box), Qt::Key_Escape);
   });
-  EXPECT_EQ(readings, std::vector<std::string>{"no code reads as U+3042"});
-  EXPECT_FALSE(okEnabled);
   EXPECT_TRUE(selectCells.empty());
+}
+
+// A name from the user's file is shown as the terminal shows it, its
+// controls escaped, in the readings too.
+TEST_F(GoToTest, AControlInANameIsShownEscapedAsInTheTerminal) {
+  std::string lines;
+  for (int i = 0; i < 128; ++i) lines += (i == 0x1B ? "ESC\tAPE\x1B" : "x") + std::string("\r\n");
+  testing_support::WriteBytes(FilePath("ExplainE.txt"), lines);
+  Start();
+  std::vector<std::string> readings;
+  Box([&](QWidget& box) {
+    Line(box).setText("^[");
+    readings = Readings(box);
+    box.close();
+  });
+  EXPECT_EQ(readings, std::vector<std::string>{"1B – caret notation – ESC – ESC\\tAPE\\e"});
 }
 
 TEST_F(GoToTest, TheBoxKeepsItsLastTextButNotInTheSettings) {
@@ -230,8 +262,8 @@ TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
   EXPECT_EQ(spoken, (std::vector<std::string>{
                         "1 reading: 1B – caret notation – ESC – ESCAPE",
                         "4 readings, first: 0A – decimal – LF – LINE FEED",
-                        "no code reads as U+3042",
-                        "Nothing to go to: no code reads as U+3042",
+                        "\"U+3042\" stands for no code from 0x00 to 0xFF",
+                        "Nothing to go to: \"U+3042\" stands for no code from 0x00 to 0xFF",
                     }));
 }
 

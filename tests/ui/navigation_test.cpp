@@ -3,6 +3,7 @@
 // selects before the menu opens, and the keys that open the menu.
 
 #include <QMenu>
+#include <QScreen>
 
 #include <string>
 #include <vector>
@@ -282,16 +283,29 @@ TEST_F(NavigationTest, RightPressOnTheCurrentCellOrAHeaderSelectsNothing) {
   EXPECT_EQ(Cell(grid().Col(), grid().Row()), Cell(4, 4));
 }
 
-// Shift+F10 and the menu key open the menu at the grid's client origin,
-// wherever the mouse is.
-TEST_F(NavigationTest, ShiftF10AndTheMenuKeyOpenTheMenuAtTheGridOrigin) {
+// Shift+F10 and the menu key open the menu at the current cell, beside it
+// and never over the cell it describes, wherever the mouse is.
+TEST_F(NavigationTest, ShiftF10AndTheMenuKeyOpenTheMenuBesideTheCurrentCell) {
+  WriteSettings("[MainWindow]\n8bits=1\n");
   Start();
-  const widgets::TPoint origin = grid().ClientToScreen({0, 0});
-  for (auto [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
-                                std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
-    QPoint menuAt;
-    WithPopup([&] { Key(key, modifiers); }, [&](QMenu& menu) { menuAt = menu.pos(); });
-    EXPECT_EQ(menuAt, QPoint(origin.X, origin.Y)) << key;
+  for (const Cell& cell : {Cell(1, 1), Cell(9, 8), Cell(16, 16)}) {
+    Select(cell.first, cell.second);
+    const widgets::TRect rect = grid().CurrentCellOnScreen();
+    const QRect onScreen(QPoint(rect.Left, rect.Top), QSize(rect.Width(), rect.Height()));
+    ASSERT_EQ(onScreen.center(), GridWidget().mapToGlobal(CellCenter(cell.first, cell.second)));
+    for (auto [key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                  std::pair{Qt::Key_Menu, Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+      QRect menuAt;
+      WithPopup([&] { Key(key, modifiers); }, [&](QMenu& menu) { menuAt = menu.geometry(); });
+      EXPECT_FALSE(menuAt.intersects(onScreen)) << cell.first << "," << cell.second;
+      // From the cell's left edge, or moved left as little as keeps it on the screen.
+      const QRect area = GridWidget().screen()->availableGeometry();
+      EXPECT_TRUE(menuAt.left() == onScreen.left() ||
+                  (menuAt.left() < onScreen.left() && menuAt.right() == area.right()))
+          << cell.first << "," << cell.second;
+      EXPECT_TRUE(menuAt.top() == onScreen.bottom() + 1 || menuAt.bottom() + 1 == onScreen.top())
+          << "right below or right above the cell";
+    }
   }
 }
 

@@ -168,9 +168,9 @@ TEST(ShiftState, CombinesModifiersAndHeldButtons) {
             ssLeft | ssMiddle);
 }
 
-// Alike is one glyph, or glyphs of one outline: DejaVu Sans draws the Latin
-// A and the Greek Alpha from the same outline under two glyphs. The IPA
-// faces draw the backslash as a backslash, not as the yen sign.
+// Alike is one glyph, glyphs of one outline (DejaVu Sans draws the Latin A
+// and the Greek Alpha from the same outline under two glyphs), or glyphs
+// drawn alike: the IPA faces draw U+005C with a yen sign of their own.
 struct AlikeCase {
   const char* face;
   char32_t a;
@@ -183,9 +183,11 @@ TEST(Fonts, DrawsAlikeComparesTheGlyphsTheFaceDraws) {
        {AlikeCase{"DejaVu Sans", U'A', U'A', true}, AlikeCase{"DejaVu Sans", U'A', U'\u0391', true},
         AlikeCase{"DejaVu Sans", U'A', U'B', false},
         AlikeCase{"DejaVu Sans", U'\\', U'\u00A5', false},
-        AlikeCase{"IPAGothic", U'\\', U'\u00A5', false},
+        AlikeCase{"IPAGothic", U'\\', U'\u00A5', true},
+        AlikeCase{"IPAPGothic", U'\\', U'\u00A5', true},
         AlikeCase{"IPAGothic", U'~', U'\u203E', false},
-        AlikeCase{"IPAGothic", U'A', U'\u0391', false},
+        // Two outlines, but the same letter to the eye.
+        AlikeCase{"IPAGothic", U'A', U'\u0391', true},
         // a character no face here has
         AlikeCase{"DejaVu Sans", U'\U000E0100', U'\U000E0100', false}}) {
     EXPECT_EQ(DrawsAlike(FontNamed(c.face), c.a, c.b), c.alike)

@@ -117,6 +117,40 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlacedWithoutOwnerTest,
                                          AloneCase{"TallerThanTheArea", {400, 1200}, {440, 30}},
                                          AloneCase{"WiderThanTheArea", {1500, 394}, {0, 30 + 200}}),
                          [](const auto& info) { return std::string(info.param.name); });
+// A menu opened from the keyboard stands beside the cell it describes: below
+// it, above it when there is no room below, never over it.
+struct MenuCase {
+  const char* name;
+  ScreenRect item;
+  ScreenSize menu;
+  ScreenPoint expected;
+};
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuClearOfTest : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuClearOfTest, OpensBesideTheItemInsideItsScreen) {
+  const MenuCase& c = GetParam();
+  const ScreenRect area{0, 0, 1280, 1024};
+  const ScreenPoint at = MenuClearOf(c.item, c.menu, area);
+  EXPECT_EQ(at, c.expected);
+  const bool overlaps = at.x < c.item.right && at.x + c.menu.width > c.item.left &&
+                        at.y < c.item.bottom && at.y + c.menu.height > c.item.top;
+  if (c.menu.height <= c.item.top || c.menu.height <= area.bottom - c.item.bottom) {
+    EXPECT_FALSE(overlaps) << "there was room beside the item";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MenuClearOfTest,
+    testing::Values(
+        MenuCase{"BelowTheItem", {100, 100, 130, 118}, {200, 300}, {100, 118}},
+        MenuCase{"AboveNearTheBottom", {100, 900, 130, 918}, {200, 300}, {100, 600}},
+        MenuCase{"MovedLeftAtTheRightEdge", {1250, 100, 1280, 118}, {200, 300}, {1080, 118}},
+        MenuCase{"AboveAndLeftInTheCorner", {1250, 1000, 1280, 1018}, {200, 300}, {1080, 700}},
+        // Taller than the room on either side: inside the screen, from its top.
+        MenuCase{"NoRoomEitherSide", {100, 500, 130, 518}, {200, 900}, {100, 124}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace widgets

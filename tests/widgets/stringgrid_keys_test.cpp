@@ -216,9 +216,14 @@ class GridMenuKey : public testing::Test {
   TPopupMenu menu_;
 };
 
-TEST_F(GridMenuKey, OpensThePopupAtTheGridsClientOrigin) {
-  const TPoint origin = window_.grid->ClientToScreen(TPoint{0, 0});
-  EXPECT_EQ(PressAndSeePopup(Qt::Key_Menu, Qt::NoModifier), QPoint(origin.X, origin.Y));
+// As a list opens its context menu at the focused item: below the current
+// cell, from its left edge, clear of it.
+TEST_F(GridMenuKey, OpensThePopupBelowTheCurrentCell) {
+  window_.grid->SetCol(2);
+  window_.grid->SetRow(3);
+  const TRect cell = window_.grid->CellRect(2, 3);
+  const TPoint bottomLeft = window_.grid->ClientToScreen(TPoint{cell.Left, cell.Bottom});
+  EXPECT_EQ(PressAndSeePopup(Qt::Key_Menu, Qt::NoModifier), QPoint(bottomLeft.X, bottomLeft.Y));
 }
 
 TEST_F(GridMenuKey, WithAModifierOrCancelledByTheHandlerOpensNothing) {

@@ -23,6 +23,7 @@
 
 #include "widgets/application.h"
 #include "widgets/qt/accessibility/accessible_p.h"
+#include "widgets/qt/accessibility/announcement_p.h"
 #include "widgets/qt/control_p.h"
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/qtconvert_p.h"
@@ -64,39 +65,6 @@ class OneLine : public QValidator {
     input = joined;
     position = joinedPosition;
     return Acceptable;
-  }
-};
-
-// What the box says to a screen reader as the list changes: a notification,
-// whose name a screen reader speaks when it appears. (The line's description
-// holds the same words, read with the line; the toolkit's bridge announces a
-// changed description without the words themselves.) It is a window of its
-// own that never reaches the screen: inside the box, every announcement
-// would be read with the box's title before it.
-class Announcement : public QWidget {
- public:
-  Announcement() {
-    setAttribute(Qt::WA_DontShowOnScreen);
-    // Nor does it take the keyboard from the box when it appears.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlags(Qt::Tool);
-    InstallInterfaceOnce();
-  }
-  void Say(const QString& text) {
-    setAccessibleName(text);
-    if (!QAccessible::isActive() || text.isEmpty()) return;
-    setVisible(false);
-    setVisible(true);
-  }
-
- private:
-  static QAccessibleInterface* Interface(const QString& /*className*/, QObject* object) {
-    auto* self = dynamic_cast<Announcement*>(object);
-    return self != nullptr ? new QAccessibleWidget(self, QAccessible::Notification) : nullptr;
-  }
-  static void InstallInterfaceOnce() {
-    static const bool installed = (QAccessible::installFactory(&Interface), true);
-    Q_UNUSED(installed);
   }
 };
 
@@ -301,7 +269,7 @@ class LookupBox : public QDialog {
   QLineEdit* line_ = nullptr;
   QListWidget* list_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
-  std::unique_ptr<Announcement> announcement_ = std::make_unique<Announcement>();
+  std::unique_ptr<detail::Announcement> announcement_ = std::make_unique<detail::Announcement>();
   bool hasChoices_ = false;
   int chosen_ = -1;
 };

@@ -11,12 +11,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "widgets/application.h"
 #include "widgets/qt/accessibility/accessiblemenu_p.h"
 #include "widgets/qt/qtconvert_p.h"
+#include "widgets/screenplacement.h"
 
 namespace widgets {
 
@@ -125,7 +127,11 @@ void AddItems(QMenu& menu, TMenuItem& parent, ActionItems& items) {
 
 }  // namespace
 
-void TPopupMenu::Popup(int screenX, int screenY) {
+void TPopupMenu::Popup(int screenX, int screenY) { Open(screenX, screenY, nullptr); }
+
+void TPopupMenu::PopupClearOf(const TRect& item) { Open(item.Left, item.Bottom, &item); }
+
+void TPopupMenu::Open(int screenX, int screenY, const TRect* clearOf) {
   if (open_) return;
   // Built afresh at each opening, so it always shows the items' present
   // captions, check marks and enabled states.
@@ -145,8 +151,22 @@ void TPopupMenu::Popup(int screenX, int screenY) {
     });
   }
 
+  QPoint at(screenX, screenY);
+  if (clearOf != nullptr) {
+    const TRect& item = *clearOf;
+    const QPoint centre((item.Left + item.Right) / 2, (item.Top + item.Bottom) / 2);
+    QScreen* screen = QGuiApplication::screenAt(centre);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize size = menu.sizeHint();
+    const ScreenPoint placed = MenuClearOf(
+        {item.Left, item.Top, item.Right, item.Bottom}, {size.width(), size.height()},
+        {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    at = QPoint(placed.x, placed.y);
+  }
+
   open_ = true;
-  const QAction* chosen = menu.exec(QPoint(screenX, screenY));
+  const QAction* chosen = menu.exec(at);
   open_ = false;
 
   const auto found = items.find(chosen);

@@ -145,16 +145,28 @@ HMENU BuildMenu(TMenuItem& parent, std::vector<TMenuItem*>& items) {
 
 }  // namespace
 
-void TPopupMenu::Popup(int screenX, int screenY) {
+void TPopupMenu::Popup(int screenX, int screenY) { Open(screenX, screenY, nullptr); }
+
+void TPopupMenu::PopupClearOf(const TRect& item) { Open(item.Left, item.Bottom, &item); }
+
+// Clear of an item, Windows keeps the menu off the excluded rectangle itself
+// (below it, else above it), as its own lists do.
+void TPopupMenu::Open(int screenX, int screenY, const TRect* clearOf) {
   if (open_) return;
   std::vector<TMenuItem*> items;
   HMENU menu = BuildMenu(root_, items);
   HWND owner = GetActiveWindow();
   open_ = true;
   HHOOK watch = SetWindowsHookExW(WH_CBT, &WatchMenuWindows, nullptr, GetCurrentThreadId());
-  const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, screenX,
-      screenY, owner, nullptr));
+  TPMPARAMS clear{};
+  clear.cbSize = sizeof clear;
+  if (clearOf != nullptr)
+    clear.rcExclude = RECT{clearOf->Left, clearOf->Top, clearOf->Right, clearOf->Bottom};
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenuEx(menu,
+                       TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD |
+                           TPM_NONOTIFY | (clearOf != nullptr ? TPM_VERTICAL : 0u),
+                       screenX, screenY, owner, clearOf != nullptr ? &clear : nullptr));
   if (watch != nullptr) UnhookWindowsHookEx(watch);
   open_ = false;
   ShownMenus().clear();

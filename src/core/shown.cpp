@@ -1,11 +1,11 @@
-#include "cli/shown.h"
+#include "core/shown.h"
 
 #include <cstdio>
 #include <optional>
 
 #include "core/unicode.h"
 
-namespace cli {
+namespace core {
 
 namespace {
 
@@ -31,10 +31,10 @@ std::size_t SequenceLength(std::string_view text) {
                              : lead < 0xF5 ? 4
                                            : 0;
   if (length == 0 || length > text.size()) return 0;
-  return core::DecodeUtf8(text.substr(0, length)) ? length : 0;
+  return DecodeUtf8(text.substr(0, length)) ? length : 0;
 }
 
-char32_t Decode(std::string_view sequence) { return core::DecodeUtf8(sequence)->front(); }
+char32_t Decode(std::string_view sequence) { return DecodeUtf8(sequence)->front(); }
 
 bool IsObeyed(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || IsBidiControl(c);
@@ -92,4 +92,4 @@ std::string Echoed(std::string_view text, std::size_t maxCharacters) {
   return Shown(text.substr(0, end)) + "…";
 }
 
-}  // namespace cli
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "cli/shown.h"
+#include "core/shown.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace cli {
+namespace core {
 namespace {
 
 struct ShownCase {
@@ -59,4 +59,4 @@ TEST(Echoed, NeverCutsInsideACharacterOrAnEscape) {
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace core
