@@ -8,8 +8,11 @@
 // - one character (UTF-8), taken through the code page: "A", "ｱ" (0xB1);
 // - caret notation: ^@ … ^_, ^a … ^z, ^? (0x7F);
 // - escapes, as written: \e \E \a \b \t \n \v \f \r \0 \\ \' \" \?, \x1b,
-//   \033, \u001b, \U0000001b;
-// - numbers: 0x1B, 1Bh, $1B, x1B; 0o33; 0b11011; bare digits (below);
+//   \033, \u001b, \U0000001b, \x{1b}, \N{ESCAPE} (a name as below);
+// - control keys: ctrl-d, Ctrl+H, C-d, c-[, \cD (the caret pairs' keys);
+// - Emacs characters: ?A, ?\e, ?\C-d, ?\^[;
+// - numbers: 0x1B, 1Bh, $1B, x1B, #x1B; 0o33, #o33; 0b11011, #b11011;
+//   chr(27), chr(0x1b); bare digits (below);
 // - %1B and %EF%BD%B1 (URL), U+001B, EF BD B1 (UTF-8 bytes);
 // - HTML references &#27; &#x1B; &amp; &lt; &gt; &quot; &apos;;
 // - the control mnemonics with SP and DEL: ESC, esc, Sp;
@@ -17,7 +20,10 @@
 // - the words people type for a code, any case, hyphens and blanks alike:
 //   "tab", "newline", "at-sign", "LATIN SMALL LETTER A" (core/commonnames.h);
 // - when nothing else reads, the codes whose names hold every word typed as a
-//   word of their own: "feed" (LINE FEED, FORM FEED);
+//   word of their own: "feed" (LINE FEED, FORM FEED), "katakana" (the
+//   Unicode names of the upper half in the code page); and the codes whose
+//   Japanese names hold the text, as Japanese names run their words together:
+//   "タブ" (水平タブ, 垂直タブ);
 // - a character, escape or name in quotes, as C, Python, JSON and bash write
 //   it: '\x1b', "\n", $'\e', "ESCAPE".
 // Unicode notations (U+, &#…;, \u, %-encoded UTF-8, UTF-8 bytes) name a code
@@ -58,6 +64,7 @@ namespace core {
 enum class Notation {
   Character,        // A
   CaretNotation,    // ^[
+  ControlKey,       // Ctrl+[, ctrl-d, C-d, \cD
   CharacterEscape,  // \e
   HexEscape,        // \x1b
   OctalEscape,      // \033
@@ -80,18 +87,19 @@ enum class Notation {
 };
 
 // Every notation, in the order of the enumeration.
-inline constexpr std::array<Notation, 21> kNotations = {
-    Notation::Character,    Notation::CaretNotation, Notation::CharacterEscape,
-    Notation::HexEscape,    Notation::OctalEscape,   Notation::UnicodeEscape,
-    Notation::Decimal,      Notation::Hexadecimal,   Notation::Octal,
-    Notation::Binary,       Notation::UrlEncoding,   Notation::CodePoint,
-    Notation::Utf8Bytes,    Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
-    Notation::HtmlNamed,    Notation::Mnemonic,      Notation::EnglishName,
-    Notation::JapaneseName, Notation::CommonName,    Notation::PartOfName,
+inline constexpr std::array<Notation, 22> kNotations = {
+    Notation::Character,       Notation::CaretNotation, Notation::ControlKey,
+    Notation::CharacterEscape, Notation::HexEscape,     Notation::OctalEscape,
+    Notation::UnicodeEscape,   Notation::Decimal,       Notation::Hexadecimal,
+    Notation::Octal,           Notation::Binary,        Notation::UrlEncoding,
+    Notation::CodePoint,       Notation::Utf8Bytes,     Notation::HtmlDecimal,
+    Notation::HtmlHexadecimal, Notation::HtmlNamed,     Notation::Mnemonic,
+    Notation::EnglishName,     Notation::JapaneseName,  Notation::CommonName,
+    Notation::PartOfName,
 };
 
 // A short human text of the notation, for a list of readings: "character",
-// "caret notation", "escape sequence", "hexadecimal escape", "octal escape",
+// "caret notation", "control key", "escape sequence", "hexadecimal escape", "octal escape",
 // "Unicode escape", "decimal", "hexadecimal", "octal", "binary",
 // "URL encoding", "Unicode code point", "UTF-8 bytes",
 // "HTML decimal reference", "HTML hexadecimal reference",
@@ -132,7 +140,7 @@ std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& contex
 int ReadingRank(Notation notation, std::string_view text);
 
 // `code` written in `notation`, in a spelling that ReadCode reads back as
-// `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
+// `code`: "A", "^[", "Ctrl+[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
 // "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
 // name, the common or Unicode name ("ESCAPE", "DAGGER"). The empty text when
 // the code has no such spelling (always for PartOfName, which is any word of

@@ -30,6 +30,8 @@ ReadingContext Context932() {
   context.englishNames = DefaultExplainE;
   context.japaneseNames[0x1B] = "エスケープ文字";
   context.japaneseNames[0x0A] = "改行";
+  context.japaneseNames[0x09] = "水平タブ";
+  context.japaneseNames[0x0B] = "垂直タブ";
   return context;
 }
 
@@ -205,6 +207,50 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"separator unit", {{0x1F, N::PartOfName}}}),
     NameOf);
 
+// What people type for a control key, the notations of other languages,
+// and everyday words.
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ReadCodeTest,
+    ::testing::Values(
+        ReadCase{"ctrl-d", {{0x04, N::ControlKey}}}, ReadCase{"Ctrl+H", {{0x08, N::ControlKey}}},
+        ReadCase{"ctrl+c", {{0x03, N::ControlKey}}}, ReadCase{"CTRL-Z", {{0x1A, N::ControlKey}}},
+        ReadCase{"ctrl-[", {{0x1B, N::ControlKey}}}, ReadCase{"Control+?", {{0x7F, N::ControlKey}}},
+        ReadCase{"C-d", {{0x04, N::ControlKey}}}, ReadCase{"c-[", {{0x1B, N::ControlKey}}},
+        ReadCase{"\\cD", {{0x04, N::ControlKey}}}, ReadCase{"?\\C-d", {{0x04, N::ControlKey}}},
+        ReadCase{"?\\^[", {{0x1B, N::ControlKey}}}, ReadCase{"?A", {{0x41, N::Character}}},
+        ReadCase{"?\\e", {{0x1B, N::CharacterEscape}}}, ReadCase{"ctrl-{", {}},
+        ReadCase{"ctrl-dd", {}}, ReadCase{"\\N{ESCAPE}", {{0x1B, N::UnicodeEscape}}},
+        ReadCase{"\\N{halfwidth katakana letter a}", {{0xB1, N::UnicodeEscape}}},
+        ReadCase{"\\N{NO SUCH NAME}", {}}, ReadCase{"\\x{1b}", {{0x1B, N::HexEscape}}},
+        ReadCase{"\\x{100}", {}}, ReadCase{"chr(27)", {{0x1B, N::Decimal}}},
+        ReadCase{"chr(0x1b)", {{0x1B, N::Hexadecimal}}}, ReadCase{"chr(256)", {}},
+        ReadCase{"#x1b", {{0x1B, N::Hexadecimal}}}, ReadCase{"#o33", {{0x1B, N::Octal}}},
+        ReadCase{"#b11011", {{0x1B, N::Binary}}}, ReadCase{"enter", {{0x0D, N::CommonName}}},
+        ReadCase{"interrupt", {{0x03, N::CommonName}}},
+        ReadCase{"open paren", {{0x28, N::CommonName}}},
+        ReadCase{"close paren", {{0x29, N::CommonName}}},
+        ReadCase{"back slash", {{0x5C, N::CommonName}}}, ReadCase{"eof", {{0x04, N::CommonName}}},
+        ReadCase{"gt", {{0x3E, N::CommonName}}},
+        ReadCase{"curly brace", {{0x7B, N::PartOfName}, {0x7D, N::PartOfName}}},
+        ReadCase{"paren", {{0x28, N::PartOfName}, {0x29, N::PartOfName}}},
+        ReadCase{"タブ", {{0x09, N::PartOfName}, {0x0B, N::PartOfName}}},
+        ReadCase{"エスケープ", {{0x1B, N::PartOfName}}}),
+    NameOf);
+
+// The upper half is read by the words of its Unicode names in the code page.
+TEST(ReadCode, ReadsTheUpperHalfByAWordOfItsNames) {
+  const std::vector<Reading> katakana = ReadCode(Utf8Text("katakana"), Context932());
+  // ･ (HALFWIDTH KATAKANA MIDDLE DOT) … ﾟ: every code whose name says katakana.
+  ASSERT_EQ(katakana.size(), 0xDF - 0xA5 + 1);
+  EXPECT_EQ(katakana.front(), (Reading{0xA5, N::PartOfName}));
+  EXPECT_EQ(katakana.back(), (Reading{0xDF, N::PartOfName}));
+  const std::vector<Reading> halfwidth = ReadCode(Utf8Text("Halfwidth"), Context932());
+  ASSERT_EQ(halfwidth.size(), 0xDF - 0xA1 + 1);  // the katakana and their punctuation
+  EXPECT_EQ(halfwidth.front().code, 0xA1);
+  EXPECT_EQ(ReadCode(Utf8Text("halfwidth letter a katakana"), Context932()),
+            (std::vector<Reading>{{0xA7, N::PartOfName}, {0xB1, N::PartOfName}}));  // ｧ, ｱ
+}
+
 // Nothing in 0x00–0xFF: the caller says so.
 INSTANTIATE_TEST_SUITE_P(
     Nothing, ReadCodeTest,
@@ -270,6 +316,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
   const std::vector<std::pair<Notation, std::string>> spellings = {
       {N::Character, "\x1b"},
       {N::CaretNotation, "^["},
+      {N::ControlKey, "Ctrl+["},
       {N::CharacterEscape, "\\e"},
       {N::HexEscape, "\\x1b"},
       {N::OctalEscape, "\\033"},
@@ -299,6 +346,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
 TEST(WriteInNotation, LeavesOutWhatACodeDoesNotHave) {
   const ReadingContext context = Context932();
   EXPECT_EQ(WriteInNotation(0x41, N::CaretNotation, context), "");
+  EXPECT_EQ(WriteInNotation(0x41, N::ControlKey, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::CharacterEscape, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::Mnemonic, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::JapaneseName, context), "");
