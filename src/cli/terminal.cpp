@@ -16,6 +16,7 @@
 #include "cli/sequencereport.h"
 #include "cli/shown.h"
 #include "cli/terminalcharset.h"
+#include "core/codeforms.h"
 #include "core/codereader.h"
 #include "core/commonnames.h"
 #include "core/sequence.h"
@@ -90,6 +91,53 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
+// The bytes of a character of code page 932 that is no single byte there.
+std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
+  if (codePage != platform::kAnsiCodePage) return std::nullopt;
+  std::string utf8;
+  core::AppendUtf8(utf8, c);
+  std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
+  if (bytes == "?" && c != U'?') return std::nullopt;
+  return bytes;
+}
+
+// `text` as one word of a POSIX shell, in single quotes.
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// "2: 0D CR, 0A LF": how many codes, and the first few with their mnemonic
+// or character.
+std::string SequenceSummary(const core::Bytes& bytes, int codePage) {
+  constexpr std::size_t kShown = 8;
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  std::string summary = std::to_string(bytes.size()) + ":";
+  for (std::size_t i = 0; i < bytes.size() && i < kShown; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(bytes[i]));
+    summary += i == 0 ? " " : ", ";
+    summary += hex;
+    std::string shown;
+    if (bytes[i] <= 0x20 || bytes[i] == 0x7F) {
+      shown = core::ControlMnemonic(bytes[i]);
+      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    } else if (const std::optional<char32_t> c = core::CharacterOfCode(characters, bytes[i])) {
+      core::AppendUtf8(shown, *c);
+    }
+    if (!shown.empty()) summary += " " + shown;
+  }
+  if (bytes.size() > kShown) summary += ", …";
+  return summary;
+}
+
 // Why a TEXT stands for no code, as far as that helps: a character the code
 // page lacks is named by its code point, a word near a name gets that name.
 std::string MissMessage(std::string_view text, int codePage) {
@@ -105,6 +153,12 @@ std::string MissMessage(std::string_view text, int codePage) {
       message += name;
     }
     return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
+  }
+  if (const std::optional<core::SpelledSequence> sequence =
+          core::ReadSpelledSequence(text, platform::ByteCharactersOf(codePage),
+                                    [codePage](char32_t c) { return DoubleByteOf(codePage, c); })) {
+    return quoted + " is no single code but " + SequenceSummary(sequence->bytes, codePage) +
+           "; for their forms: charthos --string " + ShellQuoted(sequence->asSequence);
   }
   std::string message = quoted + " stands for no code from 0x00 to 0xFF";
   const std::string_view nearest = core::NearestCommonName(text);
@@ -137,16 +191,6 @@ int Lookup(const CommandLine& command) {
   }
   writer.Finish();
   return exitCode;
-}
-
-// The bytes of a character of code page 932 that is no single byte there.
-std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
-  if (codePage != platform::kAnsiCodePage) return std::nullopt;
-  std::string utf8;
-  core::AppendUtf8(utf8, c);
-  std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
-  if (bytes == "?" && c != U'?') return std::nullopt;
-  return bytes;
 }
 
 int Sequences(const CommandLine& command) {

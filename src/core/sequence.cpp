@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/codeforms.h"
+
 namespace core {
 
 namespace {
@@ -249,6 +251,89 @@ std::variant<Bytes, SequenceError> ReadSequence(std::string_view text,
                                                 const ByteCharacters& characters,
                                                 const MultibyteEncoder& encoder) {
   return SequenceReader(text, characters, encoder).Read();
+}
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The code of a control mnemonic typed in any case ("cr", "Esc", "SP",
+// "del"), or nullopt.
+std::optional<std::uint8_t> MnemonicCode(std::string_view letters) {
+  std::string upper(letters);
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  if (upper == "DEL") return 0x7F;
+  for (int code = 0; code <= 0x20; ++code) {
+    const std::string mnemonic = ControlMnemonic(code);
+    const std::string_view trimmed(mnemonic.data(), mnemonic.find_last_not_of(' ') + 1);
+    if (upper == trimmed) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
+// A run of letters cut into mnemonics of two or three letters, or nullopt
+// when it cannot be cut so ("crlf" is CR LF; "foo" is no mnemonics).
+std::optional<Bytes> Mnemonics(std::string_view run) {
+  // cut[i]: how the first i letters are cut, when they can be.
+  std::vector<std::optional<Bytes>> cut(run.size() + 1);
+  cut[0] = Bytes{};
+  for (std::size_t end = 2; end <= run.size(); ++end) {
+    for (const std::size_t length : {std::size_t{2}, std::size_t{3}}) {
+      if (length > end || !cut[end - length] || cut[end]) continue;
+      if (const std::optional<std::uint8_t> code = MnemonicCode(run.substr(end - length, length))) {
+        cut[end] = *cut[end - length];
+        cut[end]->push_back(*code);
+      }
+    }
+  }
+  return cut[run.size()];
+}
+
+}  // namespace
+
+std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
+                                                   const ByteCharacters& characters,
+                                                   const MultibyteEncoder& encoder) {
+  // Mnemonic runs become \x escapes; what is left goes to ReadSequence.
+  std::string sequence;
+  bool spelled = text.find_first_of("\\^") != std::string_view::npos;
+  bool lastWasMnemonic = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = at;
+    while (end < text.size() && IsAsciiLetter(text[end])) ++end;
+    if (end == at) {
+      // A blank between two mnemonic runs separates them: "CR LF".
+      const std::size_t next = text.find_first_not_of(' ', at);
+      const bool separator = lastWasMnemonic && text[at] == ' ' && next != std::string_view::npos &&
+                             IsAsciiLetter(text[next]);
+      std::size_t nextEnd = next;
+      while (separator && nextEnd < text.size() && IsAsciiLetter(text[nextEnd])) ++nextEnd;
+      if (separator && Mnemonics(text.substr(next, nextEnd - next))) {
+        at = next;
+        continue;
+      }
+      sequence += text[at++];
+      lastWasMnemonic = false;
+      continue;
+    }
+    const std::string_view run = text.substr(at, end - at);
+    if (const std::optional<Bytes> codes = Mnemonics(run)) {
+      for (const std::uint8_t code : *codes) sequence += HexByte(code, "\\x%02x");
+      spelled = true;
+      lastWasMnemonic = true;
+    } else {
+      sequence += run;
+      lastWasMnemonic = false;
+    }
+    at = end;
+  }
+  if (!spelled) return std::nullopt;
+  std::variant<Bytes, SequenceError> read = ReadSequence(sequence, characters, encoder);
+  Bytes* bytes = std::get_if<Bytes>(&read);
+  if (bytes == nullptr || bytes->size() < 2) return std::nullopt;
+  std::string cString = MakeSequenceForms(*bytes).cString;
+  return SpelledSequence{std::move(*bytes), cString.substr(1, cString.size() - 2)};
 }
 
 std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {

@@ -42,6 +42,25 @@ std::variant<Bytes, SequenceError> ReadSequence(std::string_view text,
                                                 const ByteCharacters& characters,
                                                 const MultibyteEncoder& encoder = {});
 
+// A text that names several codes the way people write them in prose and
+// notes: "crlf", "CR LF", "ESC[", "\r\n", "^[[A". Runs of letters that are
+// wholly control mnemonics ("crlf" is CR and LF) stand for those codes, a
+// blank between two such runs for nothing; the rest is read as ReadSequence
+// reads it.
+struct SpelledSequence {
+  Bytes bytes;
+  // The same bytes as a text ReadSequence reads back (escapes for the
+  // mnemonics): what to give --string. "\r\n" for "crlf".
+  std::string asSequence;
+};
+
+// The codes `text` spells, or nullopt when it is no sequence of two codes or
+// more, or when it is plain characters with no escape, caret pair or
+// mnemonic in it ("foo" is a miss, not a sequence).
+std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
+                                                   const ByteCharacters& characters,
+                                                   const MultibyteEncoder& encoder = {});
+
 // Hex bytes in any of the usual spellings: "1b 5b 32 4a", "1b5b324a",
 // "0x1b,0x5b", "\x1b\x5b", "1B:5B".
 std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text);

@@ -7,6 +7,7 @@ so that the files beside it are the test's own.
 
 import json
 import os
+import shlex
 import shutil
 import stat
 import subprocess
@@ -129,6 +130,21 @@ class ExitCodes(ProgramFolder):
             code, out, err = self.run_program(text)
             self.assertEqual((code, out), (1, ""), text)
             self.assertIn(message, err)
+
+    def test_a_text_of_several_codes_says_them_and_the_command_that_shows_them(self):
+        for text, codes in (("crlf", "0D CR, 0A LF"), ("\\r\\n", "0D CR, 0A LF"),
+                            ("^[[A", "1B ESC, 5B [, 41 A"), ("ESC[", "1B ESC, 5B [")):
+            code, out, err = self.run_program("--lookup", text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertIn(f" is no single code but {codes.count(',') + 1}: {codes}; ", err)
+            # The command it names, run as a shell runs it, breaks the same codes out.
+            command = err.split("for their forms: ", 1)[1].strip()
+            shell = subprocess.run(["sh", "-c", command.replace("charthos", shlex.quote(self.program), 1)],
+                                   capture_output=True, timeout=60, env={"LC_ALL": "C.UTF-8", "HOME": self.home})
+            self.assertEqual(shell.returncode, 0, command)
+            hexes = [line.split()[1] for line in shell.stdout.decode().splitlines()
+                     if line[:6].strip().isdigit()]
+            self.assertEqual(hexes, [c.split()[0] for c in codes.split(", ")], command)
 
     def test_invalid_utf8_in_a_miss_is_shown_as_bytes(self):
         result = subprocess.run([self.program, b"\x9b2J\xff"], env={"LC_ALL": "C.UTF-8", "HOME": self.home},
