@@ -50,17 +50,23 @@ std::optional<std::string> UnicodeNameOf(std::uint8_t code,
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   LookupBlock block = {
-      {"code", "0x" + info.Hex}, {"read as", std::string(core::NotationName(reading.notation))},
-      {"hex", Form(info.Hex)},   {"dec", Form(info.Dec)},
-      {"oct", Form(info.Oct)},   {"bin", Form(info.Bin)},
-      {"str", Form(info.Str)},   {"exp", Form(info.Exp)},
-      {"jpn", Form(info.Jpn)},   {"chr", Form(info.Chr)},
+      {"code", "0x" + info.Hex},
+      {"read as", std::string(core::NotationName(reading.notation))},
+      {"hex", Form(info.Hex)},
+      {"dec", Form(info.Dec)},
+      {"oct", Form(info.Oct)},
+      {"bin", Form(info.Bin)},
+      {"str", Form(info.Str), {}, true},
+      {"exp", Form(info.Exp)},
+      {"jpn", Form(info.Jpn)},
+      {"chr", Form(info.Chr)},
       {"mix", Form(info.Mix)},
   };
   for (const core::Literal& literal : core::MakeLiterals(reading.code, characters)) {
     std::optional<std::string> text;
     if (!literal.text.empty()) text = literal.text.Units();
-    block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text)});
+    block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text),
+                     std::string(core::LiteralBytesLabel(literal.form, reading.code, characters))});
   }
   block.push_back({"unicode name", UnicodeNameOf(reading.code, characters)});
   return block;
@@ -71,7 +77,10 @@ namespace {
 std::string TextBlock(const LookupBlock& block) {
   std::string text;
   for (const Field& field : block) {
-    if (field.value) text += field.key + ": " + Shown(*field.value) + '\n';
+    if (!field.value) continue;
+    text += field.key;
+    if (!field.bytes.empty()) text += " (" + field.bytes + ")";
+    text += ": " + Shown(*field.value) + '\n';
   }
   return text;
 }
@@ -82,7 +91,18 @@ std::string JsonBlock(const LookupBlock& block) {
     const Field& field = block[f];
     json += f == 0 ? "\n    " : ",\n    ";
     json += core::JsonQuoted(JsonKey(field.key)) + ": ";
-    json += field.value ? core::JsonQuoted(*field.value) : "null";
+    if (!field.value) {
+      json += "null";
+    } else if (field.padded) {
+      const std::size_t end = field.value->find_last_not_of(' ');
+      json += core::JsonQuoted(std::string_view(*field.value).substr(0, end + 1));
+    } else {
+      json += core::JsonQuoted(*field.value);
+    }
+    if (!field.bytes.empty()) {
+      json += ",\n    " + core::JsonQuoted(JsonKey(field.key + " bytes")) + ": ";
+      json += core::JsonQuoted(field.bytes);
+    }
   }
   return json + "\n  }";
 }

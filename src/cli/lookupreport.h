@@ -18,6 +18,12 @@ namespace cli {
 struct Field {
   std::string key;                   // "code", "read as", "hex", …, "c string", "utf-8"
   std::optional<std::string> value;  // nullopt when the form does not exist for the code
+  // Whose bytes the value is, where lines of one code differ in that: "code
+  // page byte", "UTF-8" (core::LiteralBytesLabel); empty otherwise. The text
+  // shows it after the key, the JSON as a member of its own, "<key>_bytes".
+  std::string bytes = {};
+  // The value has the window's padding ("HT "), which the JSON leaves out.
+  bool padded = false;
 
   bool operator==(const Field&) const = default;
 };
@@ -27,8 +33,8 @@ using LookupBlock = std::vector<Field>;
 // The block of one reading: "code" (0x1B), "read as" (the notation's name),
 // "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix" exactly as the
 // window's menu copies them (from the active tables), then one field per
-// literal form, its key the form's name in lower case ("c character"), and
-// last "unicode name".
+// literal form, its key the form's name in lower case ("c character") and
+// its bytes labelled where they differ, and last "unicode name".
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters);
 
 // The Unicode name of the character `code` stands for in `characters`

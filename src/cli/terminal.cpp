@@ -81,8 +81,6 @@ int ChartCodePage() {
   return platform::CodePageOfCharset(charset);
 }
 
-core::ByteCharacters ChartCharacters() { return platform::ByteCharactersOf(ChartCodePage()); }
-
 // A TEXT echoed in a message, in double quotes.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
@@ -183,6 +181,10 @@ int Lookup(const CommandLine& command) {
     }
     for (const core::Reading& reading : readings) {
       LookupBlock block = MakeLookupBlock(reading, characters);
+      // "256" read as octal: say why it is not decimal 256.
+      if (std::string note = core::ReadingNote(core::Utf8Text(text), reading); !note.empty()) {
+        block.insert(block.begin() + 2, Field{"note", std::move(note)});
+      }
       // A JSON block says which TEXT it answers; the text blocks follow the
       // order of the TEXTs, which a reader sees.
       if (command.json) block.insert(block.begin(), Field{"text", text});
@@ -237,7 +239,16 @@ int Sequences(const CommandLine& command) {
 int Table(const CommandLine& command) {
   const settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
-  Print(ChartText(view, ChartCharacters()));
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  LeadBytes leadBytes{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    if (core::CharacterOfCode(characters, static_cast<std::uint8_t>(byte))) continue;
+    const std::vector<bool> lead =
+        platform::ReplacedBytesAreLead(std::string(1, static_cast<char>(byte)), codePage);
+    leadBytes[byte] = !lead.empty() && lead.front();
+  }
+  Print(ChartText(view, characters, leadBytes));
   return 0;
 }
 

@@ -99,6 +99,22 @@ int ReadingRank(Notation notation, std::string_view text) {
   return static_cast<int>(notation) * 2;
 }
 
+std::string ReadingNote(const Utf8Text& utf8, const Reading& reading) {
+  const std::string_view text = Trim(utf8.UnitsView());
+  // Only a bare run of digits is open to several bases; a run read first in
+  // another base (033, 00011011) means that base.
+  if (!AllOf(text, "0123456789") || reading.notation == Notation::Decimal) return {};
+  if (ReadingRank(Notation::Decimal, text) > ReadingRank(reading.notation, text)) return {};
+  const std::optional<char32_t> decimal = ParseNumber(text, 10);
+  if (decimal && *decimal <= 0xFF) return {};
+  const std::string_view prefix = reading.notation == Notation::Octal         ? "0"
+                                  : reading.notation == Notation::Hexadecimal ? "0x"
+                                  : reading.notation == Notation::Binary      ? "0b"
+                                                                              : "";
+  return Concat({"decimal ", text, " is above 0xFF; read as ", NotationName(reading.notation), " ",
+                 prefix, text, " = 0x", Hex(reading.code, 2, true)});
+}
+
 namespace {
 
 // Collects readings; out-of-range values and missing characters are dropped.
@@ -371,6 +387,22 @@ void ReadPartOfName(std::string_view text, const ReadingContext& context, Readin
   }
 }
 
+// The window's combined line: "1B 27 033 00011011" and whatever follows.
+void ReadCombinedLine(std::string_view text, Readings& readings) {
+  std::string_view fields[4];
+  for (std::string_view& field : fields) {
+    const std::size_t blank = text.find(' ');
+    field = text.substr(0, blank);
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+  }
+  if (fields[0].size() != 2 || fields[2].size() != 3 || fields[3].size() != 8) return;
+  const std::optional<char32_t> code = ParseNumber(fields[0], 16);
+  if (code && *code <= 0xFF && ParseNumber(fields[1], 10) == code &&
+      ParseNumber(fields[2], 8) == code && ParseNumber(fields[3], 2) == code) {
+    readings.AddCode(code, Notation::CombinedLine);
+  }
+}
+
 // What a text says inside a pair of quotes: a character, an escape or a name.
 // Emacs: ?A, ?\e, ?\C-d, ?\^[.
 void ReadEmacsCharacter(std::string_view text, Readings& readings) {
@@ -428,6 +460,7 @@ std::string_view NotationName(Notation notation) {
     case Notation::JapaneseName: return "Japanese name";
     case Notation::CommonName: return "name";
     case Notation::PartOfName: return "part of a name";
+    case Notation::CombinedLine: return "combined line";
   }
   return {};
 }
@@ -467,6 +500,7 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
   ReadName(text, context.englishNames, Notation::EnglishName, readings);
   ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
   ReadCommonName(text, Notation::CommonName, readings);
+  ReadCombinedLine(text, readings);
   if (readings.Empty()) ReadPartOfName(text, context, readings);
   return std::move(readings).Result();
 }
@@ -529,6 +563,10 @@ std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext&
       }
       return std::string(UnicodeName(*character));
     case Notation::PartOfName: return {};  // any word of a name; the whole name is CommonName
+    case Notation::CombinedLine:
+      // The line's numbers; what follows them depends on the name tables.
+      return Concat({Hex(code, 2, true), " ", std::to_string(code), " ", IntToOct(code, 3), " ",
+                     IntToBin(code, 8)});
     case Notation::EnglishName:
     case Notation::JapaneseName: {
       const ExplainTable& names =

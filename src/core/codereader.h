@@ -25,7 +25,9 @@
 //   Japanese names hold the text, as Japanese names run their words together:
 //   "タブ" (水平タブ, 垂直タブ);
 // - a character, escape or name in quotes, as C, Python, JSON and bash write
-//   it: '\x1b', "\n", $'\e', "ESCAPE".
+//   it: '\x1b', "\n", $'\e', "ESCAPE";
+// - the window's combined line: its hexadecimal, decimal, octal and binary
+//   forms of one code, then anything ("1B 27 033 00011011 ESC …").
 // Unicode notations (U+, &#…;, \u, %-encoded UTF-8, UTF-8 bytes) name a code
 // point, taken through the code page like a character; the byte notations
 // (\x, \0…, a single %XX of a byte that is no UTF-8 character, numbers) name
@@ -84,10 +86,11 @@ enum class Notation {
   JapaneseName,     // the Japanese name
   CommonName,       // tab, newline, LATIN CAPITAL LETTER A (core/commonnames.h)
   PartOfName,       // feed: a word of LINE FEED and of FORM FEED
+  CombinedLine,     // 1B 27 033 00011011 …: the window's combined line
 };
 
 // Every notation, in the order of the enumeration.
-inline constexpr std::array<Notation, 22> kNotations = {
+inline constexpr std::array<Notation, 23> kNotations = {
     Notation::Character,       Notation::CaretNotation, Notation::ControlKey,
     Notation::CharacterEscape, Notation::HexEscape,     Notation::OctalEscape,
     Notation::UnicodeEscape,   Notation::Decimal,       Notation::Hexadecimal,
@@ -95,7 +98,7 @@ inline constexpr std::array<Notation, 22> kNotations = {
     Notation::CodePoint,       Notation::Utf8Bytes,     Notation::HtmlDecimal,
     Notation::HtmlHexadecimal, Notation::HtmlNamed,     Notation::Mnemonic,
     Notation::EnglishName,     Notation::JapaneseName,  Notation::CommonName,
-    Notation::PartOfName,
+    Notation::PartOfName,      Notation::CombinedLine,
 };
 
 // A short human text of the notation, for a list of readings: "character",
@@ -104,7 +107,7 @@ inline constexpr std::array<Notation, 22> kNotations = {
 // "URL encoding", "Unicode code point", "UTF-8 bytes",
 // "HTML decimal reference", "HTML hexadecimal reference",
 // "HTML named reference", "mnemonic", "English name", "Japanese name",
-// "name", "part of a name".
+// "name", "part of a name", "combined line".
 std::string_view NotationName(Notation notation);
 
 // What a text is read against.
@@ -134,6 +137,12 @@ struct Reading {
 // such character. A text that stands for no code (0x100, 256, U+3042, foo,
 // the empty text) gives the empty list: the caller says so.
 std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& context);
+
+// What a user should know about reading `text` as `reading`, when the
+// notation the text most likely means gives no code: "256" is decimal 256,
+// which is above 0xFF, so its only reading is octal 0256. Then: "decimal 256
+// is above 0xFF; read as octal 0256 = 0xAE". Empty when no note is due.
+std::string ReadingNote(const Utf8Text& text, const Reading& reading);
 
 // Where a reading of `text` in `notation` is listed: readings are sorted by
 // this number, lowest first (see the rule above).

@@ -116,6 +116,15 @@ std::string JsonString(char32_t c) {
   return text + '"';
 }
 
+// No HTML or XML parser keeps a reference to NUL or to a control other
+// than TAB, LF, FF and CR: &#0; reads as U+FFFD, &#1; is dropped, &#128; is
+// read as the euro sign, and XML rejects them all. Such a reference would
+// mislead, so the form does not exist for them.
+bool HasHtmlReference(char32_t c) {
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D;
+  return c < 0x7F || c > 0x9F;
+}
+
 std::string HtmlReference(char32_t c) {
   switch (c) {
     case '&': return "&amp;";
@@ -209,11 +218,10 @@ namespace {
 
 std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   const std::optional<char32_t> character = CharacterOfCode(characters, code);
-  // NUL has no HTML reference (&#0; reads as U+FFFD) and cannot be part of a
-  // shell word (bash reads $'\0' as the empty string): those forms do not
-  // exist for it.
+  // NUL cannot be part of a shell word (bash reads $'\0' as the empty
+  // string): that form does not exist for it.
   const bool nul = character ? *character == U'\0' : code == 0;
-  if (nul && (form == LiteralForm::Html || form == LiteralForm::Shell)) return {};
+  if (nul && form == LiteralForm::Shell) return {};
   switch (form) {
     case LiteralForm::CCharacter: return CLiteral(code, '\'');
     case LiteralForm::CString: return CLiteral(code, '"');
@@ -224,7 +232,9 @@ std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacter
   switch (form) {
     case LiteralForm::Python: return PythonRepr(*character);
     case LiteralForm::Json: return JsonString(*character);
-    case LiteralForm::Html: return HtmlReference(*character);
+    case LiteralForm::Html:
+      if (!HasHtmlReference(*character)) return {};
+      return HtmlReference(*character);
     case LiteralForm::Url: return PercentEncoded(*character);
     case LiteralForm::Unicode: return Concat({"U+", Hex(*character, 4, true)});
     case LiteralForm::Utf8: return Utf8Bytes(*character);
@@ -233,6 +243,19 @@ std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacter
 }
 
 }  // namespace
+
+std::string_view LiteralBytesLabel(LiteralForm form, std::uint8_t code,
+                                   const ByteCharacters& characters) {
+  const std::optional<char32_t> character = CharacterOfCode(characters, code);
+  if (!character || *character < 0x80) return {};
+  switch (form) {
+    case LiteralForm::CCharacter:
+    case LiteralForm::CString: return "code page byte";
+    case LiteralForm::Url:
+    case LiteralForm::Shell: return "UTF-8";  // the UTF-8 form says so by its name
+    default: return {};
+  }
+}
 
 Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   return Utf8Text(LiteralUtf8(form, code, characters));

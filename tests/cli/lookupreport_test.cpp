@@ -52,7 +52,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"dec", "27"},
       {"oct", "033"},
       {"bin", "00011011"},
-      {"str", "ESC"},
+      {"str", "ESC", {}, true},
       {"exp", "\"ESCAPE\""},
       {"jpn", "\"エスケープ文字\""},
       {"chr", "^["},
@@ -61,7 +61,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"c string", R"("\x1b")"},
       {"python", R"('\x1b')"},
       {"json", R"("\u001b")"},
-      {"html", "&#27;"},
+      {"html", std::nullopt},
       {"url", "%1B"},
       {"shell", R"($'\e')"},
       {"unicode", "U+001B"},
@@ -73,7 +73,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
 
 TEST_F(LookupReportTest, KeepsTheFormsAsTheMenuCopiesThem) {
   const LookupBlock tab = MakeLookupBlock({0x09, core::Notation::Decimal}, CodePage932());
-  EXPECT_EQ(tab[6], (Field{"str", "HT "}));
+  EXPECT_EQ(tab[6], (Field{"str", "HT ", {}, true}));
   const LookupBlock space = MakeLookupBlock({0x20, core::Notation::Decimal}, CodePage932());
   EXPECT_EQ(space[9], (Field{"chr", " "}));
 }
@@ -89,6 +89,27 @@ TEST_F(LookupReportTest, LeavesOutTheFormsACodeDoesNotHave) {
   }
   EXPECT_EQ(block[11], (Field{"c character", R"('\x81')"}));
   EXPECT_EQ(block[17], (Field{"shell", R"($'\x81')"}));
+}
+
+// 0xB1 is ｱ in code page 932: its C forms write the byte B1, its URL, shell
+// and UTF-8 forms the character's UTF-8 bytes. The lines say which.
+TEST_F(LookupReportTest, LabelsTheCodePageByteAndTheUtf8Lines) {
+  const LookupBlock block = MakeLookupBlock({0xB1, core::Notation::Character}, CodePage932());
+  const std::string text = FormatAsText({block});
+  EXPECT_NE(text.find("\nc string (code page byte): \"\\xb1\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nurl (UTF-8): %EF%BD%B1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nshell (UTF-8): ｱ\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\npython: 'ｱ'\n"), std::string::npos) << text;
+  const std::string json = FormatAsJson({block});
+  EXPECT_NE(
+      json.find("\"c_string\": \"\\\"\\\\xb1\\\"\",\n    \"c_string_bytes\": \"code page byte\""),
+      std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"url_bytes\": \"UTF-8\""), std::string::npos) << json;
+  // ASCII has the same bytes either way: no label.
+  EXPECT_EQ(FormatAsText({MakeLookupBlock({0x41, core::Notation::Character}, CodePage932())})
+                .find(" (code page byte)"),
+            std::string::npos);
 }
 
 TEST(FormatAsText, WritesKeyValueLinesAndABlankLineBetweenBlocks) {
@@ -120,6 +141,13 @@ TEST(FormatAsJson, WritesOneArrayOfObjects) {
   EXPECT_EQ(FormatAsJson({}), "[]\n");
 }
 
+// The window's padding ("HT ") is no part of the value a script reads.
+TEST(FormatAsJson, CarriesAPaddedValueWithoutItsPadding) {
+  const std::vector<LookupBlock> blocks = {{{"str", "HT ", {}, true}, {"chr", " "}}};
+  EXPECT_EQ(FormatAsJson(blocks), "[\n  {\n    \"str\": \"HT\",\n    \"chr\": \" \"\n  }\n]\n");
+  EXPECT_EQ(FormatAsText(blocks), "str: HT \nchr:  \n");
+}
+
 }  // namespace
 }  // namespace cli
 
@@ -136,7 +164,7 @@ TEST_P(ReadBackTest, EveryPrintedFormListsItsCode) {
   const core::ByteCharacters characters =
       GetParam() == 932 ? CodePage932() : platform::ByteCharactersOf(GetParam());
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
-  const char* const kNoForms[] = {"code", "read as", "exp", "jpn", "mix"};
+  const char* const kNoForms[] = {"code", "read as", "exp", "jpn"};
   for (int code = 0; code <= 0xFF; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     for (const Field& field : MakeLookupBlock({byte, core::Notation::Character}, characters)) {

@@ -196,11 +196,17 @@ class Lookup(ProgramFolder):
         for block, read_as in zip(blocks, ["caret notation", "escape sequence", "mnemonic",
                                            "URL encoding", "hexadecimal"]):
             keys = [line.split(": ", 1)[0] for line in block.strip("\n").split("\n")]
-            self.assertEqual(keys, KEYS)
+            self.assertEqual(keys, [key for key in KEYS if key != "html"])  # no reference to ESC
             self.assertIn("code: 0x1B\n", block)
             self.assertIn(f"read as: {read_as}\n", block)
             self.assertIn("mix: 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^[\n", block)
             self.assertIn("shell: $'\\e'\n", block)
+
+    def test_a_number_beyond_the_likely_base_says_how_it_was_read(self):
+        block = self.lookup_json("256")[0]
+        self.assertEqual((block["code"], block["read_as"]), ("0xAE", "octal"))
+        self.assertEqual(block["note"], "decimal 256 is above 0xFF; read as octal 0256 = 0xAE")
+        self.assertNotIn("note", self.lookup_json("255")[0])
 
     def test_json_through_a_json_parser(self):
         blocks = self.lookup_json("10", "ｱ")

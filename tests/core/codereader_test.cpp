@@ -237,6 +237,42 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"エスケープ", {{0x1B, N::PartOfName}}}),
     NameOf);
 
+// The window's combined line, copied whole, reads back; numbers that do not
+// agree are no such line.
+INSTANTIATE_TEST_SUITE_P(
+    CombinedLines, ReadCodeTest,
+    ::testing::Values(ReadCase{"41 65 101 01000001 A \"LATIN CAPITAL LETTER A\" \"A\" A",
+                               {{0x41, N::CombinedLine}}},
+                      ReadCase{"09 9 011 00001001 HT  \"CHARACTER TABULATION\" ^I",
+                               {{0x09, N::CombinedLine}}},
+                      ReadCase{"80 128 200 10000000 ", {{0x80, N::CombinedLine}}},
+                      ReadCase{"41 65 101 01000010 B", {}}, ReadCase{"41 66 101 01000001", {}}),
+    NameOf);
+
+struct NoteCase {
+  const char* text;
+  Reading reading;
+  const char* note;
+};
+
+// A number out of range in the base a user most likely meant says so.
+TEST(ReadingNote, SaysWhenTheLikelyBaseGivesNoCode) {
+  const NoteCase cases[] = {
+      {"256", {0xAE, N::Octal}, "decimal 256 is above 0xFF; read as octal 0256 = 0xAE"},
+      {" 377 ", {0xFF, N::Octal}, "decimal 377 is above 0xFF; read as octal 0377 = 0xFF"},
+      {"255", {0xAD, N::Octal}, ""},  // decimal 255 is read too, and first
+      {"033", {0x1B, N::Octal}, ""},  // written as octal is written
+      {"00011011", {0x1B, N::Binary}, ""},
+      {"0256", {0xAE, N::Octal}, ""},
+      {"0x1B", {0x1B, N::Hexadecimal}, ""},
+  };
+  for (const NoteCase& c : cases) {
+    EXPECT_EQ(ReadingNote(Utf8Text(c.text), c.reading), c.note) << c.text;
+  }
+  // The reading the note describes is the one ReadCode gives.
+  EXPECT_EQ(ReadCode(Utf8Text("256"), Context932()), (std::vector<Reading>{{0xAE, N::Octal}}));
+}
+
 // The upper half is read by the words of its Unicode names in the code page.
 TEST(ReadCode, ReadsTheUpperHalfByAWordOfItsNames) {
   const std::vector<Reading> katakana = ReadCode(Utf8Text("katakana"), Context932());
@@ -336,6 +372,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
       {N::JapaneseName, "エスケープ文字"},
       {N::CommonName, "ESCAPE"},
       {N::PartOfName, ""},
+      {N::CombinedLine, "1B 27 033 00011011"},
   };
   ASSERT_EQ(spellings.size(), kNotations.size());
   for (const auto& [notation, spelling] : spellings) {
