@@ -18,7 +18,7 @@ import sys
 SUMMARY = "a chart of the character codes 0x00-0xFF, and every form of each"
 
 USAGE = [
-    "[-l|--lookup] [--json] TEXT...",
+    "[-l|--lookup] [--json] [-b|--brief] [--max N] TEXT...",
     "-s|--string [--json] TEXT...",
     "-x|--hex [--json] HEX...",
     "-t|--table [--8bits] [--vertical] [--raw]",
@@ -29,7 +29,13 @@ USAGE = [
 # for a completion ("text" for free text, None for nothing).
 OPTIONS = [
     ("-l", "--lookup", "TEXT...", ["every code each TEXT stands for, in every form:",
-                                   "^[  \\e  ESC  escape  tab  %1B  0x1B  27  033  A"], "text"),
+                                   "^[  \\e  ESC  escape  tab  %1B  0x1B  27  033  A",
+                                   "and every code of a range: 0x41..0x5A  A..Z"], "text"),
+    ("-b", "--brief", None, ["one line per code: code, decimal, octal,",
+                             "character or mnemonic, name"], None),
+    (None, "--max", "N", ["at most N readings of one TEXT, then how many",
+                          "more (default 4; in JSON and with 0, all)"],
+     "number"),
     ("-s", "--string", "TEXT...", ["each TEXT broken into its codes, one row each,",
                                    "then as C, Python, JSON, bash and URL text:",
                                    "\\e[2J  Hello\\r\\n  ^[[A"], "text"),

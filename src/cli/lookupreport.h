@@ -42,7 +42,18 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
 // alias ("ESCAPE"), or nullopt for a byte that is no character of its own.
 std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
 
-// One `key: value` line per field that exists, blocks separated by a blank
+// The brief block of one reading: "code", "read as", "dec", "oct", "str" (the
+// mnemonic or character) and "name" (the English name of the active table,
+// else the Unicode name).
+LookupBlock MakeBriefBlock(const core::Reading& reading, const core::ByteCharacters& characters);
+
+// What a text line calls a field: words for the window's internal names
+// ("str" is "character or mnemonic", "exp" "English name", "jpn" "Japanese
+// name", "chr" "caret or character", "mix" "combined line"), which the JSON
+// keeps for scripts; other keys as they are.
+std::string_view TextLabel(std::string_view key);
+
+// One `label: value` line per field that exists, blocks separated by a blank
 // line. The values are Shown: a name or a character that would steer the
 // terminal is escaped.
 std::string FormatAsText(const std::vector<LookupBlock>& blocks);
@@ -57,15 +68,20 @@ std::string FormatAsJson(const std::vector<LookupBlock>& blocks);
 class LookupWriter {
  public:
   using Sink = std::function<void(std::string_view)>;
-  LookupWriter(bool json, Sink write);
+  // `brief`: each block (MakeBriefBlock) as one line of columns in the text.
+  LookupWriter(bool json, Sink write, bool brief = false);
 
   void Add(const LookupBlock& block);
+  // Says that `count` more readings of the last TEXT were left out, in the
+  // text: "… and 48 more (use --max 0)". The JSON holds only what it holds.
+  void AddMore(std::size_t count);
   // Ends the output (the JSON array's bracket); call once, after the last Add.
   void Finish();
 
  private:
   bool json_;
   Sink write_;
+  bool brief_;
   bool first_ = true;
 };
 

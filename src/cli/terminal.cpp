@@ -164,23 +164,50 @@ std::string MissMessage(std::string_view text, int codePage) {
   return message;
 }
 
+// The readings a text form shows for one TEXT when --max is not given: a
+// screen of blocks, not the 52 codes of "letter".
+constexpr std::size_t kDefaultMaxReadings = 4;
+
+// Every code of FIRST..LAST, each read in the notation its range was written in.
+std::vector<core::Reading> RangeReadings(const std::string& text,
+                                         const core::ReadingContext& context) {
+  std::vector<core::Reading> readings;
+  if (const std::optional<core::CodeRange> range =
+          core::ReadCodeRange(core::Utf8Text(text), context)) {
+    for (int code = range->first; code <= range->last; ++code) {
+      readings.push_back({static_cast<std::uint8_t>(code), core::Notation::Character});
+    }
+  }
+  return readings;
+}
+
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
   const int codePage = ChartCodePage();
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
+  // The JSON is for scripts: all of it unless a limit is asked for.
+  const std::size_t max = command.max    ? static_cast<std::size_t>(*command.max)
+                          : command.json ? 0
+                                         : kDefaultMaxReadings;
 
   int exitCode = 0;
-  LookupWriter writer(command.json, Print);
+  LookupWriter writer(command.json, Print, command.brief);
   for (const std::string& text : command.texts) {
     // The terminal's text is taken as UTF-8.
-    const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
+    std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
+    const bool range = readings.empty() && !(readings = RangeReadings(text, context)).empty();
     if (readings.empty()) {
       Complain(MissMessage(text, codePage));
       exitCode = 1;
     }
-    for (const core::Reading& reading : readings) {
-      LookupBlock block = MakeLookupBlock(reading, characters);
+    // A range asks for every code in it.
+    const std::size_t shown = range || max == 0 ? readings.size() : std::min(max, readings.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+      const core::Reading& reading = readings[i];
+      LookupBlock block = command.brief ? MakeBriefBlock(reading, characters)
+                                        : MakeLookupBlock(reading, characters);
+      if (range) block[1].value = "range";
       // "256" read as octal: say why it is not decimal 256.
       if (std::string note = core::ReadingNote(core::Utf8Text(text), reading); !note.empty()) {
         block.insert(block.begin() + 2, Field{"note", std::move(note)});
@@ -190,6 +217,7 @@ int Lookup(const CommandLine& command) {
       if (command.json) block.insert(block.begin(), Field{"text", text});
       writer.Add(block);
     }
+    writer.AddMore(readings.size() - shown);
   }
   writer.Finish();
   return exitCode;

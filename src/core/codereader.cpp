@@ -505,6 +505,16 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
   return std::move(readings).Result();
 }
 
+std::optional<CodeRange> ReadCodeRange(const Utf8Text& utf8, const ReadingContext& context) {
+  const std::string_view text = Trim(utf8.UnitsView());
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos || dots == 0 || dots + 2 >= text.size()) return std::nullopt;
+  const std::vector<Reading> first = ReadCode(Utf8Text(text.substr(0, dots)), context);
+  const std::vector<Reading> last = ReadCode(Utf8Text(text.substr(dots + 2)), context);
+  if (first.empty() || last.empty() || first.front().code > last.front().code) return std::nullopt;
+  return CodeRange{first.front().code, last.front().code};
+}
+
 namespace {
 
 std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext& context) {

@@ -51,6 +51,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,16 @@ std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& contex
 // which is above 0xFF, so its only reading is octal 0256. Then: "decimal 256
 // is above 0xFF; read as octal 0256 = 0xAE". Empty when no note is due.
 std::string ReadingNote(const Utf8Text& text, const Reading& reading);
+
+// A range of codes written FIRST..LAST, each end in any notation ReadCode
+// reads ("0x41..0x5A", "A..Z", "^@..^_"), the first reading of each taken;
+// nullopt when `text` is no such range or FIRST is above LAST.
+struct CodeRange {
+  std::uint8_t first;
+  std::uint8_t last;
+  bool operator==(const CodeRange&) const = default;
+};
+std::optional<CodeRange> ReadCodeRange(const Utf8Text& text, const ReadingContext& context);
 
 // Where a reading of `text` in `notation` is listed: readings are sorted by
 // this number, lowest first (see the rule above).

@@ -112,12 +112,14 @@ TEST_F(LookupReportTest, LabelsTheCodePageByteAndTheUtf8Lines) {
             std::string::npos);
 }
 
-TEST(FormatAsText, WritesKeyValueLinesAndABlankLineBetweenBlocks) {
+TEST(FormatAsText, WritesLabelledLinesAndABlankLineBetweenBlocks) {
   const std::vector<LookupBlock> blocks = {
       {{"code", "0x41"}, {"str", "A"}, {"exp", std::nullopt}},
-      {{"code", "0x0A"}, {"str", "LF "}},
+      {{"code", "0x0A"}, {"str", "LF "}, {"mix", "0A 10 012 00001010 LF "}},
   };
-  EXPECT_EQ(FormatAsText(blocks), "code: 0x41\nstr: A\n\ncode: 0x0A\nstr: LF \n");
+  EXPECT_EQ(FormatAsText(blocks),
+            "code: 0x41\ncharacter or mnemonic: A\n\ncode: 0x0A\ncharacter or mnemonic: LF \n"
+            "combined line: 0A 10 012 00001010 LF \n");
   EXPECT_EQ(FormatAsText({}), "");
 }
 
@@ -145,7 +147,36 @@ TEST(FormatAsJson, WritesOneArrayOfObjects) {
 TEST(FormatAsJson, CarriesAPaddedValueWithoutItsPadding) {
   const std::vector<LookupBlock> blocks = {{{"str", "HT ", {}, true}, {"chr", " "}}};
   EXPECT_EQ(FormatAsJson(blocks), "[\n  {\n    \"str\": \"HT\",\n    \"chr\": \" \"\n  }\n]\n");
-  EXPECT_EQ(FormatAsText(blocks), "str: HT \nchr:  \n");
+  EXPECT_EQ(FormatAsText(blocks), "character or mnemonic: HT \ncaret or character:  \n");
+}
+
+// One line per code, columns aligned; a name only the upper half's Unicode
+// names give; the readings left out said at the end.
+TEST_F(LookupReportTest, WritesBriefLinesAndWhatWasLeftOut) {
+  std::string text;
+  LookupWriter writer(
+      false, [&text](std::string_view part) { text += part; }, true);
+  for (const std::uint8_t code : {0x09, 0x41, 0xB1, 0x81}) {
+    writer.Add(MakeBriefBlock({code, core::Notation::Hexadecimal}, CodePage932()));
+  }
+  writer.AddMore(7);
+  writer.Finish();
+  EXPECT_EQ(text,
+            "0x09    9  011  HT    CHARACTER TABULATION\n"
+            "0x41   65  101  A     LATIN CAPITAL LETTER A\n"
+            "0xB1  177  261  ｱ     HALFWIDTH KATAKANA LETTER A\n"
+            "0x81  129  201\n"
+            "… and 7 more (use --max 0)\n");
+  std::string json;
+  LookupWriter jsonWriter(
+      true, [&json](std::string_view part) { json += part; }, true);
+  jsonWriter.Add(MakeBriefBlock({0x09, core::Notation::Hexadecimal}, CodePage932()));
+  jsonWriter.AddMore(7);
+  jsonWriter.Finish();
+  EXPECT_EQ(json,
+            "[\n  {\n    \"code\": \"0x09\",\n    \"read_as\": \"hexadecimal\",\n    \"dec\": "
+            "\"9\",\n    \"oct\": \"011\",\n    \"str\": \"HT\",\n    \"name\": "
+            "\"CHARACTER TABULATION\"\n  }\n]\n");
 }
 
 }  // namespace

@@ -273,6 +273,17 @@ TEST(ReadingNote, SaysWhenTheLikelyBaseGivesNoCode) {
   EXPECT_EQ(ReadCode(Utf8Text("256"), Context932()), (std::vector<Reading>{{0xAE, N::Octal}}));
 }
 
+TEST(ReadCodeRange, TakesTheFirstReadingOfEachEnd) {
+  const ReadingContext context = Context932();
+  EXPECT_EQ(ReadCodeRange(Utf8Text("0x41..0x5A"), context), (CodeRange{0x41, 0x5A}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text(" A..Z "), context), (CodeRange{0x41, 0x5A}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text("^@..US"), context), (CodeRange{0x00, 0x1F}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text("ｱ..ﾝ"), context), (CodeRange{0xB1, 0xDD}));
+  for (const char* text : {"Z..A", "..A", "A..", "..", "A...", "A", "A..foo", "0x41-0x5A"}) {
+    EXPECT_EQ(ReadCodeRange(Utf8Text(text), context), std::nullopt) << text;
+  }
+}
+
 // The upper half is read by the words of its Unicode names in the code page.
 TEST(ReadCode, ReadsTheUpperHalfByAWordOfItsNames) {
   const std::vector<Reading> katakana = ReadCode(Utf8Text("katakana"), Context932());
