@@ -234,7 +234,7 @@ int Sequences(const CommandLine& command) {
   int exitCode = 0;
   bool first = true;
   for (const std::string& text : command.texts) {
-    const std::variant<core::Bytes, core::SequenceError> read =
+    std::variant<core::Bytes, core::SequenceError> read =
         command.hexBytes ? core::ReadHexBytes(text) : core::ReadSequence(text, characters, encoder);
     if (const auto* error = std::get_if<core::SequenceError>(&read)) {
       Complain(Quoted(text) + ": " + error->message + " (at offset " +
@@ -242,21 +242,22 @@ int Sequences(const CommandLine& command) {
       exitCode = 1;
       continue;
     }
-    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt};
-    const std::string bytes(report.bytes.begin(), report.bytes.end());
-    const std::string decoded =
-        platform::DecodeToUtf8(bytes, codePage, core::Utf8Text("\xFF\xFF")).Units();
+    SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt};
+    std::string decoded =
+        platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
+                               core::Utf8Text("\xFF\xFF"))
+            .Units();
     // Text of the code page when every byte is part of a character.
     if (decoded.find("\xFF\xFF") == std::string::npos &&
         decoded.find("\xEF\xBF\xBD") == std::string::npos) {
-      report.utf8 = decoded;
+      report.utf8 = std::move(decoded);
     }
     if (command.json) {
       Print(first ? "[\n" : ",\n");
-      Print(SequenceAsJson(report, characters));
+      WriteSequenceAsJson(report, characters, Print);
     } else {
       if (!first) Print("\n");
-      Print(SequenceAsText(report, characters));
+      WriteSequenceAsText(report, characters, Print);
     }
     first = false;
   }

@@ -1,5 +1,6 @@
 #include "core/literalforms.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -181,8 +182,11 @@ std::string ShellWord(std::uint8_t code, std::optional<char32_t> character) {
 
 }  // namespace
 
-std::string JsonQuoted(std::string_view utf8) {
-  std::string text = "\"";
+namespace {
+
+// `utf8` escaped by the rules of the JSON form, without the quotes.
+std::string JsonEscaped(std::string_view utf8) {
+  std::string text;
   if (const std::optional<std::u32string> characters = DecodeUtf8(utf8)) {
     for (const char32_t c : *characters) AppendJsonCharacter(text, c);
   } else {
@@ -196,7 +200,27 @@ std::string JsonQuoted(std::string_view utf8) {
       }
     }
   }
-  return text + '"';
+  return text;
+}
+
+}  // namespace
+
+std::string JsonQuoted(std::string_view utf8) { return '"' + JsonEscaped(utf8) + '"'; }
+
+void WriteJsonQuoted(std::string_view utf8, const std::function<void(std::string_view)>& write) {
+  constexpr std::size_t kPiece = 4096;
+  write("\"");
+  while (!utf8.empty()) {
+    std::size_t cut = std::min(kPiece, utf8.size());
+    // Cut before a character's first byte, never inside it.
+    while (cut < utf8.size() && cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    if (cut == 0) cut = std::min(kPiece, utf8.size());
+    write(JsonEscaped(utf8.substr(0, cut)));
+    utf8.remove_prefix(cut);
+  }
+  write("\"");
 }
 
 std::string_view LiteralFormName(LiteralForm form) {

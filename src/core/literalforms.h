@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,5 +91,9 @@ std::vector<Literal> MakeLiterals(std::uint8_t code, const ByteCharacters& chara
 // `utf8` as a JSON string in double quotes, each character escaped by the
 // rules of the JSON form above.
 std::string JsonQuoted(std::string_view utf8);
+
+// The same, handed to `write` in pieces of a few kilobytes, so that a long
+// text is never held escaped whole.
+void WriteJsonQuoted(std::string_view utf8, const std::function<void(std::string_view)>& write);
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/sequence.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/codeforms.h"
@@ -161,32 +162,60 @@ class SequenceReader {
   std::optional<SequenceError> error_;
 };
 
-std::string CString(const Bytes& bytes) {
-  std::string text = "\"";
+// Collects a form's text and hands it on in pieces of a few kilobytes, so
+// that a long sequence's form is never held whole.
+class PieceWriter {
+ public:
+  explicit PieceWriter(const TextSink& write) : write_(write) {}
+  PieceWriter(const PieceWriter&) = delete;
+  PieceWriter& operator=(const PieceWriter&) = delete;
+  ~PieceWriter() { Flush(); }
+
+  void Add(std::string_view text) {
+    piece_ += text;
+    if (piece_.size() >= kPiece) Flush();
+  }
+  void Add(char c) {
+    piece_ += c;
+    if (piece_.size() >= kPiece) Flush();
+  }
+  void Flush() {
+    if (!piece_.empty()) write_(piece_);
+    piece_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 4096;
+  const TextSink& write_;
+  std::string piece_;
+};
+
+void WriteCString(const Bytes& bytes, PieceWriter& out) {
+  out.Add('"');
   for (const std::uint8_t byte : bytes) {
     switch (byte) {
-      case '\a': text += "\\a"; break;
-      case '\b': text += "\\b"; break;
-      case '\t': text += "\\t"; break;
-      case '\n': text += "\\n"; break;
-      case '\v': text += "\\v"; break;
-      case '\f': text += "\\f"; break;
-      case '\r': text += "\\r"; break;
-      case '"': text += "\\\""; break;
-      case '\\': text += "\\\\"; break;
-      case '?': text += "\\?"; break;  // no trigraph can form
+      case '\a': out.Add("\\a"); break;
+      case '\b': out.Add("\\b"); break;
+      case '\t': out.Add("\\t"); break;
+      case '\n': out.Add("\\n"); break;
+      case '\v': out.Add("\\v"); break;
+      case '\f': out.Add("\\f"); break;
+      case '\r': out.Add("\\r"); break;
+      case '"': out.Add("\\\""); break;
+      case '\\': out.Add("\\\\"); break;
+      case '?': out.Add("\\?"); break;  // no trigraph can form
       default:
         if (byte >= 0x20 && byte < 0x7F) {
-          text += static_cast<char>(byte);
+          out.Add(static_cast<char>(byte));
         } else {
-          text += HexByte(byte, "\\%03o");
+          out.Add(HexByte(byte, "\\%03o"));
         }
     }
   }
-  return text + '"';
+  out.Add('"');
 }
 
-std::string Python(const Bytes& bytes) {
+void WritePython(const Bytes& bytes, PieceWriter& out) {
   // repr(): single quotes unless the bytes hold a ' and no ".
   bool single = false, dbl = false;
   for (const std::uint8_t byte : bytes) {
@@ -194,55 +223,72 @@ std::string Python(const Bytes& bytes) {
     dbl = dbl || byte == '"';
   }
   const char quote = single && !dbl ? '"' : '\'';
-  std::string text = "b";
-  text += quote;
+  out.Add('b');
+  out.Add(quote);
   for (const std::uint8_t byte : bytes) {
     if (byte == '\t') {
-      text += "\\t";
+      out.Add("\\t");
     } else if (byte == '\n') {
-      text += "\\n";
+      out.Add("\\n");
     } else if (byte == '\r') {
-      text += "\\r";
+      out.Add("\\r");
     } else if (byte == '\\' || byte == static_cast<std::uint8_t>(quote)) {
-      text += {'\\', static_cast<char>(byte)};
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
     } else if (byte >= 0x20 && byte < 0x7F) {
-      text += static_cast<char>(byte);
+      out.Add(static_cast<char>(byte));
     } else {
-      text += HexByte(byte, "\\x%02x");
+      out.Add(HexByte(byte, "\\x%02x"));
     }
   }
-  return text + quote;
+  out.Add(quote);
 }
 
-std::string Shell(const Bytes& bytes) {
-  std::string text = "$'";
+void WriteShell(const Bytes& bytes, PieceWriter& out) {
+  out.Add("$'");
   for (const std::uint8_t byte : bytes) {
     switch (byte) {
-      case 0: return {};  // no shell word holds NUL
-      case 0x1B: text += "\\e"; break;
-      case '\a': text += "\\a"; break;
-      case '\b': text += "\\b"; break;
-      case '\t': text += "\\t"; break;
-      case '\n': text += "\\n"; break;
-      case '\v': text += "\\v"; break;
-      case '\f': text += "\\f"; break;
-      case '\r': text += "\\r"; break;
-      case '\'': text += "\\'"; break;
-      case '\\': text += "\\\\"; break;
+      case 0x1B: out.Add("\\e"); break;
+      case '\a': out.Add("\\a"); break;
+      case '\b': out.Add("\\b"); break;
+      case '\t': out.Add("\\t"); break;
+      case '\n': out.Add("\\n"); break;
+      case '\v': out.Add("\\v"); break;
+      case '\f': out.Add("\\f"); break;
+      case '\r': out.Add("\\r"); break;
+      case '\'': out.Add("\\'"); break;
+      case '\\': out.Add("\\\\"); break;
       default:
         if (byte >= 0x20 && byte < 0x7F) {
-          text += static_cast<char>(byte);
+          out.Add(static_cast<char>(byte));
         } else {
-          text += HexByte(byte, "\\x%02x");
+          out.Add(HexByte(byte, "\\x%02x"));
         }
     }
   }
-  return text + '\'';
+  out.Add('\'');
 }
 
 bool IsUnreserved(std::uint8_t byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+void WriteUrl(const Bytes& bytes, PieceWriter& out) {
+  for (const std::uint8_t byte : bytes) {
+    if (IsUnreserved(byte)) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "%%%02X"));
+    }
+  }
+}
+
+void WriteHex(const Bytes& bytes, PieceWriter& out) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0) out.Add(' ');
+    out.Add(HexByte(bytes[i], "%02X"));
+  }
 }
 
 }  // namespace
@@ -332,7 +378,7 @@ std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
   std::variant<Bytes, SequenceError> read = ReadSequence(sequence, characters, encoder);
   Bytes* bytes = std::get_if<Bytes>(&read);
   if (bytes == nullptr || bytes->size() < 2) return std::nullopt;
-  std::string cString = MakeSequenceForms(*bytes).cString;
+  std::string cString = SequenceFormText(SequenceForm::CString, *bytes);
   return SpelledSequence{std::move(*bytes), cString.substr(1, cString.size() - 2)};
 }
 
@@ -361,21 +407,34 @@ std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {
   return bytes;
 }
 
-SequenceForms MakeSequenceForms(const Bytes& bytes) {
-  SequenceForms forms;
-  forms.cString = CString(bytes);
-  forms.python = Python(bytes);
-  forms.shell = Shell(bytes);
-  for (const std::uint8_t byte : bytes) {
-    if (IsUnreserved(byte)) {
-      forms.url += static_cast<char>(byte);
-    } else {
-      forms.url += HexByte(byte, "%%%02X");
-    }
-    if (!forms.hex.empty()) forms.hex += ' ';
-    forms.hex += HexByte(byte, "%02X");
+bool HasSequenceForm(SequenceForm form, const Bytes& bytes) {
+  // No shell word holds NUL.
+  return form != SequenceForm::Shell || std::find(bytes.begin(), bytes.end(), 0) == bytes.end();
+}
+
+void WriteSequenceForm(SequenceForm form, const Bytes& bytes, const TextSink& write) {
+  if (!HasSequenceForm(form, bytes)) return;
+  PieceWriter out(write);
+  switch (form) {
+    case SequenceForm::CString: WriteCString(bytes, out); break;
+    case SequenceForm::Python: WritePython(bytes, out); break;
+    case SequenceForm::Shell: WriteShell(bytes, out); break;
+    case SequenceForm::Url: WriteUrl(bytes, out); break;
+    case SequenceForm::Hex: WriteHex(bytes, out); break;
   }
-  return forms;
+}
+
+std::string SequenceFormText(SequenceForm form, const Bytes& bytes) {
+  std::string text;
+  WriteSequenceForm(form, bytes, [&text](std::string_view piece) { text += piece; });
+  return text;
+}
+
+SequenceForms MakeSequenceForms(const Bytes& bytes) {
+  return {SequenceFormText(SequenceForm::CString, bytes),
+          SequenceFormText(SequenceForm::Python, bytes),
+          SequenceFormText(SequenceForm::Shell, bytes), SequenceFormText(SequenceForm::Url, bytes),
+          SequenceFormText(SequenceForm::Hex, bytes)};
 }
 
 }  // namespace core

@@ -77,4 +77,16 @@ struct SequenceForms {
 
 SequenceForms MakeSequenceForms(const Bytes& bytes);
 
+// One of those forms, written as it is made: a long sequence's form goes to
+// `write` in pieces of a few kilobytes and is never held whole.
+enum class SequenceForm { CString, Python, Shell, Url, Hex };
+using TextSink = std::function<void(std::string_view)>;
+
+// False where the form does not exist for the bytes (a shell word with NUL).
+bool HasSequenceForm(SequenceForm form, const Bytes& bytes);
+// Writes nothing where the form does not exist.
+void WriteSequenceForm(SequenceForm form, const Bytes& bytes, const TextSink& write);
+// The form as one text, empty where it does not exist.
+std::string SequenceFormText(SequenceForm form, const Bytes& bytes);
+
 }  // namespace core

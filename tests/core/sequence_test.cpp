@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "code_page_fixtures.h"
+#include "core/literalforms.h"
 
 namespace core {
 namespace {
@@ -49,6 +51,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain characters, one code, or no reading: no sequence.
         SpelledCase{"foo", {}, ""}, SpelledCase{"tabb", {}, ""}, SpelledCase{"cr", {}, ""},
         SpelledCase{"\\e", {}, ""}, SpelledCase{"\\q\\n", {}, ""}, SpelledCase{"", {}, ""}));
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// A long sequence's forms go out in small pieces, never whole, and the
+// pieces make the same text as the form made whole.
+TEST(WriteSequenceForm, HandsALongFormOnInSmallPieces) {
+  Bytes bytes;
+  for (int i = 0; i < 100000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
+  bytes[500] = 0;  // no shell word then
+  for (const SequenceForm form : {SequenceForm::CString, SequenceForm::Python, SequenceForm::Shell,
+                                  SequenceForm::Url, SequenceForm::Hex}) {
+    std::string joined;
+    std::size_t largest = 0;
+    WriteSequenceForm(form, bytes, [&](std::string_view piece) {
+      joined += piece;
+      largest = std::max(largest, piece.size());
+    });
+    EXPECT_EQ(joined, SequenceFormText(form, bytes));
+    EXPECT_LE(largest, 4096u + 4u);
+    EXPECT_EQ(joined.empty(), form == SequenceForm::Shell);
+  }
+  const Bytes ascii = {'a', '"', 'b'};
+  EXPECT_EQ(SequenceFormText(SequenceForm::Python, ascii), "b'a\"b'");
+  EXPECT_EQ(MakeSequenceForms(ascii).cString, "\"a\\\"b\"");
+}
+
+TEST(WriteJsonQuoted, CutsBetweenCharactersOnly) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "ｱ\x1b";  // 4 bytes each: cuts fall inside ｱ
+  std::string joined;
+  std::size_t pieces = 0;
+  WriteJsonQuoted(text, [&](std::string_view piece) {
+    EXPECT_TRUE(DecodeUtf8(piece).has_value()) << "a piece cuts a character";
+    joined += piece;
+    ++pieces;
+  });
+  EXPECT_EQ(joined, JsonQuoted(text));
+  EXPECT_GT(pieces, 3u);
+}
 
 }  // namespace
 }  // namespace core
