@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/cescapes.h"
 #include "core/codeforms.h"
 #include "core/commonnames.h"
 #include "core/literalforms.h"
@@ -54,16 +55,6 @@ std::optional<char32_t> ParseNumber(std::string_view digits, int base) {
   }
   return value;
 }
-
-// The escapes of one letter after a backslash, and the codes they stand for.
-struct CharacterEscape {
-  char letter;
-  std::uint8_t code;
-};
-constexpr CharacterEscape kCharacterEscapes[] = {
-    {'e', 0x1B}, {'E', 0x1B}, {'a', 0x07}, {'b', 0x08},  {'t', 0x09},  {'n', 0x0A}, {'v', 0x0B},
-    {'f', 0x0C}, {'r', 0x0D}, {'0', 0x00}, {'\\', 0x5C}, {'\'', 0x27}, {'"', 0x22}, {'?', 0x3F},
-};
 
 struct NamedReference {
   std::string_view name;
@@ -197,9 +188,8 @@ void ReadEscape(std::string_view text, Readings& readings) {
   if (text.size() < 2 || text[0] != '\\') return;
   const std::string_view rest = text.substr(2);
   if (text.size() == 2) {
-    for (const CharacterEscape& escape : kCharacterEscapes) {
-      if (text[1] == escape.letter) readings.AddCode(escape.code, Notation::CharacterEscape);
-    }
+    const int code = text[1] == '0' ? 0 : CodeOfEscapeLetter(text[1]);
+    if (code >= 0) readings.AddCode(static_cast<char32_t>(code), Notation::CharacterEscape);
   }
   if (text[1] == 'x') readings.AddCode(ParseNumber(rest, 16), Notation::HexEscape);
   // Perl's \x{1b} and Python's \N{ESCAPE}.
@@ -531,11 +521,14 @@ std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext&
     case Notation::ControlKey:
       if (code < 0x20) return {'C', 't', 'r', 'l', '+', static_cast<char>(code + '@')};
       return code == 0x7F ? "Ctrl+?" : "";
-    case Notation::CharacterEscape:
-      for (const CharacterEscape& escape : kCharacterEscapes) {
+    case Notation::CharacterEscape: {
+      if (code == 0) return "\\0";
+      if (const char letter = ControlEscapeLetter(code, true); letter != 0) return {'\\', letter};
+      for (const SimpleEscape& escape : kQuotingEscapes) {
         if (escape.code == code) return {'\\', escape.letter};
       }
       return {};
+    }
     case Notation::HexEscape: return Concat({"\\x", Hex(code, 2, false)});
     case Notation::OctalEscape: return Concat({"\\", IntToOct(code, 3)});
     case Notation::UnicodeEscape:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/cescapes.h"
 #include "core/text_p.h"
 
 namespace core {
@@ -22,18 +23,9 @@ std::string Utf8Of(char32_t c) {
 // The one-letter C escape of a code, 0 when it has none. \' and \" are left
 // to the callers, which escape only the quote they are written in.
 char SimpleEscape(char32_t c) {
-  switch (c) {
-    case 0x00: return '0';
-    case 0x07: return 'a';
-    case 0x08: return 'b';
-    case 0x09: return 't';
-    case 0x0A: return 'n';
-    case 0x0B: return 'v';
-    case 0x0C: return 'f';
-    case 0x0D: return 'r';
-    case '\\': return '\\';
-    default: return 0;
-  }
+  if (c == 0x00) return '0';
+  if (c == '\\') return '\\';
+  return ControlEscapeLetter(c, false);
 }
 
 bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
@@ -161,7 +153,7 @@ bool NeedsNoShellQuoting(char32_t c) {
 
 // The inside of bash's $'…' for one ASCII control or a byte.
 std::string ShellEscape(std::uint8_t byte) {
-  if (byte == 0x1B) return "\\e";
+  if (const char escape = ControlEscapeLetter(byte, true); escape != 0) return {'\\', escape};
   if (const char escape = SimpleEscape(byte); escape != 0) return {'\\', escape};
   if (byte == '\'') return "\\'";
   return Concat({"\\x", Hex(byte, 2, false)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/cescapes.h"
 #include "core/codeforms.h"
 
 namespace core {
@@ -38,25 +39,8 @@ std::optional<char32_t> Digits(std::string_view text, std::size_t& at, int base,
   return value;
 }
 
-char SimpleEscapeCode(char letter) {
-  switch (letter) {
-    case 'e':
-    case 'E': return 0x1B;
-    case 'a': return 0x07;
-    case 'b': return 0x08;
-    case 'f': return 0x0C;
-    case 'n': return 0x0A;
-    case 'r': return 0x0D;
-    case 't': return 0x09;
-    case 'v': return 0x0B;
-    case '\\': return '\\';
-    case '\'': return '\'';
-    case '"': return '"';
-    case '?': return '?';
-    case '^': return '^';
-    default: return -1;
-  }
-}
+// The code of a letter after a backslash; \^ is a caret, as ^ starts a pair.
+int SimpleEscapeCode(char letter) { return letter == '^' ? '^' : CodeOfEscapeLetter(letter); }
 
 class SequenceReader {
  public:
@@ -116,7 +100,7 @@ class SequenceReader {
     const std::size_t start = at_++;
     if (at_ >= text_.size()) return Fail("a backslash ends the text (\\\\ is a backslash)", start);
     const char letter = text_[at_];
-    if (const char code = SimpleEscapeCode(letter); code != -1) {
+    if (const int code = SimpleEscapeCode(letter); code != -1) {
       ++at_;
       Add(static_cast<std::uint8_t>(code));
     } else if (letter == 'x') {
@@ -193,23 +177,16 @@ class PieceWriter {
 void WriteCString(const Bytes& bytes, PieceWriter& out) {
   out.Add('"');
   for (const std::uint8_t byte : bytes) {
-    switch (byte) {
-      case '\a': out.Add("\\a"); break;
-      case '\b': out.Add("\\b"); break;
-      case '\t': out.Add("\\t"); break;
-      case '\n': out.Add("\\n"); break;
-      case '\v': out.Add("\\v"); break;
-      case '\f': out.Add("\\f"); break;
-      case '\r': out.Add("\\r"); break;
-      case '"': out.Add("\\\""); break;
-      case '\\': out.Add("\\\\"); break;
-      case '?': out.Add("\\?"); break;  // no trigraph can form
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          out.Add(static_cast<char>(byte));
-        } else {
-          out.Add(HexByte(byte, "\\%03o"));
-        }
+    if (const char letter = ControlEscapeLetter(byte, false); letter != 0) {
+      out.Add('\\');
+      out.Add(letter);
+    } else if (byte == '"' || byte == '\\' || byte == '?') {  // \?: no trigraph can form
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "\\%03o"));
     }
   }
   out.Add('"');
@@ -247,23 +224,16 @@ void WritePython(const Bytes& bytes, PieceWriter& out) {
 void WriteShell(const Bytes& bytes, PieceWriter& out) {
   out.Add("$'");
   for (const std::uint8_t byte : bytes) {
-    switch (byte) {
-      case 0x1B: out.Add("\\e"); break;
-      case '\a': out.Add("\\a"); break;
-      case '\b': out.Add("\\b"); break;
-      case '\t': out.Add("\\t"); break;
-      case '\n': out.Add("\\n"); break;
-      case '\v': out.Add("\\v"); break;
-      case '\f': out.Add("\\f"); break;
-      case '\r': out.Add("\\r"); break;
-      case '\'': out.Add("\\'"); break;
-      case '\\': out.Add("\\\\"); break;
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          out.Add(static_cast<char>(byte));
-        } else {
-          out.Add(HexByte(byte, "\\x%02x"));
-        }
+    if (const char letter = ControlEscapeLetter(byte, true); letter != 0) {
+      out.Add('\\');
+      out.Add(letter);
+    } else if (byte == '\'' || byte == '\\') {
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "\\x%02x"));
     }
   }
   out.Add('\'');
