@@ -11,10 +11,14 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+constexpr char32_t kUnassigned = 0x2B1A;  // ⬚
+constexpr char32_t kLeadByte = 0x228F;    // ⊏
+
 // What the terminal is given for one byte of a cell.
-char32_t ShownCharacter(unsigned char byte, const core::ByteCharacters& characters) {
+char32_t ShownCharacter(unsigned char byte, const core::ByteCharacters& characters,
+                        const LeadBytes& leadBytes) {
   const std::optional<char32_t> c = core::CharacterOfCode(characters, byte);
-  if (!c) return kReplacementCharacter;
+  if (!c) return leadBytes[byte] ? kLeadByte : kUnassigned;
   if (*c < 0x20) return 0x2400 + *c;  // ␀ … ␟
   if (*c == 0x7F) return 0x2421;      // ␡
   if (*c >= 0x80 && *c < 0xA0) return kReplacementCharacter;
@@ -54,11 +58,12 @@ std::string_view FormatCharacterName(char32_t c) {
 
 constexpr char32_t kDottedCircle = 0x25CC;
 
-ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& characters) {
+ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& characters,
+               const LeadBytes& leadBytes) {
   ShownCell cell;
   bool onBase = false;  // a combining mark here would join a character of the cell
   for (const char byte : cellBytes) {
-    const char32_t c = ShownCharacter(static_cast<unsigned char>(byte), characters);
+    const char32_t c = ShownCharacter(static_cast<unsigned char>(byte), characters, leadBytes);
     const std::string_view name = FormatCharacterName(c);
     if (!name.empty()) {
       cell.utf8 += name;
@@ -82,7 +87,8 @@ ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& charact
 
 }  // namespace
 
-std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters) {
+std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters,
+                      const LeadBytes& leadBytes) {
   const core::Chart chart(view.vertical, view.eightBits, view.rawCode);
   const int cols = chart.ColCount();
   const int rows = chart.RowCount();
@@ -90,7 +96,8 @@ std::string ChartText(const settings::ViewOptions& view, const core::ByteCharact
   // The window's chart, column by column.
   std::vector<std::vector<ShownCell>> grid(cols, std::vector<ShownCell>(rows));
   for (int col = 0; col < cols; ++col) {
-    for (int row = 0; row < rows; ++row) grid[col][row] = Show(chart.Text(col, row), characters);
+    for (int row = 0; row < rows; ++row)
+      grid[col][row] = Show(chart.Text(col, row), characters, leadBytes);
   }
 
   int width = 0;

@@ -3,6 +3,7 @@
 // (core's chart rules), each drawn through the code page of the window font
 // as the window draws it, centred in columns of equal display width.
 
+#include <array>
 #include <string>
 
 #include "core/unicode.h"
@@ -14,11 +15,18 @@ namespace cli {
 // for a wide (East Asian) character, 1 otherwise.
 int DisplayWidth(char32_t c);
 
+// Which bytes of the code page are lead bytes of a double-byte character.
+using LeadBytes = std::array<bool, 256>;
+
 // The chart for `view`, one line per grid row ending in a line end, cells
 // separated by one blank. A byte that is no character of its own in
-// `characters` shows as U+FFFD, as the window draws it; a control character
-// shows as its control picture (␛ for ESC), never as itself, so that raw-code
-// cells cannot steer the terminal.
-std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters);
+// `characters` shows as one of two marks, told apart as the window tells
+// them apart: ⬚ (a dotted box) for a byte the code page leaves unassigned, ⊏
+// (a box open on its right) for a lead byte (as `leadBytes` says); a C1
+// control as U+FFFD; a C0 control as its control
+// picture (␛ for ESC), never as itself, so that raw-code cells cannot steer
+// the terminal.
+std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters,
+                      const LeadBytes& leadBytes = {});
 
 }  // namespace cli

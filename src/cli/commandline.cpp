@@ -35,9 +35,18 @@ bool IsQtOption(std::string_view arg) {
 
 // The long options, for telling "-lookup" (a long option with one dash) from
 // "-lA" (the short option with its TEXT attached).
-constexpr std::array<std::string_view, 10> kLongOptions = {
-    "lookup", "json", "table", "8bits", "vertical", "raw", "help", "version", "string", "hex",
+constexpr std::array<std::string_view, 12> kLongOptions = {
+    "lookup", "json",    "table",  "8bits", "vertical", "raw",
+    "help",   "version", "string", "hex",   "brief",    "max",
 };
+
+// The number of --max: digits only, at most 9999 (more is "all" anyway).
+std::optional<int> MaxCount(std::string_view text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != text.npos) {
+    return std::nullopt;
+  }
+  return std::stoi(std::string(text));
+}
 
 bool IsLongOptionWithOneDash(std::string_view arg) {
   return arg.size() > 2 && arg[0] == '-' && arg[1] != '-' &&
@@ -76,8 +85,16 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   settings::ViewOptions view;
   bool viewGiven = false;
   bool textsOnly = false;
+  bool maxGiven = false, maxNext = false;
+  const auto takeMax = [&](std::string_view number) {
+    command.max = MaxCount(number);
+    return command.max.has_value();
+  };
   for (const std::string_view arg : args) {
-    if (textsOnly || arg == "-" || !arg.starts_with('-')) {
+    if (maxNext) {
+      maxNext = false;
+      if (!takeMax(arg)) return UsageError{"--max needs a number of readings (0 for all)"};
+    } else if (textsOnly || arg == "-" || !arg.starts_with('-')) {
       command.texts.emplace_back(arg);
     } else if (arg == "--") {
       textsOnly = true;
@@ -96,6 +113,14 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       // the TEXT is taken
     } else if (arg == "--json") {
       command.json = true;
+    } else if (arg == "-b" || arg == "--brief") {
+      command.brief = true;
+    } else if (arg == "--max") {
+      maxGiven = maxNext = true;
+    } else if (arg.starts_with("--max=")) {
+      maxGiven = true;
+      if (!takeMax(arg.substr(6)))
+        return UsageError{"--max needs a number of readings (0 for all)"};
     } else if (arg == "-t" || arg == "--table") {
       table = true;
     } else if (arg == "--8bits" || arg == "--vertical" || arg == "--raw") {
@@ -108,7 +133,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     }
   }
 
+  if (maxNext) return UsageError{"--max needs a number of readings (0 for all)"};
   if (help || version) return CommandLine{help ? Action::Help : Action::Version, {}, false, {}};
+  if ((command.brief || maxGiven) && (table || string || hex)) {
+    return UsageError{"--brief and --max go with --lookup"};
+  }
   if (int(lookup) + int(table) + int(string) + int(hex) > 1) {
     return UsageError{"--lookup, --string, --hex and --table cannot be combined"};
   }

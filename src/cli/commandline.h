@@ -23,6 +23,10 @@ struct CommandLine {
   // none of them is given, so that the stored view options apply.
   std::optional<settings::ViewOptions> view;
   bool hexBytes = false;  // Sequence: the texts are hex bytes (--hex), not strings (--string)
+  bool brief = false;     // --lookup --brief: one line per code
+  // --lookup --max N: the readings shown for one TEXT, 0 for all; nullopt
+  // when not given (a default applies to the text, none to the JSON).
+  std::optional<int> max = std::nullopt;
 
   bool operator==(const CommandLine&) const = default;
 };

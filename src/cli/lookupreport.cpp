@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "cli/charttext.h"
 #include "cli/shown.h"
 #include "core/codeforms.h"
 #include "core/commonnames.h"
+#include "core/explaintables.h"
 #include "core/literalforms.h"
 #include "core/unicodenames.h"
 #include "platform/ansi.h"
@@ -50,28 +52,101 @@ std::optional<std::string> UnicodeNameOf(std::uint8_t code,
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   LookupBlock block = {
-      {"code", "0x" + info.Hex}, {"read as", std::string(core::NotationName(reading.notation))},
-      {"hex", Form(info.Hex)},   {"dec", Form(info.Dec)},
-      {"oct", Form(info.Oct)},   {"bin", Form(info.Bin)},
-      {"str", Form(info.Str)},   {"exp", Form(info.Exp)},
-      {"jpn", Form(info.Jpn)},   {"chr", Form(info.Chr)},
+      {"code", "0x" + info.Hex},
+      {"read as", std::string(core::NotationName(reading.notation))},
+      {"hex", Form(info.Hex)},
+      {"dec", Form(info.Dec)},
+      {"oct", Form(info.Oct)},
+      {"bin", Form(info.Bin)},
+      {"str", Form(info.Str), {}, true},
+      {"exp", Form(info.Exp)},
+      {"jpn", Form(info.Jpn)},
+      {"chr", Form(info.Chr)},
       {"mix", Form(info.Mix)},
   };
   for (const core::Literal& literal : core::MakeLiterals(reading.code, characters)) {
     std::optional<std::string> text;
     if (!literal.text.empty()) text = literal.text.Units();
-    block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text)});
+    block.push_back({LowerCase(core::LiteralFormName(literal.form)), std::move(text),
+                     std::string(core::LiteralBytesLabel(literal.form, reading.code, characters))});
   }
   block.push_back({"unicode name", UnicodeNameOf(reading.code, characters)});
   return block;
 }
 
+LookupBlock MakeBriefBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
+  const core::CodeInfo info = core::MakeCodeInfo(reading.code);
+  std::optional<std::string> shown = Form(info.Str);
+  if (!shown) {
+    if (const std::optional<char32_t> c = core::CharacterOfCode(characters, reading.code)) {
+      shown.emplace();
+      core::AppendUtf8(*shown, *c);
+    }
+  }
+  std::optional<std::string> name;
+  if (reading.code < core::ExplainE.size() && !core::ExplainE[reading.code].empty()) {
+    name = platform::AnsiToUtf8(core::ExplainE[reading.code]).Units();
+  } else {
+    name = UnicodeNameOf(reading.code, characters);
+  }
+  return {
+      {"code", "0x" + info.Hex},
+      {"read as", std::string(core::NotationName(reading.notation))},
+      {"dec", info.Dec},
+      {"oct", info.Oct},
+      {"str", std::move(shown), {}, true},
+      {"name", std::move(name)},
+  };
+}
+
+std::string_view TextLabel(std::string_view key) {
+  struct Label {
+    std::string_view key, label;
+  };
+  static constexpr Label kLabels[] = {
+      {"str", "character or mnemonic"}, {"exp", "English name"},  {"jpn", "Japanese name"},
+      {"chr", "caret or character"},    {"mix", "combined line"},
+  };
+  for (const Label& label : kLabels) {
+    if (label.key == key) return label.label;
+  }
+  return key;
+}
+
 namespace {
+
+const std::string& ValueOf(const LookupBlock& block, std::string_view key) {
+  static const std::string kNone;
+  for (const Field& field : block) {
+    if (field.key == key && field.value) return *field.value;
+  }
+  return kNone;
+}
+
+// "0x1B   27  033  ESC   ESCAPE": the columns line up for one-column characters.
+std::string BriefLine(const LookupBlock& block) {
+  std::string shown = Shown(ValueOf(block, "str"));
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  int width = 0;
+  for (const char32_t c : core::DecodeUtf8(shown).value_or(std::u32string())) {
+    width += DisplayWidth(c);
+  }
+  if (width < 4) shown.append(static_cast<std::size_t>(4 - width), ' ');
+  char numbers[32];
+  std::snprintf(numbers, sizeof numbers, "%s  %3s  %s  ", ValueOf(block, "code").c_str(),
+                ValueOf(block, "dec").c_str(), ValueOf(block, "oct").c_str());
+  std::string line = numbers + shown + "  " + Shown(ValueOf(block, "name"));
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line + '\n';
+}
 
 std::string TextBlock(const LookupBlock& block) {
   std::string text;
   for (const Field& field : block) {
-    if (field.value) text += field.key + ": " + Shown(*field.value) + '\n';
+    if (!field.value) continue;
+    text += TextLabel(field.key);
+    if (!field.bytes.empty()) text += " (" + field.bytes + ")";
+    text += ": " + Shown(*field.value) + '\n';
   }
   return text;
 }
@@ -82,23 +157,44 @@ std::string JsonBlock(const LookupBlock& block) {
     const Field& field = block[f];
     json += f == 0 ? "\n    " : ",\n    ";
     json += core::JsonQuoted(JsonKey(field.key)) + ": ";
-    json += field.value ? core::JsonQuoted(*field.value) : "null";
+    if (!field.value) {
+      json += "null";
+    } else if (field.padded) {
+      const std::size_t end = field.value->find_last_not_of(' ');
+      json += core::JsonQuoted(std::string_view(*field.value).substr(0, end + 1));
+    } else {
+      json += core::JsonQuoted(*field.value);
+    }
+    if (!field.bytes.empty()) {
+      json += ",\n    " + core::JsonQuoted(JsonKey(field.key + " bytes")) + ": ";
+      json += core::JsonQuoted(field.bytes);
+    }
   }
   return json + "\n  }";
 }
 
 }  // namespace
 
-LookupWriter::LookupWriter(bool json, Sink write) : json_(json), write_(std::move(write)) {}
+LookupWriter::LookupWriter(bool json, Sink write, bool brief)
+    : json_(json), write_(std::move(write)), brief_(brief) {}
 
 void LookupWriter::Add(const LookupBlock& block) {
   if (json_) {
     write_(first_ ? "[\n" : ",\n");
     write_(JsonBlock(block));
+  } else if (brief_) {
+    write_(BriefLine(block));
   } else {
     if (!first_) write_("\n");
     write_(TextBlock(block));
   }
+  first_ = false;
+}
+
+void LookupWriter::AddMore(std::size_t count) {
+  if (json_ || count == 0) return;
+  if (!brief_ && !first_) write_("\n");
+  write_("… and " + std::to_string(count) + " more (use --max 0)\n");
   first_ = false;
 }
 

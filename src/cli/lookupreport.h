@@ -18,6 +18,12 @@ namespace cli {
 struct Field {
   std::string key;                   // "code", "read as", "hex", …, "c string", "utf-8"
   std::optional<std::string> value;  // nullopt when the form does not exist for the code
+  // Whose bytes the value is, where lines of one code differ in that: "code
+  // page byte", "UTF-8" (core::LiteralBytesLabel); empty otherwise. The text
+  // shows it after the key, the JSON as a member of its own, "<key>_bytes".
+  std::string bytes = {};
+  // The value has the window's padding ("HT "), which the JSON leaves out.
+  bool padded = false;
 
   bool operator==(const Field&) const = default;
 };
@@ -27,8 +33,8 @@ using LookupBlock = std::vector<Field>;
 // The block of one reading: "code" (0x1B), "read as" (the notation's name),
 // "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix" exactly as the
 // window's menu copies them (from the active tables), then one field per
-// literal form, its key the form's name in lower case ("c character"), and
-// last "unicode name".
+// literal form, its key the form's name in lower case ("c character") and
+// its bytes labelled where they differ, and last "unicode name".
 LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharacters& characters);
 
 // The Unicode name of the character `code` stands for in `characters`
@@ -36,7 +42,18 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
 // alias ("ESCAPE"), or nullopt for a byte that is no character of its own.
 std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
 
-// One `key: value` line per field that exists, blocks separated by a blank
+// The brief block of one reading: "code", "read as", "dec", "oct", "str" (the
+// mnemonic or character) and "name" (the English name of the active table,
+// else the Unicode name).
+LookupBlock MakeBriefBlock(const core::Reading& reading, const core::ByteCharacters& characters);
+
+// What a text line calls a field: words for the window's internal names
+// ("str" is "character or mnemonic", "exp" "English name", "jpn" "Japanese
+// name", "chr" "caret or character", "mix" "combined line"), which the JSON
+// keeps for scripts; other keys as they are.
+std::string_view TextLabel(std::string_view key);
+
+// One `label: value` line per field that exists, blocks separated by a blank
 // line. The values are Shown: a name or a character that would steer the
 // terminal is escaped.
 std::string FormatAsText(const std::vector<LookupBlock>& blocks);
@@ -51,15 +68,20 @@ std::string FormatAsJson(const std::vector<LookupBlock>& blocks);
 class LookupWriter {
  public:
   using Sink = std::function<void(std::string_view)>;
-  LookupWriter(bool json, Sink write);
+  // `brief`: each block (MakeBriefBlock) as one line of columns in the text.
+  LookupWriter(bool json, Sink write, bool brief = false);
 
   void Add(const LookupBlock& block);
+  // Says that `count` more readings of the last TEXT were left out, in the
+  // text: "… and 48 more (use --max 0)". The JSON holds only what it holds.
+  void AddMore(std::size_t count);
   // Ends the output (the JSON array's bracket); call once, after the last Add.
   void Finish();
 
  private:
   bool json_;
   Sink write_;
+  bool brief_;
   bool first_ = true;
 };
 

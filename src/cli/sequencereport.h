@@ -4,6 +4,7 @@
 // sequence as a C string, a Python bytes literal, a JSON string, a bash word,
 // URL encoding and hex bytes; as text, or as one JSON object per sequence.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,22 @@ struct SequenceReport {
   std::optional<std::string> utf8;
 };
 
-// The report as lines for a terminal; everything from the TEXT, the names and
-// the code page is Shown. Ends in a line end.
-std::string SequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters);
+using Sink = std::function<void(std::string_view)>;
 
-// The report as one JSON object, indented for an array, without a line end.
+// The report as lines for a terminal, handed to `write` row by row and form
+// by form as they are made, so that a long sequence is never held as text;
+// everything from the TEXT, the names and the code page is Shown. Ends in a
+// line end.
+void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters,
+                         const Sink& write);
+
+// The report as one JSON object, indented for an array, without a line end;
+// written as it is made, as above.
+void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacters& characters,
+                         const Sink& write);
+
+// The same, made whole.
+std::string SequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters);
 std::string SequenceAsJson(const SequenceReport& report, const core::ByteCharacters& characters);
 
 }  // namespace cli

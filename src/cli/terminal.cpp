@@ -16,6 +16,7 @@
 #include "cli/sequencereport.h"
 #include "cli/shown.h"
 #include "cli/terminalcharset.h"
+#include "core/codeforms.h"
 #include "core/codereader.h"
 #include "core/nocode.h"
 #include "core/sequence.h"
@@ -79,41 +80,12 @@ int ChartCodePage() {
   return platform::CodePageOfCharset(charset);
 }
 
-core::ByteCharacters ChartCharacters() { return platform::ByteCharactersOf(ChartCodePage()); }
-
 // A TEXT echoed in a message, in double quotes.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
   quoted += Echoed(text);
   quoted += '"';
   return quoted;
-}
-
-int Lookup(const CommandLine& command) {
-  explain::LoadExplainTables();  // reads the name files; falls back silently
-  const int codePage = ChartCodePage();
-  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
-  const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
-
-  int exitCode = 0;
-  LookupWriter writer(command.json, Print);
-  for (const std::string& text : command.texts) {
-    // The terminal's text is taken as UTF-8.
-    const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
-    if (readings.empty()) {
-      Complain(core::NoCodeMessage(text, codePage));
-      exitCode = 1;
-    }
-    for (const core::Reading& reading : readings) {
-      LookupBlock block = MakeLookupBlock(reading, characters);
-      // A JSON block says which TEXT it answers; the text blocks follow the
-      // order of the TEXTs, which a reader sees.
-      if (command.json) block.insert(block.begin(), Field{"text", text});
-      writer.Add(block);
-    }
-  }
-  writer.Finish();
-  return exitCode;
 }
 
 // The bytes of a character of code page 932 that is no single byte there.
@@ -124,6 +96,115 @@ std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
   std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
   if (bytes == "?" && c != U'?') return std::nullopt;
   return bytes;
+}
+
+// `text` as one word of a POSIX shell, in single quotes.
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// "2: 0D CR, 0A LF": how many codes, and the first few with their mnemonic
+// or character.
+std::string SequenceSummary(const core::Bytes& bytes, int codePage) {
+  constexpr std::size_t kShown = 8;
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  std::string summary = std::to_string(bytes.size()) + ":";
+  for (std::size_t i = 0; i < bytes.size() && i < kShown; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(bytes[i]));
+    summary += i == 0 ? " " : ", ";
+    summary += hex;
+    std::string shown;
+    if (bytes[i] <= 0x20 || bytes[i] == 0x7F) {
+      shown = core::ControlMnemonic(bytes[i]);
+      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    } else if (const std::optional<char32_t> c = core::CharacterOfCode(characters, bytes[i])) {
+      core::AppendUtf8(shown, *c);
+    }
+    if (!shown.empty()) summary += " " + shown;
+  }
+  if (bytes.size() > kShown) summary += ", …";
+  return summary;
+}
+
+// Why a TEXT stands for no code: a spelled sequence of several codes is
+// shown with the command that breaks it up; anything else is explained as
+// the window explains it.
+std::string MissMessage(std::string_view text, int codePage) {
+  if (const std::optional<core::SpelledSequence> sequence =
+          core::ReadSpelledSequence(text, platform::ByteCharactersOf(codePage),
+                                    [codePage](char32_t c) { return DoubleByteOf(codePage, c); })) {
+    return Quoted(text) + " is no single code but " + SequenceSummary(sequence->bytes, codePage) +
+           "; for their forms: charthos --string " + ShellQuoted(sequence->asSequence);
+  }
+  return core::NoCodeMessage(text, codePage);
+}
+
+// The readings a text form shows for one TEXT when --max is not given: a
+// screen of blocks, not the 52 codes of "letter".
+constexpr std::size_t kDefaultMaxReadings = 4;
+
+// Every code of FIRST..LAST, each read in the notation its range was written in.
+std::vector<core::Reading> RangeReadings(const std::string& text,
+                                         const core::ReadingContext& context) {
+  std::vector<core::Reading> readings;
+  if (const std::optional<core::CodeRange> range =
+          core::ReadCodeRange(core::Utf8Text(text), context)) {
+    for (int code = range->first; code <= range->last; ++code) {
+      readings.push_back({static_cast<std::uint8_t>(code), core::Notation::Character});
+    }
+  }
+  return readings;
+}
+
+int Lookup(const CommandLine& command) {
+  explain::LoadExplainTables();  // reads the name files; falls back silently
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
+  // The JSON is for scripts: all of it unless a limit is asked for.
+  const std::size_t max = command.max    ? static_cast<std::size_t>(*command.max)
+                          : command.json ? 0
+                                         : kDefaultMaxReadings;
+
+  int exitCode = 0;
+  LookupWriter writer(command.json, Print, command.brief);
+  for (const std::string& text : command.texts) {
+    // The terminal's text is taken as UTF-8.
+    std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
+    const bool range = readings.empty() && !(readings = RangeReadings(text, context)).empty();
+    if (readings.empty()) {
+      Complain(MissMessage(text, codePage));
+      exitCode = 1;
+    }
+    // A range asks for every code in it.
+    const std::size_t shown = range || max == 0 ? readings.size() : std::min(max, readings.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+      const core::Reading& reading = readings[i];
+      LookupBlock block = command.brief ? MakeBriefBlock(reading, characters)
+                                        : MakeLookupBlock(reading, characters);
+      if (range) block[1].value = "range";
+      // "256" read as octal: say why it is not decimal 256.
+      if (std::string note = core::ReadingNote(core::Utf8Text(text), reading); !note.empty()) {
+        block.insert(block.begin() + 2, Field{"note", std::move(note)});
+      }
+      // A JSON block says which TEXT it answers; the text blocks follow the
+      // order of the TEXTs, which a reader sees.
+      if (command.json) block.insert(block.begin(), Field{"text", text});
+      writer.Add(block);
+    }
+    writer.AddMore(readings.size() - shown);
+  }
+  writer.Finish();
+  return exitCode;
 }
 
 int Sequences(const CommandLine& command) {
@@ -137,7 +218,7 @@ int Sequences(const CommandLine& command) {
   int exitCode = 0;
   bool first = true;
   for (const std::string& text : command.texts) {
-    const std::variant<core::Bytes, core::SequenceError> read =
+    std::variant<core::Bytes, core::SequenceError> read =
         command.hexBytes ? core::ReadHexBytes(text) : core::ReadSequence(text, characters, encoder);
     if (const auto* error = std::get_if<core::SequenceError>(&read)) {
       Complain(Quoted(text) + ": " + error->message + " (at offset " +
@@ -145,21 +226,22 @@ int Sequences(const CommandLine& command) {
       exitCode = 1;
       continue;
     }
-    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt};
-    const std::string bytes(report.bytes.begin(), report.bytes.end());
-    const std::string decoded =
-        platform::DecodeToUtf8(bytes, codePage, core::Utf8Text("\xFF\xFF")).Units();
+    SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt};
+    std::string decoded =
+        platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
+                               core::Utf8Text("\xFF\xFF"))
+            .Units();
     // Text of the code page when every byte is part of a character.
     if (decoded.find("\xFF\xFF") == std::string::npos &&
         decoded.find("\xEF\xBF\xBD") == std::string::npos) {
-      report.utf8 = decoded;
+      report.utf8 = std::move(decoded);
     }
     if (command.json) {
       Print(first ? "[\n" : ",\n");
-      Print(SequenceAsJson(report, characters));
+      WriteSequenceAsJson(report, characters, Print);
     } else {
       if (!first) Print("\n");
-      Print(SequenceAsText(report, characters));
+      WriteSequenceAsText(report, characters, Print);
     }
     first = false;
   }
@@ -170,7 +252,16 @@ int Sequences(const CommandLine& command) {
 int Table(const CommandLine& command) {
   const settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
-  Print(ChartText(view, ChartCharacters()));
+  const int codePage = ChartCodePage();
+  const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  LeadBytes leadBytes{};
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    if (core::CharacterOfCode(characters, static_cast<std::uint8_t>(byte))) continue;
+    const std::vector<bool> lead =
+        platform::ReplacedBytesAreLead(std::string(1, static_cast<char>(byte)), codePage);
+    leadBytes[byte] = !lead.empty() && lead.front();
+  }
+  Print(ChartText(view, characters, leadBytes));
   return 0;
 }
 

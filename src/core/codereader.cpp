@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/cescapes.h"
 #include "core/codeforms.h"
 #include "core/commonnames.h"
 #include "core/literalforms.h"
@@ -55,16 +56,6 @@ std::optional<char32_t> ParseNumber(std::string_view digits, int base) {
   return value;
 }
 
-// The escapes of one letter after a backslash, and the codes they stand for.
-struct CharacterEscape {
-  char letter;
-  std::uint8_t code;
-};
-constexpr CharacterEscape kCharacterEscapes[] = {
-    {'e', 0x1B}, {'E', 0x1B}, {'a', 0x07}, {'b', 0x08},  {'t', 0x09},  {'n', 0x0A}, {'v', 0x0B},
-    {'f', 0x0C}, {'r', 0x0D}, {'0', 0x00}, {'\\', 0x5C}, {'\'', 0x27}, {'"', 0x22}, {'?', 0x3F},
-};
-
 struct NamedReference {
   std::string_view name;
   char32_t character;
@@ -97,6 +88,22 @@ int ReadingRank(Notation notation, std::string_view text) {
   if (notation == Notation::Octal && octalFirst) return decimal - 1;
   if (notation == Notation::Binary && binaryFirst) return decimal - 1;
   return static_cast<int>(notation) * 2;
+}
+
+std::string ReadingNote(const Utf8Text& utf8, const Reading& reading) {
+  const std::string_view text = Trim(utf8.UnitsView());
+  // Only a bare run of digits is open to several bases; a run read first in
+  // another base (033, 00011011) means that base.
+  if (!AllOf(text, "0123456789") || reading.notation == Notation::Decimal) return {};
+  if (ReadingRank(Notation::Decimal, text) > ReadingRank(reading.notation, text)) return {};
+  const std::optional<char32_t> decimal = ParseNumber(text, 10);
+  if (decimal && *decimal <= 0xFF) return {};
+  const std::string_view prefix = reading.notation == Notation::Octal         ? "0"
+                                  : reading.notation == Notation::Hexadecimal ? "0x"
+                                  : reading.notation == Notation::Binary      ? "0b"
+                                                                              : "";
+  return Concat({"decimal ", text, " is above 0xFF; read as ", NotationName(reading.notation), " ",
+                 prefix, text, " = 0x", Hex(reading.code, 2, true)});
 }
 
 namespace {
@@ -140,23 +147,56 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
   return characters->front();
 }
 
+// The code of the key held with Ctrl, as the caret pairs write it: ^[ is
+// Ctrl+[, ^a and ^A are Ctrl+A, ^? is DEL.
+std::optional<char32_t> ControlCode(char key) {
+  if (key >= '@' && key <= '_') return key - '@';
+  if (key >= 'a' && key <= 'z') return key - '`';
+  if (key == '?') return 0x7F;
+  return std::nullopt;
+}
+
 void ReadCaret(std::string_view text, Readings& readings) {
   if (text.size() != 2 || text[0] != '^') return;
-  const char c = text[1];
-  if (c >= '@' && c <= '_') readings.AddCode(c - '@', Notation::CaretNotation);
-  if (c >= 'a' && c <= 'z') readings.AddCode(c - '`', Notation::CaretNotation);
-  if (c == '?') readings.AddCode(0x7F, Notation::CaretNotation);
+  readings.AddCode(ControlCode(text[1]), Notation::CaretNotation);
+}
+
+// ctrl-d, Ctrl+H, control-c, C-d and c-[ (Emacs), \cD (Perl, PCRE).
+void ReadControlKey(std::string_view text, Readings& readings) {
+  constexpr std::string_view kPrefixes[] = {"ctrl-",    "ctrl+",    "ctl-", "ctl+",
+                                            "control-", "control+", "c-",   "\\c"};
+  for (const std::string_view prefix : kPrefixes) {
+    if (text.size() == prefix.size() + 1 && StartsWithIgnoringCase(text, prefix)) {
+      readings.AddCode(ControlCode(text.back()), Notation::ControlKey);
+    }
+  }
+}
+
+void ReadCommonName(std::string_view text, Notation notation, Readings& readings) {
+  const std::string typed = NormalizedName(text);
+  if (typed.empty()) return;
+  for (const CommonName& name : CommonNames()) {
+    if (NormalizedName(name.name) == typed) readings.AddCharacter(name.character, notation);
+  }
+  // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
+  // code page 932.
+  const char32_t character = CharacterOfUnicodeName(typed);
+  if (IsScalarValue(character)) readings.AddCharacter(character, notation);
 }
 
 void ReadEscape(std::string_view text, Readings& readings) {
   if (text.size() < 2 || text[0] != '\\') return;
   const std::string_view rest = text.substr(2);
   if (text.size() == 2) {
-    for (const CharacterEscape& escape : kCharacterEscapes) {
-      if (text[1] == escape.letter) readings.AddCode(escape.code, Notation::CharacterEscape);
-    }
+    const int code = text[1] == '0' ? 0 : CodeOfEscapeLetter(text[1]);
+    if (code >= 0) readings.AddCode(static_cast<char32_t>(code), Notation::CharacterEscape);
   }
   if (text[1] == 'x') readings.AddCode(ParseNumber(rest, 16), Notation::HexEscape);
+  // Perl's \x{1b} and Python's \N{ESCAPE}.
+  const bool braced = rest.size() > 2 && rest.front() == '{' && rest.back() == '}';
+  const std::string_view inBraces = braced ? rest.substr(1, rest.size() - 2) : std::string_view();
+  if (braced && text[1] == 'x') readings.AddCode(ParseNumber(inBraces, 16), Notation::HexEscape);
+  if (braced && text[1] == 'N') ReadCommonName(inBraces, Notation::UnicodeEscape, readings);
   if (text.size() <= 4) readings.AddCode(ParseNumber(text.substr(1), 8), Notation::OctalEscape);
   if (text[1] == 'u' && rest.size() == 4) {
     readings.AddCharacter(ParseNumber(rest, 16), Notation::UnicodeEscape);
@@ -225,6 +265,24 @@ void ReadPrefixedNumber(std::string_view text, Readings& readings) {
     readings.AddCode(ParseNumber(after(2), 8), Notation::Octal);
   if (StartsWithIgnoringCase(text, "0b"))
     readings.AddCode(ParseNumber(after(2), 2), Notation::Binary);
+  // Lisp's #x1B, #o33, #b11011.
+  if (StartsWithIgnoringCase(text, "#x"))
+    readings.AddCode(ParseNumber(after(2), 16), Notation::Hexadecimal);
+  if (StartsWithIgnoringCase(text, "#o"))
+    readings.AddCode(ParseNumber(after(2), 8), Notation::Octal);
+  if (StartsWithIgnoringCase(text, "#b"))
+    readings.AddCode(ParseNumber(after(2), 2), Notation::Binary);
+  // chr(27), chr(0x1b): the number is the code.
+  if (StartsWithIgnoringCase(text, "chr(") && text.ends_with(')') && text.size() > 5) {
+    const std::string_view number = text.substr(4, text.size() - 5);
+    if (StartsWithIgnoringCase(number, "0x")) {
+      readings.AddCode(ParseNumber(number.substr(2), 16), Notation::Hexadecimal);
+    } else if (StartsWithIgnoringCase(number, "0o")) {
+      readings.AddCode(ParseNumber(number.substr(2), 8), Notation::Octal);
+    } else {
+      readings.AddCode(ParseNumber(number, 10), Notation::Decimal);
+    }
+  }
   if (StartsWithIgnoringCase(text, "u+") && text.size() <= 8) {
     readings.AddCharacter(ParseNumber(after(2), 16), Notation::CodePoint);
   }
@@ -266,19 +324,6 @@ void ReadName(std::string_view text, const ExplainTable& names, Notation notatio
   }
 }
 
-void ReadCommonName(std::string_view text, Readings& readings) {
-  const std::string typed = NormalizedName(text);
-  if (typed.empty()) return;
-  for (const CommonName& name : CommonNames()) {
-    if (NormalizedName(name.name) == typed)
-      readings.AddCharacter(name.character, Notation::CommonName);
-  }
-  // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
-  // code page 932.
-  const char32_t character = CharacterOfUnicodeName(typed);
-  if (IsScalarValue(character)) readings.AddCharacter(character, Notation::CommonName);
-}
-
 std::vector<std::string_view> Words(std::string_view normalized) {
   std::vector<std::string_view> words;
   while (!normalized.empty()) {
@@ -313,9 +358,56 @@ void ReadPartOfName(std::string_view text, const ReadingContext& context, Readin
       readings.AddCode(static_cast<char32_t>(code), Notation::PartOfName);
     }
   }
+  // The upper half has no vocabulary of its own: its Unicode names.
+  for (int code = 0x80; code <= 0xFF; ++code) {
+    const std::optional<char32_t> c =
+        CharacterOfCode(context.characters, static_cast<std::uint8_t>(code));
+    if (c && HoldsEveryWord(NormalizedName(UnicodeName(*c)), words)) {
+      readings.AddCode(code, Notation::PartOfName);
+    }
+  }
+  // A Japanese name writes its words without blanks: any part of it is a word.
+  const bool japanese = DecodeUtf8(text).has_value() &&
+                        std::any_of(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  for (std::size_t code = 0; japanese && code < context.japaneseNames.size(); ++code) {
+    if (context.japaneseNames[code].find(text) != std::string::npos) {
+      readings.AddCode(static_cast<char32_t>(code), Notation::PartOfName);
+    }
+  }
+}
+
+// The window's combined line: "1B 27 033 00011011" and whatever follows.
+void ReadCombinedLine(std::string_view text, Readings& readings) {
+  std::string_view fields[4];
+  for (std::string_view& field : fields) {
+    const std::size_t blank = text.find(' ');
+    field = text.substr(0, blank);
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+  }
+  if (fields[0].size() != 2 || fields[2].size() != 3 || fields[3].size() != 8) return;
+  const std::optional<char32_t> code = ParseNumber(fields[0], 16);
+  if (code && *code <= 0xFF && ParseNumber(fields[1], 10) == code &&
+      ParseNumber(fields[2], 8) == code && ParseNumber(fields[3], 2) == code) {
+    readings.AddCode(code, Notation::CombinedLine);
+  }
 }
 
 // What a text says inside a pair of quotes: a character, an escape or a name.
+// Emacs: ?A, ?\e, ?\C-d, ?\^[.
+void ReadEmacsCharacter(std::string_view text, Readings& readings) {
+  if (text.size() < 2 || text[0] != '?') return;
+  const std::string_view rest = text.substr(1);
+  readings.AddCharacter(SingleCharacter(rest), Notation::Character);
+  if (rest.size() == 4 && (rest.starts_with("\\C-") || rest.starts_with("\\c-"))) {
+    readings.AddCode(ControlCode(rest.back()), Notation::ControlKey);
+  }
+  if (rest.size() == 3 && rest.starts_with("\\^")) {
+    readings.AddCode(ControlCode(rest.back()), Notation::ControlKey);
+  }
+  ReadEscape(rest, readings);
+}
+
 void ReadQuoted(std::string_view inside, const ReadingContext& context, Readings& readings) {
   if (inside.empty()) return;
   readings.AddCharacter(SingleCharacter(inside), Notation::Character);
@@ -338,6 +430,7 @@ std::string_view NotationName(Notation notation) {
   switch (notation) {
     case Notation::Character: return "character";
     case Notation::CaretNotation: return "caret notation";
+    case Notation::ControlKey: return "control key";
     case Notation::CharacterEscape: return "escape sequence";
     case Notation::HexEscape: return "hexadecimal escape";
     case Notation::OctalEscape: return "octal escape";
@@ -357,6 +450,7 @@ std::string_view NotationName(Notation notation) {
     case Notation::JapaneseName: return "Japanese name";
     case Notation::CommonName: return "name";
     case Notation::PartOfName: return "part of a name";
+    case Notation::CombinedLine: return "combined line";
   }
   return {};
 }
@@ -384,6 +478,8 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
     ReadQuoted(*inside, context, readings);
   }
   ReadCaret(text, readings);
+  ReadControlKey(text, readings);
+  ReadEmacsCharacter(text, readings);
   ReadEscape(text, readings);
   ReadPrefixedNumber(text, readings);
   ReadBareNumber(text, readings);
@@ -393,9 +489,20 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
   ReadMnemonic(text, readings);
   ReadName(text, context.englishNames, Notation::EnglishName, readings);
   ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
-  ReadCommonName(text, readings);
+  ReadCommonName(text, Notation::CommonName, readings);
+  ReadCombinedLine(text, readings);
   if (readings.Empty()) ReadPartOfName(text, context, readings);
   return std::move(readings).Result();
+}
+
+std::optional<CodeRange> ReadCodeRange(const Utf8Text& utf8, const ReadingContext& context) {
+  const std::string_view text = Trim(utf8.UnitsView());
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos || dots == 0 || dots + 2 >= text.size()) return std::nullopt;
+  const std::vector<Reading> first = ReadCode(Utf8Text(text.substr(0, dots)), context);
+  const std::vector<Reading> last = ReadCode(Utf8Text(text.substr(dots + 2)), context);
+  if (first.empty() || last.empty() || first.front().code > last.front().code) return std::nullopt;
+  return CodeRange{first.front().code, last.front().code};
 }
 
 namespace {
@@ -411,11 +518,17 @@ std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext&
     case Notation::CaretNotation:
       if (code < 0x20) return {'^', static_cast<char>(code + '@')};
       return code == 0x7F ? "^?" : "";
-    case Notation::CharacterEscape:
-      for (const CharacterEscape& escape : kCharacterEscapes) {
+    case Notation::ControlKey:
+      if (code < 0x20) return {'C', 't', 'r', 'l', '+', static_cast<char>(code + '@')};
+      return code == 0x7F ? "Ctrl+?" : "";
+    case Notation::CharacterEscape: {
+      if (code == 0) return "\\0";
+      if (const char letter = ControlEscapeLetter(code, true); letter != 0) return {'\\', letter};
+      for (const SimpleEscape& escape : kQuotingEscapes) {
         if (escape.code == code) return {'\\', escape.letter};
       }
       return {};
+    }
     case Notation::HexEscape: return Concat({"\\x", Hex(code, 2, false)});
     case Notation::OctalEscape: return Concat({"\\", IntToOct(code, 3)});
     case Notation::UnicodeEscape:
@@ -453,6 +566,10 @@ std::string Spelling(std::uint8_t code, Notation notation, const ReadingContext&
       }
       return std::string(UnicodeName(*character));
     case Notation::PartOfName: return {};  // any word of a name; the whole name is CommonName
+    case Notation::CombinedLine:
+      // The line's numbers; what follows them depends on the name tables.
+      return Concat({Hex(code, 2, true), " ", std::to_string(code), " ", IntToOct(code, 3), " ",
+                     IntToBin(code, 8)});
     case Notation::EnglishName:
     case Notation::JapaneseName: {
       const ExplainTable& names =

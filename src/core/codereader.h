@@ -8,8 +8,11 @@
 // - one character (UTF-8), taken through the code page: "A", "ｱ" (0xB1);
 // - caret notation: ^@ … ^_, ^a … ^z, ^? (0x7F);
 // - escapes, as written: \e \E \a \b \t \n \v \f \r \0 \\ \' \" \?, \x1b,
-//   \033, \u001b, \U0000001b;
-// - numbers: 0x1B, 1Bh, $1B, x1B; 0o33; 0b11011; bare digits (below);
+//   \033, \u001b, \U0000001b, \x{1b}, \N{ESCAPE} (a name as below);
+// - control keys: ctrl-d, Ctrl+H, C-d, c-[, \cD (the caret pairs' keys);
+// - Emacs characters: ?A, ?\e, ?\C-d, ?\^[;
+// - numbers: 0x1B, 1Bh, $1B, x1B, #x1B; 0o33, #o33; 0b11011, #b11011;
+//   chr(27), chr(0x1b); bare digits (below);
 // - %1B and %EF%BD%B1 (URL), U+001B, EF BD B1 (UTF-8 bytes);
 // - HTML references &#27; &#x1B; &amp; &lt; &gt; &quot; &apos;;
 // - the control mnemonics with SP and DEL: ESC, esc, Sp;
@@ -17,9 +20,14 @@
 // - the words people type for a code, any case, hyphens and blanks alike:
 //   "tab", "newline", "at-sign", "LATIN SMALL LETTER A" (core/commonnames.h);
 // - when nothing else reads, the codes whose names hold every word typed as a
-//   word of their own: "feed" (LINE FEED, FORM FEED);
+//   word of their own: "feed" (LINE FEED, FORM FEED), "katakana" (the
+//   Unicode names of the upper half in the code page); and the codes whose
+//   Japanese names hold the text, as Japanese names run their words together:
+//   "タブ" (水平タブ, 垂直タブ);
 // - a character, escape or name in quotes, as C, Python, JSON and bash write
-//   it: '\x1b', "\n", $'\e', "ESCAPE".
+//   it: '\x1b', "\n", $'\e', "ESCAPE";
+// - the window's combined line: its hexadecimal, decimal, octal and binary
+//   forms of one code, then anything ("1B 27 033 00011011 ESC …").
 // Unicode notations (U+, &#…;, \u, %-encoded UTF-8, UTF-8 bytes) name a code
 // point, taken through the code page like a character; the byte notations
 // (\x, \0…, a single %XX of a byte that is no UTF-8 character, numbers) name
@@ -43,6 +51,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +67,7 @@ namespace core {
 enum class Notation {
   Character,        // A
   CaretNotation,    // ^[
+  ControlKey,       // Ctrl+[, ctrl-d, C-d, \cD
   CharacterEscape,  // \e
   HexEscape,        // \x1b
   OctalEscape,      // \033
@@ -77,26 +87,28 @@ enum class Notation {
   JapaneseName,     // the Japanese name
   CommonName,       // tab, newline, LATIN CAPITAL LETTER A (core/commonnames.h)
   PartOfName,       // feed: a word of LINE FEED and of FORM FEED
+  CombinedLine,     // 1B 27 033 00011011 …: the window's combined line
 };
 
 // Every notation, in the order of the enumeration.
-inline constexpr std::array<Notation, 21> kNotations = {
-    Notation::Character,    Notation::CaretNotation, Notation::CharacterEscape,
-    Notation::HexEscape,    Notation::OctalEscape,   Notation::UnicodeEscape,
-    Notation::Decimal,      Notation::Hexadecimal,   Notation::Octal,
-    Notation::Binary,       Notation::UrlEncoding,   Notation::CodePoint,
-    Notation::Utf8Bytes,    Notation::HtmlDecimal,   Notation::HtmlHexadecimal,
-    Notation::HtmlNamed,    Notation::Mnemonic,      Notation::EnglishName,
-    Notation::JapaneseName, Notation::CommonName,    Notation::PartOfName,
+inline constexpr std::array<Notation, 23> kNotations = {
+    Notation::Character,       Notation::CaretNotation, Notation::ControlKey,
+    Notation::CharacterEscape, Notation::HexEscape,     Notation::OctalEscape,
+    Notation::UnicodeEscape,   Notation::Decimal,       Notation::Hexadecimal,
+    Notation::Octal,           Notation::Binary,        Notation::UrlEncoding,
+    Notation::CodePoint,       Notation::Utf8Bytes,     Notation::HtmlDecimal,
+    Notation::HtmlHexadecimal, Notation::HtmlNamed,     Notation::Mnemonic,
+    Notation::EnglishName,     Notation::JapaneseName,  Notation::CommonName,
+    Notation::PartOfName,      Notation::CombinedLine,
 };
 
 // A short human text of the notation, for a list of readings: "character",
-// "caret notation", "escape sequence", "hexadecimal escape", "octal escape",
+// "caret notation", "control key", "escape sequence", "hexadecimal escape", "octal escape",
 // "Unicode escape", "decimal", "hexadecimal", "octal", "binary",
 // "URL encoding", "Unicode code point", "UTF-8 bytes",
 // "HTML decimal reference", "HTML hexadecimal reference",
 // "HTML named reference", "mnemonic", "English name", "Japanese name",
-// "name", "part of a name".
+// "name", "part of a name", "combined line".
 std::string_view NotationName(Notation notation);
 
 // What a text is read against.
@@ -127,12 +139,28 @@ struct Reading {
 // the empty text) gives the empty list: the caller says so.
 std::vector<Reading> ReadCode(const Utf8Text& text, const ReadingContext& context);
 
+// What a user should know about reading `text` as `reading`, when the
+// notation the text most likely means gives no code: "256" is decimal 256,
+// which is above 0xFF, so its only reading is octal 0256. Then: "decimal 256
+// is above 0xFF; read as octal 0256 = 0xAE". Empty when no note is due.
+std::string ReadingNote(const Utf8Text& text, const Reading& reading);
+
+// A range of codes written FIRST..LAST, each end in any notation ReadCode
+// reads ("0x41..0x5A", "A..Z", "^@..^_"), the first reading of each taken;
+// nullopt when `text` is no such range or FIRST is above LAST.
+struct CodeRange {
+  std::uint8_t first;
+  std::uint8_t last;
+  bool operator==(const CodeRange&) const = default;
+};
+std::optional<CodeRange> ReadCodeRange(const Utf8Text& text, const ReadingContext& context);
+
 // Where a reading of `text` in `notation` is listed: readings are sorted by
 // this number, lowest first (see the rule above).
 int ReadingRank(Notation notation, std::string_view text);
 
 // `code` written in `notation`, in a spelling that ReadCode reads back as
-// `code`: "A", "^[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
+// `code`: "A", "^[", "Ctrl+[", "\e", "\x1b", "\033", "\u001b", "27", "0x1B", "0o33",
 // "0b11011", "%1B", "U+001B", "1B", "&#27;", "&#x1B;", "&amp;", "ESC", the
 // name, the common or Unicode name ("ESCAPE", "DAGGER"). The empty text when
 // the code has no such spelling (always for PartOfName, which is any word of

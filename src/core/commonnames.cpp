@@ -18,7 +18,10 @@ constexpr CommonName kCommonNames[] = {
     {0x01, "START OF HEADER"},
     {0x02, "START OF TEXT"},
     {0x03, "END OF TEXT"},
+    {0x03, "INTERRUPT"},
     {0x04, "END OF TRANSMISSION"},
+    {0x04, "END OF FILE"},
+    {0x04, "EOF"},
     {0x05, "ENQUIRY"},
     {0x05, "ENQUIRE"},
     {0x06, "ACKNOWLEDGE"},
@@ -46,6 +49,7 @@ constexpr CommonName kCommonNames[] = {
     {0x0C, "NEW PAGE"},
     {0x0D, "CARRIAGE RETURN"},
     {0x0D, "RETURN"},
+    {0x0D, "ENTER"},
     {0x0E, "SHIFT OUT"},
     {0x0E, "LOCKING-SHIFT ONE"},
     {0x0F, "SHIFT IN"},
@@ -93,6 +97,7 @@ constexpr CommonName kCommonNames[] = {
     {0x25, "PERCENT SIGN"},
     {0x25, "PERCENT"},
     {0x26, "AMPERSAND"},
+    {0x26, "AMP"},
     {0x27, "APOSTROPHE"},
     {0x27, "SINGLE QUOTE"},
     {0x27, "TICK"},
@@ -100,10 +105,12 @@ constexpr CommonName kCommonNames[] = {
     {0x28, "LEFT PAREN"},
     {0x28, "OPEN PARENTHESIS"},
     {0x28, "OPENING PARENTHESIS"},
+    {0x28, "OPEN PAREN"},
     {0x29, "RIGHT PARENTHESIS"},
     {0x29, "RIGHT PAREN"},
     {0x29, "CLOSE PARENTHESIS"},
     {0x29, "CLOSING PARENTHESIS"},
+    {0x29, "CLOSE PAREN"},
     {0x2A, "ASTERISK"},
     {0x2A, "STAR"},
     {0x2B, "PLUS SIGN"},
@@ -135,6 +142,7 @@ constexpr CommonName kCommonNames[] = {
     {0x3C, "LESS-THAN SIGN"},
     {0x3C, "LESS THAN"},
     {0x3C, "LEFT ANGLE BRACKET"},
+    {0x3C, "LT"},
     {0x3D, "EQUALS SIGN"},
     {0x3D, "EQUALS"},
     {0x3D, "EQUAL SIGN"},
@@ -142,6 +150,7 @@ constexpr CommonName kCommonNames[] = {
     {0x3E, "GREATER-THAN SIGN"},
     {0x3E, "GREATER THAN"},
     {0x3E, "RIGHT ANGLE BRACKET"},
+    {0x3E, "GT"},
     {0x3F, "QUESTION MARK"},
     {0x3F, "QUESTION"},
     {0x40, "COMMERCIAL AT"},
@@ -179,6 +188,7 @@ constexpr CommonName kCommonNames[] = {
     {0x5C, "REVERSE SOLIDUS"},
     {0x5C, "BACKSLASH"},
     {0x5C, "BACKWARD SLASH"},
+    {0x5C, "BACK SLASH"},
     {0x5D, "RIGHT SQUARE BRACKET"},
     {0x5D, "RIGHT BRACKET"},
     {0x5D, "CLOSE BRACKET"},
@@ -223,6 +233,8 @@ constexpr CommonName kCommonNames[] = {
     {0x7B, "LEFT CURLY BRACKET"},
     {0x7B, "LEFT BRACE"},
     {0x7B, "OPEN BRACE"},
+    {0x7B, "LEFT CURLY BRACE"},
+    {0x7B, "OPEN CURLY BRACE"},
     {0x7C, "VERTICAL LINE"},
     {0x7C, "PIPE"},
     {0x7C, "BAR"},
@@ -230,6 +242,8 @@ constexpr CommonName kCommonNames[] = {
     {0x7D, "RIGHT CURLY BRACKET"},
     {0x7D, "RIGHT BRACE"},
     {0x7D, "CLOSE BRACE"},
+    {0x7D, "RIGHT CURLY BRACE"},
+    {0x7D, "CLOSE CURLY BRACE"},
     {0x7E, "TILDE"},
     {0x7E, "SQUIGGLE"},
     {0x7F, "DELETE"},
@@ -260,18 +274,25 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t lim
 
 std::string_view NearestCommonName(std::string_view typed) {
   const std::string normalized = NormalizedName(typed);
-  if (normalized.size() < 2) return {};
+  // One edit in three letters is a third of the word: "eof" is one edit from
+  // EOL and "gt" from AT, and neither is meant. No guess that short.
+  if (normalized.size() < 4) return {};
   const std::size_t limit = normalized.size() <= 5 ? 1 : 2;
-  std::string_view nearest;
+  const CommonName* nearest = nullptr;
+  bool tied = false;
   std::size_t best = limit + 1;
   for (const CommonName& name : kCommonNames) {
     const std::size_t distance = EditDistance(normalized, NormalizedName(name.name), limit);
     if (distance < best) {
       best = distance;
-      nearest = name.name;
+      nearest = &name;
+      tied = false;
+    } else if (distance == best && nearest != nullptr && name.character != nearest->character) {
+      tied = true;  // as near to two codes: a hint would be a coin toss
     }
   }
-  return nearest;
+  if (nearest == nullptr || tied) return {};
+  return nearest->name;
 }
 
 std::span<const CommonName> CommonNames() { return kCommonNames; }

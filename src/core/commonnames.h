@@ -28,8 +28,9 @@ std::string NormalizedName(std::string_view text);
 
 // The name of the vocabulary nearest to `typed` (a letter missing, added,
 // changed or two swapped: "tabb", "newlien"), for a "did you mean" hint, or
-// the empty view when none is that near. Short words must be nearer: one
-// edit up to five letters, two beyond.
+// the empty view when none is that near, or when names of two codes are
+// equally near. Short words must be nearer: one edit up to five letters,
+// two beyond; a word of fewer than four letters gets no hint at all.
 std::string_view NearestCommonName(std::string_view typed);
 
 }  // namespace core

@@ -1,8 +1,10 @@
 #include "core/literalforms.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "core/cescapes.h"
 #include "core/text_p.h"
 
 namespace core {
@@ -21,18 +23,9 @@ std::string Utf8Of(char32_t c) {
 // The one-letter C escape of a code, 0 when it has none. \' and \" are left
 // to the callers, which escape only the quote they are written in.
 char SimpleEscape(char32_t c) {
-  switch (c) {
-    case 0x00: return '0';
-    case 0x07: return 'a';
-    case 0x08: return 'b';
-    case 0x09: return 't';
-    case 0x0A: return 'n';
-    case 0x0B: return 'v';
-    case 0x0C: return 'f';
-    case 0x0D: return 'r';
-    case '\\': return '\\';
-    default: return 0;
-  }
+  if (c == 0x00) return '0';
+  if (c == '\\') return '\\';
+  return ControlEscapeLetter(c, false);
 }
 
 bool IsPrintableAscii(char32_t c) { return c >= 0x20 && c < 0x7F; }
@@ -116,6 +109,15 @@ std::string JsonString(char32_t c) {
   return text + '"';
 }
 
+// No HTML or XML parser keeps a reference to NUL or to a control other
+// than TAB, LF, FF and CR: &#0; reads as U+FFFD, &#1; is dropped, &#128; is
+// read as the euro sign, and XML rejects them all. Such a reference would
+// mislead, so the form does not exist for them.
+bool HasHtmlReference(char32_t c) {
+  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D;
+  return c < 0x7F || c > 0x9F;
+}
+
 std::string HtmlReference(char32_t c) {
   switch (c) {
     case '&': return "&amp;";
@@ -151,7 +153,7 @@ bool NeedsNoShellQuoting(char32_t c) {
 
 // The inside of bash's $'…' for one ASCII control or a byte.
 std::string ShellEscape(std::uint8_t byte) {
-  if (byte == 0x1B) return "\\e";
+  if (const char escape = ControlEscapeLetter(byte, true); escape != 0) return {'\\', escape};
   if (const char escape = SimpleEscape(byte); escape != 0) return {'\\', escape};
   if (byte == '\'') return "\\'";
   return Concat({"\\x", Hex(byte, 2, false)});
@@ -172,8 +174,11 @@ std::string ShellWord(std::uint8_t code, std::optional<char32_t> character) {
 
 }  // namespace
 
-std::string JsonQuoted(std::string_view utf8) {
-  std::string text = "\"";
+namespace {
+
+// `utf8` escaped by the rules of the JSON form, without the quotes.
+std::string JsonEscaped(std::string_view utf8) {
+  std::string text;
   if (const std::optional<std::u32string> characters = DecodeUtf8(utf8)) {
     for (const char32_t c : *characters) AppendJsonCharacter(text, c);
   } else {
@@ -187,7 +192,27 @@ std::string JsonQuoted(std::string_view utf8) {
       }
     }
   }
-  return text + '"';
+  return text;
+}
+
+}  // namespace
+
+std::string JsonQuoted(std::string_view utf8) { return '"' + JsonEscaped(utf8) + '"'; }
+
+void WriteJsonQuoted(std::string_view utf8, const std::function<void(std::string_view)>& write) {
+  constexpr std::size_t kPiece = 4096;
+  write("\"");
+  while (!utf8.empty()) {
+    std::size_t cut = std::min(kPiece, utf8.size());
+    // Cut before a character's first byte, never inside it.
+    while (cut < utf8.size() && cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    if (cut == 0) cut = std::min(kPiece, utf8.size());
+    write(JsonEscaped(utf8.substr(0, cut)));
+    utf8.remove_prefix(cut);
+  }
+  write("\"");
 }
 
 std::string_view LiteralFormName(LiteralForm form) {
@@ -209,11 +234,10 @@ namespace {
 
 std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   const std::optional<char32_t> character = CharacterOfCode(characters, code);
-  // NUL has no HTML reference (&#0; reads as U+FFFD) and cannot be part of a
-  // shell word (bash reads $'\0' as the empty string): those forms do not
-  // exist for it.
+  // NUL cannot be part of a shell word (bash reads $'\0' as the empty
+  // string): that form does not exist for it.
   const bool nul = character ? *character == U'\0' : code == 0;
-  if (nul && (form == LiteralForm::Html || form == LiteralForm::Shell)) return {};
+  if (nul && form == LiteralForm::Shell) return {};
   switch (form) {
     case LiteralForm::CCharacter: return CLiteral(code, '\'');
     case LiteralForm::CString: return CLiteral(code, '"');
@@ -224,7 +248,9 @@ std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacter
   switch (form) {
     case LiteralForm::Python: return PythonRepr(*character);
     case LiteralForm::Json: return JsonString(*character);
-    case LiteralForm::Html: return HtmlReference(*character);
+    case LiteralForm::Html:
+      if (!HasHtmlReference(*character)) return {};
+      return HtmlReference(*character);
     case LiteralForm::Url: return PercentEncoded(*character);
     case LiteralForm::Unicode: return Concat({"U+", Hex(*character, 4, true)});
     case LiteralForm::Utf8: return Utf8Bytes(*character);
@@ -233,6 +259,19 @@ std::string LiteralUtf8(LiteralForm form, std::uint8_t code, const ByteCharacter
 }
 
 }  // namespace
+
+std::string_view LiteralBytesLabel(LiteralForm form, std::uint8_t code,
+                                   const ByteCharacters& characters) {
+  const std::optional<char32_t> character = CharacterOfCode(characters, code);
+  if (!character || *character < 0x80) return {};
+  switch (form) {
+    case LiteralForm::CCharacter:
+    case LiteralForm::CString: return "code page byte";
+    case LiteralForm::Url:
+    case LiteralForm::Shell: return "UTF-8";  // the UTF-8 form says so by its name
+    default: return {};
+  }
+}
 
 Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters) {
   return Utf8Text(LiteralUtf8(form, code, characters));

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,9 @@ std::string_view LiteralFormName(LiteralForm form);
 // - JSON: the short escapes \b \f \n \r \t \" \\, every other control
 //   character and DEL as \u and four lower-case hexadecimal digits.
 // - HTML: &amp; &lt; &gt; &quot; for & < > ", &#39; for ', every other
-//   character as a decimal reference of its code point; none for NUL, which
-//   no reference stands for.
+//   character as a decimal reference of its code point; none for NUL and the
+//   controls but TAB, LF, FF and CR (0x01-0x08, 0x0B, 0x0E-0x1F, 0x7F-0x9F),
+//   whose references no HTML or XML parser keeps.
 // - URL: every byte of the UTF-8 form as % and two upper-case digits.
 // - Shell (bash): a printable character that needs no quoting as itself,
 //   else in single quotes, else $'…' with \e for ESC and the C escapes;
@@ -65,6 +67,16 @@ std::string_view LiteralFormName(LiteralForm form);
 // - Unicode: "U+" and at least four upper-case hexadecimal digits.
 // - UTF-8: the bytes as two upper-case hexadecimal digits each, "EF BD B1".
 Utf8Text LiteralText(LiteralForm form, std::uint8_t code, const ByteCharacters& characters);
+
+// Which bytes `form` writes for `code`, where a user could be misled: for a
+// character beyond ASCII the C forms write the code page's byte ("\xb1")
+// while the URL and shell forms write its UTF-8 bytes (%EF%BD%B1). "code
+// page byte" or "UTF-8" then; empty for ASCII, for a byte that is no
+// character, for the forms that write a character (Python, JSON, HTML,
+// Unicode) and for the UTF-8 form, whose name says it. The terminal and the
+// window label their lines with it.
+std::string_view LiteralBytesLabel(LiteralForm form, std::uint8_t code,
+                                   const ByteCharacters& characters);
 
 struct Literal {
   LiteralForm form;
@@ -79,5 +91,9 @@ std::vector<Literal> MakeLiterals(std::uint8_t code, const ByteCharacters& chara
 // `utf8` as a JSON string in double quotes, each character escaped by the
 // rules of the JSON form above.
 std::string JsonQuoted(std::string_view utf8);
+
+// The same, handed to `write` in pieces of a few kilobytes, so that a long
+// text is never held escaped whole.
+void WriteJsonQuoted(std::string_view utf8, const std::function<void(std::string_view)>& write);
 
 }  // namespace core

@@ -1,6 +1,10 @@
 #include "core/sequence.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "core/cescapes.h"
+#include "core/codeforms.h"
 
 namespace core {
 
@@ -35,25 +39,8 @@ std::optional<char32_t> Digits(std::string_view text, std::size_t& at, int base,
   return value;
 }
 
-char SimpleEscapeCode(char letter) {
-  switch (letter) {
-    case 'e':
-    case 'E': return 0x1B;
-    case 'a': return 0x07;
-    case 'b': return 0x08;
-    case 'f': return 0x0C;
-    case 'n': return 0x0A;
-    case 'r': return 0x0D;
-    case 't': return 0x09;
-    case 'v': return 0x0B;
-    case '\\': return '\\';
-    case '\'': return '\'';
-    case '"': return '"';
-    case '?': return '?';
-    case '^': return '^';
-    default: return -1;
-  }
-}
+// The code of a letter after a backslash; \^ is a caret, as ^ starts a pair.
+int SimpleEscapeCode(char letter) { return letter == '^' ? '^' : CodeOfEscapeLetter(letter); }
 
 class SequenceReader {
  public:
@@ -113,7 +100,7 @@ class SequenceReader {
     const std::size_t start = at_++;
     if (at_ >= text_.size()) return Fail("a backslash ends the text (\\\\ is a backslash)", start);
     const char letter = text_[at_];
-    if (const char code = SimpleEscapeCode(letter); code != -1) {
+    if (const int code = SimpleEscapeCode(letter); code != -1) {
       ++at_;
       Add(static_cast<std::uint8_t>(code));
     } else if (letter == 'x') {
@@ -159,32 +146,53 @@ class SequenceReader {
   std::optional<SequenceError> error_;
 };
 
-std::string CString(const Bytes& bytes) {
-  std::string text = "\"";
+// Collects a form's text and hands it on in pieces of a few kilobytes, so
+// that a long sequence's form is never held whole.
+class PieceWriter {
+ public:
+  explicit PieceWriter(const TextSink& write) : write_(write) {}
+  PieceWriter(const PieceWriter&) = delete;
+  PieceWriter& operator=(const PieceWriter&) = delete;
+  ~PieceWriter() { Flush(); }
+
+  void Add(std::string_view text) {
+    piece_ += text;
+    if (piece_.size() >= kPiece) Flush();
+  }
+  void Add(char c) {
+    piece_ += c;
+    if (piece_.size() >= kPiece) Flush();
+  }
+  void Flush() {
+    if (!piece_.empty()) write_(piece_);
+    piece_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 4096;
+  const TextSink& write_;
+  std::string piece_;
+};
+
+void WriteCString(const Bytes& bytes, PieceWriter& out) {
+  out.Add('"');
   for (const std::uint8_t byte : bytes) {
-    switch (byte) {
-      case '\a': text += "\\a"; break;
-      case '\b': text += "\\b"; break;
-      case '\t': text += "\\t"; break;
-      case '\n': text += "\\n"; break;
-      case '\v': text += "\\v"; break;
-      case '\f': text += "\\f"; break;
-      case '\r': text += "\\r"; break;
-      case '"': text += "\\\""; break;
-      case '\\': text += "\\\\"; break;
-      case '?': text += "\\?"; break;  // no trigraph can form
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          text += static_cast<char>(byte);
-        } else {
-          text += HexByte(byte, "\\%03o");
-        }
+    if (const char letter = ControlEscapeLetter(byte, false); letter != 0) {
+      out.Add('\\');
+      out.Add(letter);
+    } else if (byte == '"' || byte == '\\' || byte == '?') {  // \?: no trigraph can form
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "\\%03o"));
     }
   }
-  return text + '"';
+  out.Add('"');
 }
 
-std::string Python(const Bytes& bytes) {
+void WritePython(const Bytes& bytes, PieceWriter& out) {
   // repr(): single quotes unless the bytes hold a ' and no ".
   bool single = false, dbl = false;
   for (const std::uint8_t byte : bytes) {
@@ -192,55 +200,65 @@ std::string Python(const Bytes& bytes) {
     dbl = dbl || byte == '"';
   }
   const char quote = single && !dbl ? '"' : '\'';
-  std::string text = "b";
-  text += quote;
+  out.Add('b');
+  out.Add(quote);
   for (const std::uint8_t byte : bytes) {
     if (byte == '\t') {
-      text += "\\t";
+      out.Add("\\t");
     } else if (byte == '\n') {
-      text += "\\n";
+      out.Add("\\n");
     } else if (byte == '\r') {
-      text += "\\r";
+      out.Add("\\r");
     } else if (byte == '\\' || byte == static_cast<std::uint8_t>(quote)) {
-      text += {'\\', static_cast<char>(byte)};
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
     } else if (byte >= 0x20 && byte < 0x7F) {
-      text += static_cast<char>(byte);
+      out.Add(static_cast<char>(byte));
     } else {
-      text += HexByte(byte, "\\x%02x");
+      out.Add(HexByte(byte, "\\x%02x"));
     }
   }
-  return text + quote;
+  out.Add(quote);
 }
 
-std::string Shell(const Bytes& bytes) {
-  std::string text = "$'";
+void WriteShell(const Bytes& bytes, PieceWriter& out) {
+  out.Add("$'");
   for (const std::uint8_t byte : bytes) {
-    switch (byte) {
-      case 0: return {};  // no shell word holds NUL
-      case 0x1B: text += "\\e"; break;
-      case '\a': text += "\\a"; break;
-      case '\b': text += "\\b"; break;
-      case '\t': text += "\\t"; break;
-      case '\n': text += "\\n"; break;
-      case '\v': text += "\\v"; break;
-      case '\f': text += "\\f"; break;
-      case '\r': text += "\\r"; break;
-      case '\'': text += "\\'"; break;
-      case '\\': text += "\\\\"; break;
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          text += static_cast<char>(byte);
-        } else {
-          text += HexByte(byte, "\\x%02x");
-        }
+    if (const char letter = ControlEscapeLetter(byte, true); letter != 0) {
+      out.Add('\\');
+      out.Add(letter);
+    } else if (byte == '\'' || byte == '\\') {
+      out.Add('\\');
+      out.Add(static_cast<char>(byte));
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "\\x%02x"));
     }
   }
-  return text + '\'';
+  out.Add('\'');
 }
 
 bool IsUnreserved(std::uint8_t byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+void WriteUrl(const Bytes& bytes, PieceWriter& out) {
+  for (const std::uint8_t byte : bytes) {
+    if (IsUnreserved(byte)) {
+      out.Add(static_cast<char>(byte));
+    } else {
+      out.Add(HexByte(byte, "%%%02X"));
+    }
+  }
+}
+
+void WriteHex(const Bytes& bytes, PieceWriter& out) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0) out.Add(' ');
+    out.Add(HexByte(bytes[i], "%02X"));
+  }
 }
 
 }  // namespace
@@ -249,6 +267,89 @@ std::variant<Bytes, SequenceError> ReadSequence(std::string_view text,
                                                 const ByteCharacters& characters,
                                                 const MultibyteEncoder& encoder) {
   return SequenceReader(text, characters, encoder).Read();
+}
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The code of a control mnemonic typed in any case ("cr", "Esc", "SP",
+// "del"), or nullopt.
+std::optional<std::uint8_t> MnemonicCode(std::string_view letters) {
+  std::string upper(letters);
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  if (upper == "DEL") return 0x7F;
+  for (int code = 0; code <= 0x20; ++code) {
+    const std::string mnemonic = ControlMnemonic(code);
+    const std::string_view trimmed(mnemonic.data(), mnemonic.find_last_not_of(' ') + 1);
+    if (upper == trimmed) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
+// A run of letters cut into mnemonics of two or three letters, or nullopt
+// when it cannot be cut so ("crlf" is CR LF; "foo" is no mnemonics).
+std::optional<Bytes> Mnemonics(std::string_view run) {
+  // cut[i]: how the first i letters are cut, when they can be.
+  std::vector<std::optional<Bytes>> cut(run.size() + 1);
+  cut[0] = Bytes{};
+  for (std::size_t end = 2; end <= run.size(); ++end) {
+    for (const std::size_t length : {std::size_t{2}, std::size_t{3}}) {
+      if (length > end || !cut[end - length] || cut[end]) continue;
+      if (const std::optional<std::uint8_t> code = MnemonicCode(run.substr(end - length, length))) {
+        cut[end] = *cut[end - length];
+        cut[end]->push_back(*code);
+      }
+    }
+  }
+  return cut[run.size()];
+}
+
+}  // namespace
+
+std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
+                                                   const ByteCharacters& characters,
+                                                   const MultibyteEncoder& encoder) {
+  // Mnemonic runs become \x escapes; what is left goes to ReadSequence.
+  std::string sequence;
+  bool spelled = text.find_first_of("\\^") != std::string_view::npos;
+  bool lastWasMnemonic = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = at;
+    while (end < text.size() && IsAsciiLetter(text[end])) ++end;
+    if (end == at) {
+      // A blank between two mnemonic runs separates them: "CR LF".
+      const std::size_t next = text.find_first_not_of(' ', at);
+      const bool separator = lastWasMnemonic && text[at] == ' ' && next != std::string_view::npos &&
+                             IsAsciiLetter(text[next]);
+      std::size_t nextEnd = next;
+      while (separator && nextEnd < text.size() && IsAsciiLetter(text[nextEnd])) ++nextEnd;
+      if (separator && Mnemonics(text.substr(next, nextEnd - next))) {
+        at = next;
+        continue;
+      }
+      sequence += text[at++];
+      lastWasMnemonic = false;
+      continue;
+    }
+    const std::string_view run = text.substr(at, end - at);
+    if (const std::optional<Bytes> codes = Mnemonics(run)) {
+      for (const std::uint8_t code : *codes) sequence += HexByte(code, "\\x%02x");
+      spelled = true;
+      lastWasMnemonic = true;
+    } else {
+      sequence += run;
+      lastWasMnemonic = false;
+    }
+    at = end;
+  }
+  if (!spelled) return std::nullopt;
+  std::variant<Bytes, SequenceError> read = ReadSequence(sequence, characters, encoder);
+  Bytes* bytes = std::get_if<Bytes>(&read);
+  if (bytes == nullptr || bytes->size() < 2) return std::nullopt;
+  std::string cString = SequenceFormText(SequenceForm::CString, *bytes);
+  return SpelledSequence{std::move(*bytes), cString.substr(1, cString.size() - 2)};
 }
 
 std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {
@@ -276,21 +377,34 @@ std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {
   return bytes;
 }
 
-SequenceForms MakeSequenceForms(const Bytes& bytes) {
-  SequenceForms forms;
-  forms.cString = CString(bytes);
-  forms.python = Python(bytes);
-  forms.shell = Shell(bytes);
-  for (const std::uint8_t byte : bytes) {
-    if (IsUnreserved(byte)) {
-      forms.url += static_cast<char>(byte);
-    } else {
-      forms.url += HexByte(byte, "%%%02X");
-    }
-    if (!forms.hex.empty()) forms.hex += ' ';
-    forms.hex += HexByte(byte, "%02X");
+bool HasSequenceForm(SequenceForm form, const Bytes& bytes) {
+  // No shell word holds NUL.
+  return form != SequenceForm::Shell || std::find(bytes.begin(), bytes.end(), 0) == bytes.end();
+}
+
+void WriteSequenceForm(SequenceForm form, const Bytes& bytes, const TextSink& write) {
+  if (!HasSequenceForm(form, bytes)) return;
+  PieceWriter out(write);
+  switch (form) {
+    case SequenceForm::CString: WriteCString(bytes, out); break;
+    case SequenceForm::Python: WritePython(bytes, out); break;
+    case SequenceForm::Shell: WriteShell(bytes, out); break;
+    case SequenceForm::Url: WriteUrl(bytes, out); break;
+    case SequenceForm::Hex: WriteHex(bytes, out); break;
   }
-  return forms;
+}
+
+std::string SequenceFormText(SequenceForm form, const Bytes& bytes) {
+  std::string text;
+  WriteSequenceForm(form, bytes, [&text](std::string_view piece) { text += piece; });
+  return text;
+}
+
+SequenceForms MakeSequenceForms(const Bytes& bytes) {
+  return {SequenceFormText(SequenceForm::CString, bytes),
+          SequenceFormText(SequenceForm::Python, bytes),
+          SequenceFormText(SequenceForm::Shell, bytes), SequenceFormText(SequenceForm::Url, bytes),
+          SequenceFormText(SequenceForm::Hex, bytes)};
 }
 
 }  // namespace core

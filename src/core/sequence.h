@@ -42,6 +42,25 @@ std::variant<Bytes, SequenceError> ReadSequence(std::string_view text,
                                                 const ByteCharacters& characters,
                                                 const MultibyteEncoder& encoder = {});
 
+// A text that names several codes the way people write them in prose and
+// notes: "crlf", "CR LF", "ESC[", "\r\n", "^[[A". Runs of letters that are
+// wholly control mnemonics ("crlf" is CR and LF) stand for those codes, a
+// blank between two such runs for nothing; the rest is read as ReadSequence
+// reads it.
+struct SpelledSequence {
+  Bytes bytes;
+  // The same bytes as a text ReadSequence reads back (escapes for the
+  // mnemonics): what to give --string. "\r\n" for "crlf".
+  std::string asSequence;
+};
+
+// The codes `text` spells, or nullopt when it is no sequence of two codes or
+// more, or when it is plain characters with no escape, caret pair or
+// mnemonic in it ("foo" is a miss, not a sequence).
+std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
+                                                   const ByteCharacters& characters,
+                                                   const MultibyteEncoder& encoder = {});
+
 // Hex bytes in any of the usual spellings: "1b 5b 32 4a", "1b5b324a",
 // "0x1b,0x5b", "\x1b\x5b", "1B:5B".
 std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text);
@@ -57,5 +76,17 @@ struct SequenceForms {
 };
 
 SequenceForms MakeSequenceForms(const Bytes& bytes);
+
+// One of those forms, written as it is made: a long sequence's form goes to
+// `write` in pieces of a few kilobytes and is never held whole.
+enum class SequenceForm { CString, Python, Shell, Url, Hex };
+using TextSink = std::function<void(std::string_view)>;
+
+// False where the form does not exist for the bytes (a shell word with NUL).
+bool HasSequenceForm(SequenceForm form, const Bytes& bytes);
+// Writes nothing where the form does not exist.
+void WriteSequenceForm(SequenceForm form, const Bytes& bytes, const TextSink& write);
+// The form as one text, empty where it does not exist.
+std::string SequenceFormText(SequenceForm form, const Bytes& bytes);
 
 }  // namespace core

@@ -97,8 +97,13 @@ void TCharthosMain::ShowLiterals(int Code) {
   for (const LiteralItem& literal : kLiteralItems) {
     const core::Utf8Text text = core::LiteralText(literal.form, code, characters);
     TMenuItem& item = *(this->*literal.item);
-    item.SetCaption(text.empty() ? std::string(literal.caption)
-                                 : literal.caption + std::string(": ") + CaptionText(text));
+    // "C &string (code page byte)", "U&RL (UTF-8)": the terminal's labels.
+    std::string caption = literal.caption;
+    if (const std::string_view bytes = core::LiteralBytesLabel(literal.form, code, characters);
+        !bytes.empty() && !text.empty()) {
+      caption += " (" + std::string(bytes) + ")";
+    }
+    item.SetCaption(text.empty() ? caption : caption + ": " + CaptionText(text));
     item.SetEnabled(!text.empty());
   }
   RawByteCmd->SetEnabled(!RawByteText(Code, characters).empty());

@@ -64,10 +64,15 @@ TEST(ChartText, ShowsRawControlCodesAsTheirPictures) {
 TEST(ChartText, DrawsTheUpperHalfThroughTheCodePage) {
   settings::ViewOptions view;
   view.eightBits = true;
-  const std::vector<std::string> lines = Lines(ChartText(view, CodePage932()));
+  LeadBytes leadBytes{};
+  for (int b = 0x81; b <= 0x9F; ++b) leadBytes[b] = true;
+  for (int b = 0xE0; b <= 0xFC; ++b) leadBytes[b] = true;
+  const std::vector<std::string> lines = Lines(ChartText(view, CodePage932(), leadBytes));
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_TRUE(lines[9].starts_with("8*   �   �   �")) << lines[9];    // no characters of their own
+  // No characters of their own: 0x80 unassigned, 0x81 and 0x82 lead bytes.
+  EXPECT_TRUE(lines[9].starts_with("8*   ⬚   ⊏   ⊏")) << lines[9];
   EXPECT_TRUE(lines[12].starts_with("B*   ｰ   ｱ   ｲ")) << lines[12];  // half-width katakana
+  EXPECT_TRUE(lines[16].ends_with(" ⊏   ⬚   ⬚   ⬚ ")) << lines[16];   // 0xFC lead; 0xFD-0xFF
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
 }
 
@@ -78,7 +83,7 @@ TEST(ChartText, WidensEveryColumnForAWideCharacter) {
   view.eightBits = true;
   const std::vector<std::string> lines = Lines(ChartText(view, characters));
   EXPECT_TRUE(lines[0].starts_with("      *0   *1 ")) << lines[0];
-  EXPECT_TRUE(lines[9].starts_with(" 8*   あ   �  ")) << lines[9];
+  EXPECT_TRUE(lines[9].starts_with(" 8*   あ   ⬚  ")) << lines[9];
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), 17 * 4 + 16) << line;
 }
 
@@ -95,9 +100,9 @@ TEST(ChartText, ShowsBidiMarksByNameAndBareCombiningMarksOnACircle) {
   const std::string text = ChartText(view, characters);
   for (const char* raw : {"\u200E", "\u200F"}) EXPECT_EQ(text.find(raw), std::string::npos);
   const std::vector<std::string> lines = Lines(text);
-  EXPECT_TRUE(lines[13].starts_with(" C*     �     �     �     �     ◌ִ     �")) << lines[13];
-  EXPECT_TRUE(lines[16].ends_with("    LRM   RLM    �  ")) << lines[16];
-  EXPECT_TRUE(lines[15].starts_with(" E*     א     �")) << lines[15];
+  EXPECT_TRUE(lines[13].starts_with(" C*     ⬚     ⬚     ⬚     ⬚     ◌ִ     ⬚")) << lines[13];
+  EXPECT_TRUE(lines[16].ends_with("    LRM   RLM    ⬚  ")) << lines[16];
+  EXPECT_TRUE(lines[15].starts_with(" E*     א     ⬚")) << lines[15];
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
 }
 

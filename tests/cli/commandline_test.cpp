@@ -44,6 +44,13 @@ CommandLine Sequence(std::vector<std::string> texts, bool hex = false, bool json
   return {Action::Sequence, std::move(texts), json, std::nullopt, hex};
 }
 
+CommandLine Brief(bool brief, std::optional<int> max) {
+  CommandLine command = Lookup({"letter"});
+  command.brief = brief;
+  command.max = max;
+  return command;
+}
+
 CommandLine Table(std::optional<settings::ViewOptions> view) {
   return {Action::Table, {}, false, view};
 }
@@ -80,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Hex",
                   {"--hex", "1b 5b", "-x0x1b,0x5b", "--hex=4a"},
                   Sequence({"1b 5b", "0x1b,0x5b", "4a"}, true)},
+        ParseCase{"BriefWithAMax", {"-b", "--max", "3", "letter"}, Brief(true, 3)},
+        ParseCase{"MaxWithEqualsAndNoLimit", {"--max=0", "letter"}, Brief(false, 0)},
         ParseCase{"TableWithTheStoredView", {"--table"}, Table(std::nullopt)},
         ParseCase{"ShortTable", {"-t"}, Table(std::nullopt)},
         ParseCase{"TableIn8Bits",
@@ -111,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"UnknownLongOption", {"--bogus"}, "unknown option --bogus"},
         ErrorCase{"UnknownShortOption", {"-q"}, "unknown option -q"},
+        ErrorCase{"MaxWithoutItsNumber",
+                  {"letter", "--max"},
+                  "--max needs a number of readings (0 for all)"},
+        ErrorCase{"MaxOfNoNumber",
+                  {"--max", "all", "letter"},
+                  "--max needs a number of readings (0 for all)"},
+        ErrorCase{
+            "NegativeMax", {"--max=-1", "letter"}, "--max needs a number of readings (0 for all)"},
+        ErrorCase{"BriefTable", {"--table", "--brief"}, "--brief and --max go with --lookup"},
+        ErrorCase{
+            "StringWithAMax", {"-s", "x", "--max", "2"}, "--brief and --max go with --lookup"},
         ErrorCase{"StringWithoutText", {"--string"}, "--string needs at least one TEXT"},
         ErrorCase{"HexWithoutText", {"-x"}, "--hex needs at least one TEXT"},
         ErrorCase{"StringAndLookup",

@@ -52,7 +52,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"dec", "27"},
       {"oct", "033"},
       {"bin", "00011011"},
-      {"str", "ESC"},
+      {"str", "ESC", {}, true},
       {"exp", "\"ESCAPE\""},
       {"jpn", "\"エスケープ文字\""},
       {"chr", "^["},
@@ -61,7 +61,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
       {"c string", R"("\x1b")"},
       {"python", R"('\x1b')"},
       {"json", R"("\u001b")"},
-      {"html", "&#27;"},
+      {"html", std::nullopt},
       {"url", "%1B"},
       {"shell", R"($'\e')"},
       {"unicode", "U+001B"},
@@ -73,7 +73,7 @@ TEST_F(LookupReportTest, TellsEveryFormOfTheCode) {
 
 TEST_F(LookupReportTest, KeepsTheFormsAsTheMenuCopiesThem) {
   const LookupBlock tab = MakeLookupBlock({0x09, core::Notation::Decimal}, CodePage932());
-  EXPECT_EQ(tab[6], (Field{"str", "HT "}));
+  EXPECT_EQ(tab[6], (Field{"str", "HT ", {}, true}));
   const LookupBlock space = MakeLookupBlock({0x20, core::Notation::Decimal}, CodePage932());
   EXPECT_EQ(space[9], (Field{"chr", " "}));
 }
@@ -91,12 +91,35 @@ TEST_F(LookupReportTest, LeavesOutTheFormsACodeDoesNotHave) {
   EXPECT_EQ(block[17], (Field{"shell", R"($'\x81')"}));
 }
 
-TEST(FormatAsText, WritesKeyValueLinesAndABlankLineBetweenBlocks) {
+// 0xB1 is ｱ in code page 932: its C forms write the byte B1, its URL, shell
+// and UTF-8 forms the character's UTF-8 bytes. The lines say which.
+TEST_F(LookupReportTest, LabelsTheCodePageByteAndTheUtf8Lines) {
+  const LookupBlock block = MakeLookupBlock({0xB1, core::Notation::Character}, CodePage932());
+  const std::string text = FormatAsText({block});
+  EXPECT_NE(text.find("\nc string (code page byte): \"\\xb1\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nurl (UTF-8): %EF%BD%B1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nshell (UTF-8): ｱ\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\npython: 'ｱ'\n"), std::string::npos) << text;
+  const std::string json = FormatAsJson({block});
+  EXPECT_NE(
+      json.find("\"c_string\": \"\\\"\\\\xb1\\\"\",\n    \"c_string_bytes\": \"code page byte\""),
+      std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"url_bytes\": \"UTF-8\""), std::string::npos) << json;
+  // ASCII has the same bytes either way: no label.
+  EXPECT_EQ(FormatAsText({MakeLookupBlock({0x41, core::Notation::Character}, CodePage932())})
+                .find(" (code page byte)"),
+            std::string::npos);
+}
+
+TEST(FormatAsText, WritesLabelledLinesAndABlankLineBetweenBlocks) {
   const std::vector<LookupBlock> blocks = {
       {{"code", "0x41"}, {"str", "A"}, {"exp", std::nullopt}},
-      {{"code", "0x0A"}, {"str", "LF "}},
+      {{"code", "0x0A"}, {"str", "LF "}, {"mix", "0A 10 012 00001010 LF "}},
   };
-  EXPECT_EQ(FormatAsText(blocks), "code: 0x41\nstr: A\n\ncode: 0x0A\nstr: LF \n");
+  EXPECT_EQ(FormatAsText(blocks),
+            "code: 0x41\ncharacter or mnemonic: A\n\ncode: 0x0A\ncharacter or mnemonic: LF \n"
+            "combined line: 0A 10 012 00001010 LF \n");
   EXPECT_EQ(FormatAsText({}), "");
 }
 
@@ -120,6 +143,42 @@ TEST(FormatAsJson, WritesOneArrayOfObjects) {
   EXPECT_EQ(FormatAsJson({}), "[]\n");
 }
 
+// The window's padding ("HT ") is no part of the value a script reads.
+TEST(FormatAsJson, CarriesAPaddedValueWithoutItsPadding) {
+  const std::vector<LookupBlock> blocks = {{{"str", "HT ", {}, true}, {"chr", " "}}};
+  EXPECT_EQ(FormatAsJson(blocks), "[\n  {\n    \"str\": \"HT\",\n    \"chr\": \" \"\n  }\n]\n");
+  EXPECT_EQ(FormatAsText(blocks), "character or mnemonic: HT \ncaret or character:  \n");
+}
+
+// One line per code, columns aligned; a name only the upper half's Unicode
+// names give; the readings left out said at the end.
+TEST_F(LookupReportTest, WritesBriefLinesAndWhatWasLeftOut) {
+  std::string text;
+  LookupWriter writer(
+      false, [&text](std::string_view part) { text += part; }, true);
+  for (const std::uint8_t code : {0x09, 0x41, 0xB1, 0x81}) {
+    writer.Add(MakeBriefBlock({code, core::Notation::Hexadecimal}, CodePage932()));
+  }
+  writer.AddMore(7);
+  writer.Finish();
+  EXPECT_EQ(text,
+            "0x09    9  011  HT    CHARACTER TABULATION\n"
+            "0x41   65  101  A     LATIN CAPITAL LETTER A\n"
+            "0xB1  177  261  ｱ     HALFWIDTH KATAKANA LETTER A\n"
+            "0x81  129  201\n"
+            "… and 7 more (use --max 0)\n");
+  std::string json;
+  LookupWriter jsonWriter(
+      true, [&json](std::string_view part) { json += part; }, true);
+  jsonWriter.Add(MakeBriefBlock({0x09, core::Notation::Hexadecimal}, CodePage932()));
+  jsonWriter.AddMore(7);
+  jsonWriter.Finish();
+  EXPECT_EQ(json,
+            "[\n  {\n    \"code\": \"0x09\",\n    \"read_as\": \"hexadecimal\",\n    \"dec\": "
+            "\"9\",\n    \"oct\": \"011\",\n    \"str\": \"HT\",\n    \"name\": "
+            "\"CHARACTER TABULATION\"\n  }\n]\n");
+}
+
 }  // namespace
 }  // namespace cli
 
@@ -136,7 +195,7 @@ TEST_P(ReadBackTest, EveryPrintedFormListsItsCode) {
   const core::ByteCharacters characters =
       GetParam() == 932 ? CodePage932() : platform::ByteCharactersOf(GetParam());
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
-  const char* const kNoForms[] = {"code", "read as", "exp", "jpn", "mix"};
+  const char* const kNoForms[] = {"code", "read as", "exp", "jpn"};
   for (int code = 0; code <= 0xFF; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     for (const Field& field : MakeLookupBlock({byte, core::Notation::Character}, characters)) {

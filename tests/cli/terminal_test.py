@@ -7,6 +7,7 @@ so that the files beside it are the test's own.
 
 import json
 import os
+import shlex
 import shutil
 import stat
 import subprocess
@@ -28,6 +29,11 @@ def copy_window_module(folder):
 KEYS = ["code", "read as", "hex", "dec", "oct", "bin", "str", "exp", "jpn", "chr", "mix",
         "c character", "c string", "python", "json", "html", "url", "shell", "unicode", "utf-8",
         "unicode name"]
+
+
+# What the text calls the window's internal names, which the JSON keeps.
+TEXT_LABELS = {"str": "character or mnemonic", "exp": "English name", "jpn": "Japanese name",
+               "chr": "caret or character", "mix": "combined line"}
 
 
 def names_file(overrides):
@@ -138,6 +144,21 @@ class ExitCodes(ProgramFolder):
             self.assertEqual((code, out), (1, ""), text)
             self.assertIn(message, err)
 
+    def test_a_text_of_several_codes_says_them_and_the_command_that_shows_them(self):
+        for text, codes in (("crlf", "0D CR, 0A LF"), ("\\r\\n", "0D CR, 0A LF"),
+                            ("^[[A", "1B ESC, 5B [, 41 A"), ("ESC[", "1B ESC, 5B [")):
+            code, out, err = self.run_program("--lookup", text)
+            self.assertEqual((code, out), (1, ""), text)
+            self.assertIn(f" is no single code but {codes.count(',') + 1}: {codes}; ", err)
+            # The command it names, run as a shell runs it, breaks the same codes out.
+            command = err.split("for their forms: ", 1)[1].strip()
+            shell = subprocess.run(["sh", "-c", command.replace("charthos", shlex.quote(self.program), 1)],
+                                   capture_output=True, timeout=60, env={"LC_ALL": "C.UTF-8", "HOME": self.home})
+            self.assertEqual(shell.returncode, 0, command)
+            hexes = [line.split()[1] for line in shell.stdout.decode().splitlines()
+                     if line[:6].strip().isdigit()]
+            self.assertEqual(hexes, [c.split()[0] for c in codes.split(", ")], command)
+
     def test_invalid_utf8_in_a_miss_is_shown_as_bytes(self):
         result = subprocess.run([self.program, b"\x9b2J\xff"], env={"LC_ALL": "C.UTF-8", "HOME": self.home},
                                 capture_output=True, timeout=60)
@@ -176,8 +197,8 @@ class Lookup(ProgramFolder):
         self.assertEqual((code, err), (0, ""))
         self.assertNotIn("\x1b", out)
         self.assertNotIn("\x07", out)
-        self.assertIn('exp: "\\e]0;owned\\x07 \\e[2J"\n', out)
-        self.assertIn('mix: 41 65 101 01000001 A "\\e]0;owned\\x07 \\e[2J" ', out)
+        self.assertIn('English name: "\\e]0;owned\\x07 \\e[2J"\n', out)
+        self.assertIn('combined line: 41 65 101 01000001 A "\\e]0;owned\\x07 \\e[2J" ', out)
         self.assertEqual(self.lookup_json("A")[0]["exp"], '"' + title + '"')  # JSON stays exact
 
     def test_escape_in_five_notations(self):
@@ -188,11 +209,45 @@ class Lookup(ProgramFolder):
         for block, read_as in zip(blocks, ["caret notation", "escape sequence", "mnemonic",
                                            "URL encoding", "hexadecimal"]):
             keys = [line.split(": ", 1)[0] for line in block.strip("\n").split("\n")]
-            self.assertEqual(keys, KEYS)
+            self.assertEqual(keys, [TEXT_LABELS.get(key, key) for key in KEYS
+                                    if key != "html"])  # no reference to ESC
             self.assertIn("code: 0x1B\n", block)
             self.assertIn(f"read as: {read_as}\n", block)
-            self.assertIn("mix: 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^[\n", block)
+            self.assertIn("combined line: 1B 27 033 00011011 ESC \"ESCAPE\" \"エスケープ文字\" ^[\n", block)
             self.assertIn("shell: $'\\e'\n", block)
+
+    def test_a_number_beyond_the_likely_base_says_how_it_was_read(self):
+        block = self.lookup_json("256")[0]
+        self.assertEqual((block["code"], block["read_as"]), ("0xAE", "octal"))
+        self.assertEqual(block["note"], "decimal 256 is above 0xFF; read as octal 0256 = 0xAE")
+        self.assertNotIn("note", self.lookup_json("255")[0])
+
+    def test_answers_that_fit_a_screen(self):
+        # The 52 Latin letters and the 55 half-width katakana letters.
+        self.assertEqual(len(self.lookup_json("letter")), 107)  # scripts get all of it
+        code, out, err = self.run_program("--lookup", "letter")
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(out.count("code: 0x"), 4)
+        self.assertTrue(out.endswith("\n\n… and 103 more (use --max 0)\n"), out[-200:])
+        code, out, _ = self.run_program("--lookup", "--max", "0", "letter")
+        self.assertEqual(out.count("code: 0x"), 107)
+        self.assertNotIn("more", out)
+        self.assertEqual(len(self.lookup_json("--max=2", "letter", "tab")), 3)
+
+    def test_brief_lines_and_ranges(self):
+        code, out, err = self.run_program("--brief", "0x41..0x5A", "ESC")
+        self.assertEqual((code, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 27)
+        self.assertEqual(lines[0], "0x41   65  101  A     LATIN CAPITAL LETTER A")
+        self.assertEqual(lines[25].split()[0], "0x5A")
+        self.assertEqual(lines[26], "0x1B   27  033  ESC   ESCAPE")
+        blocks = self.lookup_json("--brief", "A..C")
+        self.assertEqual([(b["code"], b["read_as"], b["str"]) for b in blocks],
+                         [("0x41", "range", "A"), ("0x42", "range", "B"), ("0x43", "range", "C")])
+        code, out, err = self.run_program("--brief", "Z..A")
+        self.assertEqual((code, out), (1, ""))
+        self.assertIn('"Z..A" stands for no code', err)
 
     def test_json_through_a_json_parser(self):
         blocks = self.lookup_json("10", "ｱ")
@@ -282,7 +337,7 @@ class TerminalCharset(ProgramFolder):
         self.assertEqual((code, err), (0, b""))
         self.assertIn(b"code: 0xB1\nread as: character\n", out)
         self.assertIn("python: 'ｱ'\n".encode("cp932"), out)
-        self.assertIn('jpn: "エスケープ文字"\n'.encode("cp932"), out)  # 0x1B, from \\e
+        self.assertIn('Japanese name: "エスケープ文字"\n'.encode("cp932"), out)  # 0x1B, from \\e
 
     def test_messages_in_shift_jis(self):
         code, out, err = self.run_sjis("あ".encode("cp932"))

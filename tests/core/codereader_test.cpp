@@ -30,6 +30,8 @@ ReadingContext Context932() {
   context.englishNames = DefaultExplainE;
   context.japaneseNames[0x1B] = "エスケープ文字";
   context.japaneseNames[0x0A] = "改行";
+  context.japaneseNames[0x09] = "水平タブ";
+  context.japaneseNames[0x0B] = "垂直タブ";
   return context;
 }
 
@@ -205,6 +207,97 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"separator unit", {{0x1F, N::PartOfName}}}),
     NameOf);
 
+// What people type for a control key, the notations of other languages,
+// and everyday words.
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ReadCodeTest,
+    ::testing::Values(
+        ReadCase{"ctrl-d", {{0x04, N::ControlKey}}}, ReadCase{"Ctrl+H", {{0x08, N::ControlKey}}},
+        ReadCase{"ctrl+c", {{0x03, N::ControlKey}}}, ReadCase{"CTRL-Z", {{0x1A, N::ControlKey}}},
+        ReadCase{"ctrl-[", {{0x1B, N::ControlKey}}}, ReadCase{"Control+?", {{0x7F, N::ControlKey}}},
+        ReadCase{"C-d", {{0x04, N::ControlKey}}}, ReadCase{"c-[", {{0x1B, N::ControlKey}}},
+        ReadCase{"\\cD", {{0x04, N::ControlKey}}}, ReadCase{"?\\C-d", {{0x04, N::ControlKey}}},
+        ReadCase{"?\\^[", {{0x1B, N::ControlKey}}}, ReadCase{"?A", {{0x41, N::Character}}},
+        ReadCase{"?\\e", {{0x1B, N::CharacterEscape}}}, ReadCase{"ctrl-{", {}},
+        ReadCase{"ctrl-dd", {}}, ReadCase{"\\N{ESCAPE}", {{0x1B, N::UnicodeEscape}}},
+        ReadCase{"\\N{halfwidth katakana letter a}", {{0xB1, N::UnicodeEscape}}},
+        ReadCase{"\\N{NO SUCH NAME}", {}}, ReadCase{"\\x{1b}", {{0x1B, N::HexEscape}}},
+        ReadCase{"\\x{100}", {}}, ReadCase{"chr(27)", {{0x1B, N::Decimal}}},
+        ReadCase{"chr(0x1b)", {{0x1B, N::Hexadecimal}}}, ReadCase{"chr(256)", {}},
+        ReadCase{"#x1b", {{0x1B, N::Hexadecimal}}}, ReadCase{"#o33", {{0x1B, N::Octal}}},
+        ReadCase{"#b11011", {{0x1B, N::Binary}}}, ReadCase{"enter", {{0x0D, N::CommonName}}},
+        ReadCase{"interrupt", {{0x03, N::CommonName}}},
+        ReadCase{"open paren", {{0x28, N::CommonName}}},
+        ReadCase{"close paren", {{0x29, N::CommonName}}},
+        ReadCase{"back slash", {{0x5C, N::CommonName}}}, ReadCase{"eof", {{0x04, N::CommonName}}},
+        ReadCase{"gt", {{0x3E, N::CommonName}}},
+        ReadCase{"curly brace", {{0x7B, N::PartOfName}, {0x7D, N::PartOfName}}},
+        ReadCase{"paren", {{0x28, N::PartOfName}, {0x29, N::PartOfName}}},
+        ReadCase{"タブ", {{0x09, N::PartOfName}, {0x0B, N::PartOfName}}},
+        ReadCase{"エスケープ", {{0x1B, N::PartOfName}}}),
+    NameOf);
+
+// The window's combined line, copied whole, reads back; numbers that do not
+// agree are no such line.
+INSTANTIATE_TEST_SUITE_P(
+    CombinedLines, ReadCodeTest,
+    ::testing::Values(ReadCase{"41 65 101 01000001 A \"LATIN CAPITAL LETTER A\" \"A\" A",
+                               {{0x41, N::CombinedLine}}},
+                      ReadCase{"09 9 011 00001001 HT  \"CHARACTER TABULATION\" ^I",
+                               {{0x09, N::CombinedLine}}},
+                      ReadCase{"80 128 200 10000000 ", {{0x80, N::CombinedLine}}},
+                      ReadCase{"41 65 101 01000010 B", {}}, ReadCase{"41 66 101 01000001", {}}),
+    NameOf);
+
+struct NoteCase {
+  const char* text;
+  Reading reading;
+  const char* note;
+};
+
+// A number out of range in the base a user most likely meant says so.
+TEST(ReadingNote, SaysWhenTheLikelyBaseGivesNoCode) {
+  const NoteCase cases[] = {
+      {"256", {0xAE, N::Octal}, "decimal 256 is above 0xFF; read as octal 0256 = 0xAE"},
+      {" 377 ", {0xFF, N::Octal}, "decimal 377 is above 0xFF; read as octal 0377 = 0xFF"},
+      {"255", {0xAD, N::Octal}, ""},  // decimal 255 is read too, and first
+      {"033", {0x1B, N::Octal}, ""},  // written as octal is written
+      {"00011011", {0x1B, N::Binary}, ""},
+      {"0256", {0xAE, N::Octal}, ""},
+      {"0x1B", {0x1B, N::Hexadecimal}, ""},
+  };
+  for (const NoteCase& c : cases) {
+    EXPECT_EQ(ReadingNote(Utf8Text(c.text), c.reading), c.note) << c.text;
+  }
+  // The reading the note describes is the one ReadCode gives.
+  EXPECT_EQ(ReadCode(Utf8Text("256"), Context932()), (std::vector<Reading>{{0xAE, N::Octal}}));
+}
+
+TEST(ReadCodeRange, TakesTheFirstReadingOfEachEnd) {
+  const ReadingContext context = Context932();
+  EXPECT_EQ(ReadCodeRange(Utf8Text("0x41..0x5A"), context), (CodeRange{0x41, 0x5A}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text(" A..Z "), context), (CodeRange{0x41, 0x5A}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text("^@..US"), context), (CodeRange{0x00, 0x1F}));
+  EXPECT_EQ(ReadCodeRange(Utf8Text("ｱ..ﾝ"), context), (CodeRange{0xB1, 0xDD}));
+  for (const char* text : {"Z..A", "..A", "A..", "..", "A...", "A", "A..foo", "0x41-0x5A"}) {
+    EXPECT_EQ(ReadCodeRange(Utf8Text(text), context), std::nullopt) << text;
+  }
+}
+
+// The upper half is read by the words of its Unicode names in the code page.
+TEST(ReadCode, ReadsTheUpperHalfByAWordOfItsNames) {
+  const std::vector<Reading> katakana = ReadCode(Utf8Text("katakana"), Context932());
+  // ･ (HALFWIDTH KATAKANA MIDDLE DOT) … ﾟ: every code whose name says katakana.
+  ASSERT_EQ(katakana.size(), 0xDF - 0xA5 + 1);
+  EXPECT_EQ(katakana.front(), (Reading{0xA5, N::PartOfName}));
+  EXPECT_EQ(katakana.back(), (Reading{0xDF, N::PartOfName}));
+  const std::vector<Reading> halfwidth = ReadCode(Utf8Text("Halfwidth"), Context932());
+  ASSERT_EQ(halfwidth.size(), 0xDF - 0xA1 + 1);  // the katakana and their punctuation
+  EXPECT_EQ(halfwidth.front().code, 0xA1);
+  EXPECT_EQ(ReadCode(Utf8Text("halfwidth letter a katakana"), Context932()),
+            (std::vector<Reading>{{0xA7, N::PartOfName}, {0xB1, N::PartOfName}}));  // ｧ, ｱ
+}
+
 // Nothing in 0x00–0xFF: the caller says so.
 INSTANTIATE_TEST_SUITE_P(
     Nothing, ReadCodeTest,
@@ -270,6 +363,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
   const std::vector<std::pair<Notation, std::string>> spellings = {
       {N::Character, "\x1b"},
       {N::CaretNotation, "^["},
+      {N::ControlKey, "Ctrl+["},
       {N::CharacterEscape, "\\e"},
       {N::HexEscape, "\\x1b"},
       {N::OctalEscape, "\\033"},
@@ -289,6 +383,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
       {N::JapaneseName, "エスケープ文字"},
       {N::CommonName, "ESCAPE"},
       {N::PartOfName, ""},
+      {N::CombinedLine, "1B 27 033 00011011"},
   };
   ASSERT_EQ(spellings.size(), kNotations.size());
   for (const auto& [notation, spelling] : spellings) {
@@ -299,6 +394,7 @@ TEST(WriteInNotation, SpellsEscapeInEveryNotation) {
 TEST(WriteInNotation, LeavesOutWhatACodeDoesNotHave) {
   const ReadingContext context = Context932();
   EXPECT_EQ(WriteInNotation(0x41, N::CaretNotation, context), "");
+  EXPECT_EQ(WriteInNotation(0x41, N::ControlKey, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::CharacterEscape, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::Mnemonic, context), "");
   EXPECT_EQ(WriteInNotation(0x41, N::JapaneseName, context), "");

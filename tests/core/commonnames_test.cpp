@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Typos, NearestCommonNameTest,
                                            NearCase{"Carriage-Retrun", "CARRIAGE RETURN"},
                                            NearCase{"undrscore", "UNDERSCORE"},
                                            NearCase{"zzzz", ""}, NearCase{"q", ""},
-                                           NearCase{"frobnicate", ""}));
+                                           NearCase{"frobnicate", ""},
+                                           // Too short to guess: EOL and AT are wrong.
+                                           NearCase{"enterr", "ENTER"}, NearCase{"eol", ""},
+                                           NearCase{"gx", ""},
+                                           // As near to HASH as to DASH, to EOF as to
+                                           // XOFF: no hint.
+                                           NearCase{"bash", ""}, NearCase{"eoff", ""}));
 
 }  // namespace
 }  // namespace core

@@ -21,7 +21,7 @@ CODE_PAGES = ["932", "1252", "1250", "1251", "1253", "1255", "1256", "874", "125
 
 
 def html_forbids(char):
-    """Controls that HTML allows in no character reference (but TAB, LF, FF, CR)."""
+    """NUL and the controls that HTML allows in no character reference (but TAB, LF, FF, CR)."""
     return (ord(char) < 0x20 and char not in "\t\n\f\r") or 0x7F <= ord(char) <= 0x9F
 
 
@@ -40,8 +40,12 @@ def main(dump):
         code = int(code)
         char = None if hexchar == "none" else chr(int(hexchar, 16))
         what = f"code page {page}, code 0x{code:02X}, {form}: {text!r}"
-        if form in ("shell", "HTML") and (char == "\0" or (char is None and code == 0)):
-            # No shell word can hold NUL, and no HTML reference stands for it.
+        if form == "shell" and (char == "\0" or (char is None and code == 0)):
+            # No shell word can hold NUL.
+            check(failures, text == "", what)
+            continue
+        if form == "HTML" and char is not None and html_forbids(char):
+            # A reference no parser keeps: none is given.
             check(failures, text == "", what)
             continue
         if form == "shell":
@@ -56,10 +60,7 @@ def main(dump):
         elif form == "JSON":
             check(failures, json.loads(text) == char, what)
         elif form == "HTML":
-            if html_forbids(char):  # a parse error in HTML: the reference is still the form
-                check(failures, text == f"&#{ord(char)};", what)
-            else:
-                check(failures, html.unescape(text) == char, what)
+            check(failures, html.unescape(text) == char, what)
         elif form == "URL":
             check(failures, urllib.parse.unquote(text, errors="strict") == char, what)
         elif form == "Unicode":

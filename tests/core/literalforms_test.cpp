@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LiteralCase{"Escape",
                     0x1B,
-                    {R"('\x1b')", R"("\x1b")", R"('\x1b')", R"("\u001b")", "&#27;", "%1B",
-                     R"($'\e')", "U+001B", "1B"}},
+                    {R"('\x1b')", R"("\x1b")", R"('\x1b')", R"("\u001b")", "", "%1B", R"($'\e')",
+                     "U+001B", "1B"}},
         LiteralCase{"LineFeed",
                     0x0A,
                     {R"('\n')", R"("\n")", R"('\n')", R"("\n")", "&#10;", "%0A", R"($'\n')",
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
             "LetterA", 0x41, {"'A'", "\"A\"", "'A'", "\"A\"", "&#65;", "%41", "A", "U+0041", "41"}},
         LiteralCase{"Delete",
                     0x7F,
-                    {R"('\x7f')", R"("\x7f")", R"('\x7f')", R"("\u007f")", "&#127;", "%7F",
-                     R"($'\x7f')", "U+007F", "7F"}},
+                    {R"('\x7f')", R"("\x7f")", R"('\x7f')", R"("\u007f")", "", "%7F", R"($'\x7f')",
+                     "U+007F", "7F"}},
         LiteralCase{"HalfWidthKatakanaA",
                     0xB1,
                     {R"('\xb1')", R"("\xb1")", "'ｱ'", "\"ｱ\"", "&#65393;", "%EF%BD%B1", "ｱ",
@@ -84,19 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LiteralCase{"Bell",
                     0x07,
-                    {R"('\a')", R"("\a")", R"('\x07')", R"("\u0007")", "&#7;", "%07", R"($'\a')",
+                    {R"('\a')", R"("\a")", R"('\x07')", R"("\u0007")", "", "%07", R"($'\a')",
                      "U+0007", "07"}},
-        LiteralCase{"Backspace",
-                    0x08,
-                    {R"('\b')", R"("\b")", R"('\x08')", R"("\b")", "&#8;", "%08", R"($'\b')",
-                     "U+0008", "08"}},
+        LiteralCase{
+            "Backspace",
+            0x08,
+            {R"('\b')", R"("\b")", R"('\x08')", R"("\b")", "", "%08", R"($'\b')", "U+0008", "08"}},
         LiteralCase{"Tab",
                     0x09,
                     {R"('\t')", R"("\t")", R"('\t')", R"("\t")", "&#9;", "%09", R"($'\t')",
                      "U+0009", "09"}},
         LiteralCase{"LineTabulation",
                     0x0B,
-                    {R"('\v')", R"("\v")", R"('\x0b')", R"("\u000b")", "&#11;", "%0B", R"($'\v')",
+                    {R"('\v')", R"("\v")", R"('\x0b')", R"("\u000b")", "", "%0B", R"($'\v')",
                      "U+000B", "0B"}},
         LiteralCase{"FormFeed",
                     0x0C,
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "U+000D", "0D"}},
         LiteralCase{"StartOfHeading",
                     0x01,
-                    {R"('\x01')", R"("\x01")", R"('\x01')", R"("\u0001")", "&#1;", "%01",
-                     R"($'\x01')", "U+0001", "01"}},
+                    {R"('\x01')", R"("\x01")", R"('\x01')", R"("\u0001")", "", "%01", R"($'\x01')",
+                     "U+0001", "01"}},
         LiteralCase{
             "Space", 0x20, {"' '", "\" \"", "' '", "\" \"", "&#32;", "%20", "' '", "U+0020", "20"}},
         LiteralCase{"LessThan",
@@ -216,6 +216,31 @@ TEST(LiteralForms, WriteCharactersBeyondTheBasicPlane) {
   EXPECT_EQ(LiteralText(LiteralForm::Html, 0xF0, characters), "&#128512;");
   EXPECT_EQ(LiteralText(LiteralForm::Python, 0xF1, characters), R"('\uf8ff')");
   EXPECT_EQ(LiteralText(LiteralForm::Shell, 0xF1, characters), R"($'\uf8ff')");
+}
+
+// A C1 control in a code page that has one: its reference would be read as
+// another character (&#133; as the ellipsis), so there is none.
+TEST(LiteralForms, GiveNoHtmlReferenceToAC1Control) {
+  ByteCharacters characters = AsciiOnlyCharacters();
+  characters[0x85] = 0x85;
+  characters[0xA0] = 0xA0;
+  EXPECT_EQ(LiteralText(LiteralForm::Html, 0x85, characters), "");
+  EXPECT_EQ(LiteralText(LiteralForm::Html, 0xA0, characters), "&#160;");
+  EXPECT_EQ(LiteralText(LiteralForm::Html, 0x0C, characters), "&#12;");
+}
+
+// The lines that write different bytes for one code say whose bytes they are.
+TEST(LiteralBytesLabel, TellsTheCodePageByteFromUtf8WhereTheyDiffer) {
+  const ByteCharacters characters = testing::CodePage932();
+  const std::array<const char*, 9> ofB1 = {"code page byte", "code page byte", "", "", "",
+                                           "UTF-8",          "UTF-8",          "", ""};
+  for (std::size_t i = 0; i < kLiteralForms.size(); ++i) {
+    EXPECT_EQ(LiteralBytesLabel(kLiteralForms[i], 0xB1, characters), ofB1[i])
+        << LiteralFormName(kLiteralForms[i]);
+    // ASCII has the same bytes either way, and a lead byte has no UTF-8 form.
+    EXPECT_EQ(LiteralBytesLabel(kLiteralForms[i], 0x41, characters), "");
+    EXPECT_EQ(LiteralBytesLabel(kLiteralForms[i], 0x81, characters), "");
+  }
 }
 
 TEST(JsonQuoted, EscapesWhatJsonMustAndKeepsTheRest) {

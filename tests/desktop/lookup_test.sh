@@ -51,7 +51,7 @@ press ctrl+h; check_clipboard "Ctrl+T, \\e, Enter selects 0x1B" "1B"
 # The three Ctrl+Shift shortcuts of the "Copy as" submenu.
 press ctrl+shift+q; check_clipboard "Ctrl+Shift+Q copies the C character" "'\\x1b'"
 press ctrl+shift+u; check_clipboard "Ctrl+Shift+U copies the code point" "U+001B"
-press ctrl+shift+w; check_clipboard "Ctrl+Shift+W copies the HTML reference" "&#27;"
+press ctrl+shift+w; check_clipboard "ESC has no HTML reference: Ctrl+Shift+W copies nothing" "U+001B"
 press Menu y e; check_clipboard "the submenu's mnemonics: E copies the shell word" "\$'\\e'"
 
 # A Japanese-page character put into the box: 8 bits go on, and its
@@ -62,6 +62,7 @@ press ctrl+h; check_clipboard "ｱ in the box selects 0xB1" "B1"
 press Menu y 8; check_clipboard "its UTF-8 bytes" "EF BD B1"
 press Menu y p; check_clipboard "its Python literal carries the character" "'ｱ'"
 press Menu y w; check_clipboard "the raw byte is the character itself" "ｱ"
+press ctrl+shift+w; check_clipboard "Ctrl+Shift+W copies the HTML reference" "&#65393;"
 
 # The box keeps its text; Esc changes nothing.
 press ctrl+Home
