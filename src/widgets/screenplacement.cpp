@@ -81,6 +81,8 @@ ScreenPoint PlacedWithoutOwner(ScreenSize dialog, const ScreenRect& workArea) {
   const Wide freeWidth = std::max<Wide>(a.right - a.left - dialog.width, 0);
   const Wide freeHeight = std::max<Wide>(a.bottom - a.top - dialog.height, 0);
   return {ToInt(a.left + freeWidth / 2), ToInt(a.top + freeHeight / 3)};
+}
+
 ScreenPoint MenuClearOf(const ScreenRect& item, ScreenSize menu, const ScreenRect& workArea) {
   const WideRect i = Widen(item);
   const WideRect a = Widen(workArea);

@@ -62,6 +62,7 @@ ScreenPoint CentredOver(const ScreenRect& owner, ScreenSize dialog, const Screen
 // height above it; at the area's left or top edge when the dialog is wider
 // or taller than the area, so that its title bar stays in reach.
 ScreenPoint PlacedWithoutOwner(ScreenSize dialog, const ScreenRect& workArea);
+
 // The top-left corner of a popup menu of `menu` size opened from the keyboard
 // for `item` (the current cell, in screen pixels): at the item's bottom-left
 // corner, so that the menu covers not the item it describes; above the item

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlacedWithoutOwnerTest,
                                          AloneCase{"TallerThanTheArea", {400, 1200}, {440, 30}},
                                          AloneCase{"WiderThanTheArea", {1500, 394}, {0, 30 + 200}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
 // A menu opened from the keyboard stands beside the cell it describes: below
 // it, above it when there is no room below, never over it.
 struct MenuCase {
