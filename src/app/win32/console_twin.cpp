@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/windows/commandline.h"
+#include "app/win32/commandline.h"
 
 namespace {
 
