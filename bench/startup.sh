@@ -38,7 +38,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PL
 # ---- the Windows pair under Wine ----
 [ -f "$winbuild/charthos.exe" ] && [ -f "$winbuild/floor_win32_text.exe" ] &&
   [ -x /usr/lib/wine/wine64 ] || exit 0
-bash tests/windows/prepare_wine.sh "$work/wine" >/dev/null
+bash tests/win32/prepare_wine.sh "$work/wine" >/dev/null
 names=(charthos floor_win32_text)
 [ -f "$winbuild/floor_win32_bar.exe" ] && names+=(floor_win32_bar)
 for name in "${names[@]}"; do cp "$winbuild/$name.exe" "$work/"; done

@@ -183,7 +183,10 @@ class TStringGrid : public TControl {
 
   int colCount_ = 5;
   int rowCount_ = 5;
-  std::vector<std::vector<std::string>> cells_;  // [col][row]
+  // [col][row]; after the counts, which it is sized by.
+  std::vector<std::vector<std::string>> cells_ = std::vector<std::vector<std::string>>(
+      static_cast<std::size_t>(colCount_),
+      std::vector<std::string>(static_cast<std::size_t>(rowCount_)));
   int col_ = 1;
   int row_ = 1;
   int colWidth_ = 64;

@@ -47,7 +47,9 @@ wait "$MANAGER_PID" 2>/dev/null
 MANAGER_PID=
 rm -rf "$WORK"
 copy_and_exit "without a manager"
-sleep 0.5
+# The X server drops the selection with its owner's connection: watched for,
+# and given up on only after wait_for's deadline.
+wait_for eval '[ -z "$(clipboard)" ]'
 check "without a manager, the text goes with the program" "" "$(clipboard)"
 
 finish

@@ -194,7 +194,7 @@ check "the scratch database holds no file of the package" "" \
 
 # ---- the zip under Wine -----------------------------------------------------
 export WINEPREFIX=$build/dist-test-wine WINEDEBUG=-all
-bash "$src/tests/windows/prepare_wine.sh" "$WINEPREFIX" >/dev/null
+bash "$src/tests/win32/prepare_wine.sh" "$WINEPREFIX" >/dev/null
 folder_win='C:\ダウンロード\文字コード表'
 folder=$WINEPREFIX/drive_c/ダウンロード/文字コード表
 rm -rf "$WINEPREFIX/drive_c/ダウンロード"

@@ -2,7 +2,7 @@
 // page a font's character set can select: the character ByteCharactersOf
 // gives (hex, or "-" for none) and the text DecodeToUtf8 gives (hex bytes).
 // The Windows build's answers are compared with the Linux build's
-// (tests/windows): both must draw the same chart.
+// (tests/win32): both must draw the same chart.
 
 #include <cstdio>
 #include <set>

@@ -13,9 +13,7 @@
 namespace widgets {
 
 TStringGrid::TStringGrid(TForm* owner)
-    : TControl(owner, new detail::GridFrame(*this, detail::QtWidgetOrNull(owner))) {
-  cells_.resize(colCount_, std::vector<std::string>(rowCount_));
-}
+    : TControl(owner, new detail::GridFrame(*this, detail::QtWidgetOrNull(owner))) {}
 
 TStringGrid::~TStringGrid() = default;
 

@@ -183,10 +183,7 @@ void GridFrame::RunAfterPainting(std::function<void()> action) {
 }  // namespace detail
 
 TStringGrid::TStringGrid(TForm* owner)
-    : TControl(owner, new detail::GridFrame(*this, detail::ParentWindow(owner))) {
-  cells_.resize(static_cast<std::size_t>(colCount_),
-                std::vector<std::string>(static_cast<std::size_t>(rowCount_)));
-}
+    : TControl(owner, new detail::GridFrame(*this, detail::ParentWindow(owner))) {}
 
 TStringGrid::~TStringGrid() = default;
 

@@ -1,6 +1,6 @@
 // The program splits its command line itself; Windows' own splitter
 // (CommandLineToArgvW) is the reference it must agree with on every line.
-#include "app/windows/commandline.h"
+#include "app/win32/commandline.h"
 
 #include <gtest/gtest.h>
 

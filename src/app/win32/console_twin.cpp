@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/windows/commandline.h"
+#include "app/win32/commandline.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/runwindow.h"
-#include "app/windows/commandline.h"
-#include "app/windows/console.h"
+#include "app/win32/commandline.h"
+#include "app/win32/console.h"
 #include "cli/terminal.h"
 #include "platform/widetext.h"
 

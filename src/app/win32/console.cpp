@@ -1,4 +1,4 @@
-#include "app/windows/console.h"
+#include "app/win32/console.h"
 
 #include <fcntl.h>
 #include <io.h>

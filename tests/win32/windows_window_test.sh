@@ -349,7 +349,9 @@ run_keys() {  # run_keys <program> <folder to keep the files in>
   key ctrl+v
   key ctrl+i
   key ctrl+g
-  sleep 0.5
+  # The name files are written whole before Ctrl+X is sent.
+  wait_for eval '[ "$(stat -c %s "$WORK/ExplainE.txt" 2>/dev/null)" = 2277 ] &&
+                 [ "$(stat -c %s "$WORK/ExplainJ.txt" 2>/dev/null)" = 1570 ]'
   key ctrl+x
   wait_program_end
   mkdir -p "$2"

@@ -1,4 +1,4 @@
-#include "app/windows/commandline.h"
+#include "app/win32/commandline.h"
 
 namespace app {
 

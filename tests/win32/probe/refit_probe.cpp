@@ -5,7 +5,7 @@
 // and sends the message as Windows does. Prints UTF-8 lines:
 //   start <client width>x<client height>
 //   <dpi> <client width>x<client height> at <left>,<top>   (for each DPI given)
-// tests/windows/windows_window_test.sh compares them with the window started
+// tests/win32/windows_window_test.sh compares them with the window started
 // at those DPIs.
 //
 // Usage: refit_probe.exe <dpi> [<dpi> ...]
