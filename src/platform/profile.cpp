@@ -240,7 +240,10 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
 }  // namespace
 
 ProfileSnapshot::ProfileSnapshot(const std::string& path)
-    : text_(ReadFileDenyWrite(path)), unreadable_(!text_ && PathExists(path)) {}
+    : text_(ReadFileDenyWrite(path)),
+      // Only a file a write would replace: a pipe or a device in its place
+      // is no file of ours, and its write fails as it always did.
+      unreadable_(!text_ && PathExists(path) && CanReplaceFile(path)) {}
 
 std::optional<std::string> ProfileSnapshot::Get(const std::string& section,
                                                 const std::string& key) const {

@@ -27,7 +27,8 @@ class ProfileSnapshot {
   // the key is missing. A key with nothing after '=' gives "".
   std::optional<std::string> Get(const std::string& section, const std::string& key) const;
 
-  // The file exists but could not be read.
+  // The file exists, a write could replace it, but it could not be read
+  // (kept locked by a writer, unreadable to the user).
   bool Unreadable() const { return unreadable_; }
 
  private:

@@ -62,8 +62,8 @@ class IniSnapshot {
   int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
   bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
 
-  // The file exists but could not be read (kept locked by a writer,
-  // unreadable): every read gave its default.
+  // The file exists and could be replaced but could not be read (kept
+  // locked by a writer, unreadable to the user): every read gave its default.
   bool Unread() const { return snapshot_.Unreadable(); }
 
  private:

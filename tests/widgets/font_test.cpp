@@ -63,9 +63,17 @@ TEST(Fonts, APositiveHeightIsTheCellHeight) {
   EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, 13)).pixelSize(), 12);
 }
 
-// A stored height far beyond any screen must not stall every measurement.
+// A stored height far beyond any screen must not stall every measurement: it
+// is drawn as the largest height of its kind (character or cell height), as
+// on Windows.
 TEST(Fonts, HeightsBeyondAnyScreenAreDrawnAtTheLargestSize) {
-  for (int height : {5000, 2147483647, -5000, -2147483647}) {
+  EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, -kMaxDrawnFontHeight)).pixelSize(), 128);
+  const int largestCell = detail::ToQFont(FontNamed(kDefaultFace, kMaxDrawnFontHeight)).pixelSize();
+  EXPECT_GT(largestCell, 100);
+  for (int height : {5000, 2147483647}) {
+    EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, height)).pixelSize(), largestCell) << height;
+  }
+  for (int height : {-5000, -2147483647, -2147483647 - 1}) {
     EXPECT_EQ(detail::ToQFont(FontNamed(kDefaultFace, height)).pixelSize(), 128) << height;
   }
 }

@@ -59,6 +59,9 @@ def run(program, args, files, folder_name, windows, twin=False):
         os.makedirs(folder)
         copy = os.path.join(folder, "charthos.exe" if windows else "charthos")
         shutil.copy(program, copy)
+        module = os.path.join(os.path.dirname(program), "charthos-window.so")
+        if not windows and os.path.exists(module):
+            shutil.copy(module, folder)  # the window module goes with the program
         if twin:
             copy = os.path.join(folder, "charthos.com")
             shutil.copy(TWIN, copy)
