@@ -37,3 +37,23 @@ many=()
 for ((i = 0; i < 150000; i++)); do many+=(A); done
 "$probe" 1 "many=$work/charthos" --lookup "${many[@]}" >"$work/many"
 awk '{ printf "  charthos --lookup with 150000 TEXTs: %.0f ms, peak RSS %.2f MiB\n", $2, $3 / 1024 }' "$work/many"
+
+# A --brief lookup of all 256 codes beside the blocks of the same 256: a code
+# costs no more as a line than as a block (start-up included in both).
+"$probe" 20 "blocks=$work/charthos" --lookup 0x00..0xFF -- "brief=$work/charthos" --brief 0x00..0xFF >"$work/brief"
+awk '
+  { time[$1] = $2 }
+  END {
+    b = time["blocks"] / 256 * 1000; r = time["brief"] / 256 * 1000
+    printf "  256 codes: %.1f us a code as blocks, %.1f us a code with --brief: %s\n",
+           b, r, (r <= b ? "met" : "MISSED")
+  }' "$work/brief"
+
+# --string of 100 kB and of 1 MB (eight TEXTs, as one argument holds at most
+# 128 KiB): the rows and forms are written as they are made, so the memory
+# grows with the arguments only, not with the output.
+text=$(python3 -c 'import random; random.seed(1); print("".join(random.choice(["abc", "\\e[2J", "\\r\\n", "x", "Hello "]) for _ in range(25000))[:100000])')
+"$probe" 1 "string100k=$work/charthos" --string "$text" >"$work/string"
+"$probe" 1 "string1M=$work/charthos" --string "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" >>"$work/string"
+"$probe" 1 "json1M=$work/charthos" --json --string "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" "$text" >>"$work/string"
+awk '{ printf "  charthos %-11s peak RSS %.2f MiB\n", $1, $3 / 1024 }' "$work/string"

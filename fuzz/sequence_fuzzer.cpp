@@ -3,7 +3,8 @@
 // in, reading must not fail in any other way than with an error, and the
 // bytes it gives, written whole, read back as the same bytes: the hex form by
 // ReadHexBytes, and the inside of the C string, the Python bytes literal and
-// the bash word by ReadSequence itself.
+// the bash word by ReadSequence itself. A text read as several spelled codes
+// ("crlf") gives a text that ReadSequence reads as the same codes.
 
 #include <array>
 #include <cstddef>
@@ -57,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const core::ByteCharacters& characters = CodePages()[(data[0] & 0x7F) % CodePages().size()];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  // A text of several codes ("crlf", "ESC["): what --string is told to read
+  // gives the same codes.
+  if (const auto spelled = core::ReadSpelledSequence(text, characters)) {
+    Check(spelled->bytes.size() >= 2);
+    const auto again = core::ReadSequence(spelled->asSequence, characters);
+    Check(std::holds_alternative<core::Bytes>(again) &&
+          std::get<core::Bytes>(again) == spelled->bytes);
+  }
   const auto read =
       (data[0] & 0x80) != 0 ? core::ReadHexBytes(text) : core::ReadSequence(text, characters);
   if (const auto* error = std::get_if<core::SequenceError>(&read)) {

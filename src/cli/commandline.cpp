@@ -152,6 +152,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   }
   // A TEXT without an option is a lookup, as is --json with TEXTs.
   if (!table && !command.texts.empty()) lookup = true;
+  if (command.brief || maxGiven) lookup = true;  // --brief alone lacks its TEXT, not --lookup
   if (table && !command.texts.empty()) {
     return UsageError{"unexpected argument " + Echoed(command.texts.front()) +
                       " (--table takes no TEXT)"};

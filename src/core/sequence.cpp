@@ -348,8 +348,15 @@ std::optional<SpelledSequence> ReadSpelledSequence(std::string_view text,
   std::variant<Bytes, SequenceError> read = ReadSequence(sequence, characters, encoder);
   Bytes* bytes = std::get_if<Bytes>(&read);
   if (bytes == nullptr || bytes->size() < 2) return std::nullopt;
-  std::string cString = SequenceFormText(SequenceForm::CString, *bytes);
-  return SpelledSequence{std::move(*bytes), cString.substr(1, cString.size() - 2)};
+  // The C string's inside, with its carets as \^: a plain caret would open a
+  // caret pair with what follows it ("^\000" is no ^\).
+  const std::string cString = SequenceFormText(SequenceForm::CString, *bytes);
+  std::string asSequence;
+  for (const char c : std::string_view(cString).substr(1, cString.size() - 2)) {
+    if (c == '^') asSequence += '\\';
+    asSequence += c;
+  }
+  return SpelledSequence{std::move(*bytes), std::move(asSequence)};
 }
 
 std::variant<Bytes, SequenceError> ReadHexBytes(std::string_view text) {

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "NegativeMax", {"--max=-1", "letter"}, "--max needs a number of readings (0 for all)"},
         ErrorCase{"BriefTable", {"--table", "--brief"}, "--brief and --max go with --lookup"},
+        ErrorCase{"BriefWithoutText", {"--brief"}, "--lookup needs at least one TEXT"},
+        ErrorCase{"MaxWithoutText", {"--max", "2"}, "--lookup needs at least one TEXT"},
         ErrorCase{
             "StringWithAMax", {"-s", "x", "--max", "2"}, "--brief and --max go with --lookup"},
         ErrorCase{"StringWithoutText", {"--string"}, "--string needs at least one TEXT"},

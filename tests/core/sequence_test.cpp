@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpelledCase{"Esc[2J", {0x1B, 0x5B, 0x32, 0x4A}, "\\033[2J"},
         SpelledCase{
             "say \"hi\"\\n", {'s', 'a', 'y', ' ', '"', 'h', 'i', '"', '\n'}, "say \\\"hi\\\"\\n"},
+        // A caret stays a caret, never the start of a pair with what follows.
+        SpelledCase{"\\e^\"", {0x1B, '^', '"'}, "\\033\\^\\\""},
         // Plain characters, one code, or no reading: no sequence.
         SpelledCase{"foo", {}, ""}, SpelledCase{"tabb", {}, ""}, SpelledCase{"cr", {}, ""},
         SpelledCase{"\\e", {}, ""}, SpelledCase{"\\q\\n", {}, ""}, SpelledCase{"", {}, ""}));
