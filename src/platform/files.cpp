@@ -100,7 +100,25 @@ bool IsWritableByUser(const std::string& path) {
   if (access(path.c_str(), W_OK) != 0 || stat(path.c_str(), &st) != 0) return false;
   // access() says yes to root whatever the mode; a path nobody may write is
   // read-only for root too.
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return !S_ISDIR(st.st_mode) || FolderAcceptsNewFiles(path);
+}
+
+bool FolderAcceptsNewFiles(const std::string& folder) {
+  static unsigned counter = 0;
+  const std::string prefix = (folder.empty() ? std::string(".") : folder) + "/.charthos-probe-" +
+                             std::to_string(getpid()) + "-";
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string probe = prefix + std::to_string(counter++);
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0600);
+    if (fd >= 0) {
+      close(fd);
+      unlink(probe.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 std::optional<std::string> WriteTarget(const std::string& path) {
