@@ -105,9 +105,18 @@ bool IsWritableByUser(const std::string& path) {
 }
 
 bool FolderAcceptsNewFiles(const std::string& folder) {
+  const std::string where = folder.empty() ? std::string(".") : folder;
+  // A file without a name changes nothing in the folder, not even its time:
+  // the terminal front end, which only reads, leaves it as it found it.
+  const int unnamed = open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    close(unnamed);
+    return true;
+  }
+  // Only a file system without unnamed files gets a named probe.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
   static unsigned counter = 0;
-  const std::string prefix = (folder.empty() ? std::string(".") : folder) + "/.charthos-probe-" +
-                             std::to_string(getpid()) + "-";
+  const std::string prefix = where + "/.charthos-probe-" + std::to_string(getpid()) + "-";
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string probe = prefix + std::to_string(counter++);
     const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0600);
