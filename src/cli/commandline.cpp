@@ -9,6 +9,14 @@ namespace cli {
 
 namespace {
 
+// "charthos /?" is how Windows users ask a program for its help; elsewhere
+// "/?" is a TEXT like any other (a path, "/" and "?").
+#ifdef _WIN32
+constexpr bool kSlashAsksForHelp = true;
+#else
+constexpr bool kSlashAsksForHelp = false;
+#endif
+
 // kUsage and kHelp, made with the man page and the shell completions from
 // one description of the options.
 #include "cli/helptext.inc"
@@ -94,6 +102,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if (maxNext) {
       maxNext = false;
       if (!takeMax(arg)) return UsageError{"--max needs a number of readings (0 for all)"};
+    } else if (!textsOnly && kSlashAsksForHelp && arg == "/?") {
+      help = true;
     } else if (textsOnly || arg == "-" || !arg.starts_with('-')) {
       command.texts.emplace_back(arg);
     } else if (arg == "--") {

@@ -105,7 +105,34 @@ bool IsWritableByUser(const std::string& path) {
   if (access(path.c_str(), W_OK) != 0 || stat(path.c_str(), &st) != 0) return false;
   // access() says yes to root whatever the mode; a path nobody may write is
   // read-only for root too.
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return !S_ISDIR(st.st_mode) || FolderAcceptsNewFiles(path);
+}
+
+bool FolderAcceptsNewFiles(const std::string& folder) {
+  const std::string where = folder.empty() ? std::string(".") : folder;
+  // A file without a name changes nothing in the folder, not even its time:
+  // the terminal front end, which only reads, leaves it as it found it.
+  const int unnamed = open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    close(unnamed);
+    return true;
+  }
+  // Only a file system without unnamed files gets a named probe.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  static unsigned counter = 0;
+  const std::string prefix = where + "/.charthos-probe-" + std::to_string(getpid()) + "-";
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string probe = prefix + std::to_string(counter++);
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0600);
+    if (fd >= 0) {
+      close(fd);
+      unlink(probe.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 std::optional<std::string> WriteTarget(const std::string& path) {

@@ -27,8 +27,15 @@ inline constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 // True when the user may change `path` (a file or a folder). For root, whom
 // permission bits do not stop, a path without any write bit (chmod a-w) also
 // counts as not writable, so that a read-only settings file or folder is
-// respected by every user alike.
+// respected by every user alike. A folder counts as writable only when a
+// file can really be created in it (see FolderAcceptsNewFiles): what the
+// system says of its rights can be wrong (Wine grants a folder's rights
+// whatever its Unix permissions).
 bool IsWritableByUser(const std::string& path);
+
+// Whether a new file can be created in `folder`: creates a file of a name
+// nobody uses there, exclusively, and removes it again at once.
+bool FolderAcceptsNewFiles(const std::string& folder);
 
 // Whether anything (file or folder) exists at `path`.
 bool PathExists(const std::string& path);

@@ -115,11 +115,33 @@ bool IsWritableByUser(const std::string& path) {
   const DWORD attributes = detail::AttributesOf(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return false;
   // A folder's read-only attribute only marks a customised folder; what
-  // counts for it is the right to add files, as its access list grants it.
+  // counts for it is whether a file can be added, which only adding one
+  // tells for sure (Wine grants FILE_ADD_FILE whatever the Unix rights).
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return CanOpenFor(path, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS);
+    return CanOpenFor(path, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS) &&
+           FolderAcceptsNewFiles(path);
   }
   return (attributes & FILE_ATTRIBUTE_READONLY) == 0 && CanOpenFor(path, FILE_WRITE_DATA, 0);
+}
+
+bool FolderAcceptsNewFiles(const std::string& folder) {
+  static unsigned counter = 0;
+  std::string prefix = folder.empty() ? std::string(".") : folder;
+  if (prefix.back() != '\\' && prefix.back() != '/') prefix += '\\';
+  prefix += ".charthos-probe-" + std::to_string(GetCurrentProcessId()) + "-";
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::wstring probe = WidePath(prefix + std::to_string(counter++));
+    // Removed by the system as the handle closes, even if the program dies.
+    HANDLE file = CreateFileW(
+        probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+      return true;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  }
+  return false;
 }
 
 // Windows has symbolic links, but only administrators and developers create

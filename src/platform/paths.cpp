@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/files.h"
 #include "platform/files_p.h"
 
 namespace platform {
@@ -78,20 +77,6 @@ std::string PerUserFolder() {
   return config.empty() ? std::string() : config + "/charthos";
 }
 
-SidecarPaths LocateSidecar(const std::string& fileName) {
-  const std::string folder = ExtractFilePath(ExecutablePath());
-  const std::string beside = folder + fileName;
-  if (IsWritableByUser(folder.empty() ? "." : folder)) return {beside, beside};
-  const std::string perUserFolder = PerUserFolder();
-  if (perUserFolder.empty()) return {beside, beside};  // nowhere else to go; writing will fail
-  const std::string perUser = perUserFolder + "/" + fileName;
-  return {PathExists(perUser) ? perUser : beside, perUser};
-}
-
-SidecarPaths SettingsFilePaths() {
-  const std::string exe = ExecutablePath();
-  const std::string name = exe.substr(ExtractFilePath(exe).size());
-  return LocateSidecar(ChangeFileExt(name, ".INI"));
-}
+char PathSeparator() { return '/'; }
 
 }  // namespace platform

@@ -38,14 +38,20 @@ std::string XdgBaseFolder(const char* variable, const char* fallback);
 // the writers of files.h create it when they write into it.
 std::string PerUserFolder();
 
+// The separator of a path's folders: '/', or '\\' on Windows.
+char PathSeparator();
+
 // Where one of the program's files is read and where it is written.
 struct SidecarPaths {
   std::string read;   // the per-user file when it exists there, else the one beside the executable
   std::string write;  // beside the executable when its folder is writable, else the per-user file
 };
 
-// Locates `fileName` (a bare name such as "ExplainE.txt" or "charthos.INI").
-// Writing to the per-user folder creates it when missing.
+// Locates `fileName` (a bare name such as "ExplainE.txt" or "charthos.INI"):
+// beside the executable when a file can really be created in its folder
+// (IsWritableByUser), else in the per-user folder. Writing to the per-user
+// folder creates it when missing. The same rule on every system
+// (sidecar.cpp).
 SidecarPaths LocateSidecar(const std::string& fileName);
 
 // The program's settings file: the executable's file name with ".INI".

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/win32_p.h"
 
@@ -86,19 +85,6 @@ std::string PerUserFolder() {
   return IsAbsolute(appData) ? appData + "\\Charthos" : std::string();
 }
 
-SidecarPaths LocateSidecar(const std::string& fileName) {
-  const std::string folder = ExtractFilePath(ExecutablePath());
-  const std::string beside = folder + fileName;
-  if (IsWritableByUser(folder.empty() ? "." : folder)) return {beside, beside};
-  const std::string perUserFolder = PerUserFolder();
-  if (perUserFolder.empty()) return {beside, beside};  // nowhere else to go; writing will fail
-  const std::string perUser = perUserFolder + "\\" + fileName;
-  return {PathExists(perUser) ? perUser : beside, perUser};
-}
-
-SidecarPaths SettingsFilePaths() {
-  const std::string exe = ExecutablePath();
-  return LocateSidecar(ChangeFileExt(exe.substr(FileNameStart(exe)), ".INI"));
-}
+char PathSeparator() { return '\\'; }
 
 }  // namespace platform

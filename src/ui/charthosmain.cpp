@@ -55,7 +55,8 @@ void TCharthosMain::CreateComponents() {
   // Nothing else on the window tells of the menu or of Go to code.
   StringGrid1->SetHint(
       "Right click, Shift+F10 or the menu key: every command, Copy as among them\n"
-      "Ctrl+T: go to a code typed in any notation");
+      "Ctrl+T: go to a code typed in any notation\n"
+      "F1: every key");
 
   StatusBar1 = new widgets::TStatusBar(this, 5);
   StatusBar1->SetName("StatusBar1");
@@ -93,6 +94,7 @@ void TCharthosMain::CreateMenu() {
   MixCmd = AddItem(top, "MixCmd", "&Mix", Ctrl('M'));
   CreateCopyAsMenu(top);
   CreateGoToItem(top);
+  CreateKeysItem(top);
   N1 = AddItem(top, "N1", "-");
   PreferenceCmd = AddItem(top, "PreferenceCmd", "&Preference");
   VerticalCmd = AddItem(*PreferenceCmd, "VerticalCmd", "&Vertical", Ctrl('V'));
@@ -156,6 +158,7 @@ void TCharthosMain::BindEvents() {
   }
   bind(RawByteCmd, &TCharthosMain::RawByteCmdClick);
   bind(GoToCmd, &TCharthosMain::GoToCmdClick);
+  bind(KeysCmd, &TCharthosMain::KeysCmdClick);
 }
 
 void TCharthosMain::FormCreate() {

@@ -77,6 +77,8 @@ class TCharthosMain : public widgets::TForm {
   widgets::TMenuItem* RawByteCmd = nullptr;
   widgets::TMenuItem* N6 = nullptr;
   widgets::TMenuItem* GoToCmd = nullptr;
+  // The window's keys (F1).
+  widgets::TMenuItem* KeysCmd = nullptr;
   widgets::TLookupDialog LookupDialog1;
 
   // Event handlers.
@@ -100,6 +102,7 @@ class TCharthosMain : public widgets::TForm {
   void CopyAsCmdClick(widgets::TMenuItem& Sender);
   void RawByteCmdClick(widgets::TMenuItem& Sender);
   void GoToCmdClick(widgets::TMenuItem& Sender);
+  void KeysCmdClick(widgets::TMenuItem& Sender);
 
   // Operations.
   // Publishes code High * 16 + Low to the menu captions and the status bar.
@@ -142,6 +145,8 @@ class TCharthosMain : public widgets::TForm {
   // After the nine copy items: the "Copy as" submenu, then "Go to code".
   void CreateCopyAsMenu(widgets::TMenuItem& top);
   void CreateGoToItem(widgets::TMenuItem& top);
+  // After "Go to code": "Keys", the window's keys (F1).
+  void CreateKeysItem(widgets::TMenuItem& top);
   // The lookup box's choices for `text`: a line for each reading.
   widgets::TLookupChoices LookupChoices(const core::Utf8Text& text,
                                         const core::ReadingContext& context);

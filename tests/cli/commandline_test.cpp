@@ -30,6 +30,12 @@ TEST_P(ParseTest, GivesTheCommand) {
   EXPECT_EQ(std::get<CommandLine>(parsed), GetParam().expected);
 }
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 CommandLine Only(Action action) {
   CommandLine command;
   command.action = action;
@@ -64,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Help", {"--help"}, Only(Action::Help)},
         ParseCase{"ShortHelp", {"-h"}, Only(Action::Help)},
         ParseCase{"HelpWinsOverLookup", {"--lookup", "ESC", "--help"}, Only(Action::Help)},
+        // How Windows users ask for help; elsewhere a TEXT like any other.
+        ParseCase{"SlashQuestionMark", {"/?"}, kWindows ? Only(Action::Help) : Lookup({"/?"})},
+        ParseCase{"SlashQuestionMarkAfterDoubleDash", {"--", "/?"}, Lookup({"/?"})},
         ParseCase{"Version", {"--version"}, Only(Action::Version)},
         ParseCase{"ShortVersion", {"-v"}, Only(Action::Version)},
         ParseCase{

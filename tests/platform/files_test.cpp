@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/error.h"
@@ -64,6 +66,35 @@ TEST_F(FilesTest, IsWritableByUserHonoursModeBitsEvenForRoot) {
   EXPECT_FALSE(platform::IsWritableByUser(file_));
   EXPECT_FALSE(platform::IsWritableByUser(dir_.path()));
   EXPECT_FALSE(platform::IsWritableByUser(dir_ / "missing"));
+}
+
+// A folder is writable when a file can really be created there: the probe
+// leaves nothing behind, and a folder where even root creates nothing (a
+// read-only bind mount, /proc) is not writable, whatever its mode says.
+TEST_F(FilesTest, AFolderIsWritableOnlyWhereAFileCanBeCreated) {
+  EXPECT_TRUE(platform::FolderAcceptsNewFiles(dir_.path()));
+  EXPECT_TRUE(platform::FolderAcceptsNewFiles(dir_.path()));  // again: the name is free again
+  EXPECT_EQ(EntriesIn(dir_.path()), 0u) << "the probe is removed";
+  EXPECT_FALSE(platform::FolderAcceptsNewFiles(dir_ / "missing"));
+  EXPECT_FALSE(platform::FolderAcceptsNewFiles("/proc"));
+  EXPECT_FALSE(platform::IsWritableByUser("/proc/self"));
+}
+
+// A folder whose mode lets everyone write but that lies on a read-only
+// mount: what the mode says is not what writing meets.
+TEST_F(FilesTest, AFolderOnAReadOnlyMountIsNotWritable) {
+  const std::string source = dir_ / "source";
+  const std::string mounted = dir_ / "mounted";
+  std::filesystem::create_directories(source);
+  std::filesystem::create_directories(mounted);
+  chmod(source.c_str(), 0777);
+  if (std::system(("mount --bind -o ro '" + source + "' '" + mounted + "' 2>/dev/null").c_str()) !=
+      0)
+    GTEST_SKIP() << "no read-only bind mount here";
+  EXPECT_FALSE(platform::FolderAcceptsNewFiles(mounted));
+  EXPECT_FALSE(platform::IsWritableByUser(mounted));
+  EXPECT_TRUE(platform::IsWritableByUser(source));
+  EXPECT_EQ(std::system(("umount '" + mounted + "'").c_str()), 0);
 }
 
 TEST_F(FilesTest, ReadReturnsEveryByte) {

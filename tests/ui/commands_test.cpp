@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -378,6 +380,39 @@ TEST_F(CommandsTest, AFailedGenerateIsReportedAndLeavesTheEnglishFileAlone) {
   EXPECT_EQ(Clipboard(), "00");
 }
 
+// F1 and the menu's Keys item show the keys in a window of their own, from
+// the list the README's table and the man page are made from.
+TEST_F(CommandsTest, F1ShowsTheKeysInAWindowOfTheirOwn) {
+  Start();
+  for (const bool fromMenu : {false, true}) {
+    std::string shown;
+    std::string title;
+    WithModal<QDialog>(
+        [&] {
+          if (fromMenu) {
+            WithPopup([&] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+                      [&](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_K); });
+          } else {
+            Key(Qt::Key_F1);
+          }
+        },
+        [&](QDialog& dialog) {
+          title = dialog.windowTitle().toStdString();
+          if (auto* text = dialog.findChild<QPlainTextEdit*>("Text"))
+            shown = text->toPlainText().toStdString();
+          QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+    EXPECT_EQ(title, "Charthos: keys");
+    for (const char* line : {"Ctrl+H, Ctrl+D, Ctrl+O, Ctrl+B\n",
+                             "    copy the hexadecimal, decimal, octal, binary form\n", "Ctrl+T\n",
+                             "F1\n", "ExplainE.txt"}) {
+      EXPECT_NE(shown.find(line), std::string::npos) << line << (fromMenu ? " (menu)" : " (F1)");
+    }
+    EXPECT_EQ(shown.find('`'), std::string::npos) << "no Markdown";
+  }
+  EXPECT_EQ(window().KeysCmd->Caption(), "&Keys");
+}
+
 TEST_F(CommandsTest, ExitClosesAndWritesTheSettings) {
   Start();
   Key(Qt::Key_X, Qt::ControlModifier);
@@ -408,7 +443,7 @@ TEST_F(CommandsTest, TheChartsTooltipNamesTheMenuKeysAndGoToCode) {
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   const QString tip = QToolTip::text();
   QToolTip::hideText();
-  for (const char* named : {"Right click", "Shift+F10", "menu key", "Copy as", "Ctrl+T"}) {
+  for (const char* named : {"Right click", "Shift+F10", "menu key", "Copy as", "Ctrl+T", "F1"}) {
     EXPECT_TRUE(tip.contains(QLatin1String(named))) << named << " in " << tip.toStdString();
   }
 }

@@ -105,6 +105,26 @@ TEST_F(PathsTest, AFolderThatDeniesAddingFilesSendsTheFilesToAppData) {
   testing_support::SetAccessList(bin_, L"D:P(A;;FA;;;WD)");
 }
 
+// Under Wine, a folder of the Unix side that nobody may write into (not
+// even root: /proc) still grants the right to add files; the program asks
+// by creating one, and goes to the per-user folder.
+TEST_F(PathsTest, AFolderThatRefusesNewFilesSendsTheFilesToAppData) {
+  const std::string refusing = "Z:\\proc";
+  if (GetFileAttributesW(L"Z:\\proc") == INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "not under Wine: no Unix /proc to try";
+  EXPECT_FALSE(platform::FolderAcceptsNewFiles(refusing));
+  EXPECT_FALSE(platform::IsWritableByUser(refusing));
+  platform::SetExecutablePathForTesting(refusing + "\\charthos.exe");
+  EXPECT_EQ(platform::SettingsFilePaths().write, appData_ + "\\Charthos\\charthos.INI");
+  EXPECT_EQ(platform::LocateSidecar("ExplainE.txt").write, appData_ + "\\Charthos\\ExplainE.txt");
+}
+
+// The probe that decides leaves nothing behind in a folder it may write.
+TEST_F(PathsTest, AWritableFolderIsProbedWithoutATrace) {
+  EXPECT_TRUE(platform::FolderAcceptsNewFiles(bin_));
+  EXPECT_TRUE(std::filesystem::is_empty(FsPath(bin_)));
+}
+
 TEST_F(PathsTest, OnlyThePerUserFolderIsCreatedByAWrite) {
   EXPECT_FALSE(platform::ReplaceFileAtomically(temp_ / "missing\\charthos.INI", "x"));
   EXPECT_FALSE(std::filesystem::exists(FsPath(temp_ / "missing")));
