@@ -47,7 +47,8 @@ wait "$MANAGER_PID" 2>/dev/null
 MANAGER_PID=
 rm -rf "$WORK"
 copy_and_exit "without a manager"
-sleep 0.5
+# The X server lets the selection go when the program's connection closes.
+wait_for eval '[ "$("$selection_owner" CLIPBOARD)" = 0 ]'
 check "without a manager, the text goes with the program" "" "$(clipboard)"
 
 finish
