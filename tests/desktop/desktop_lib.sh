@@ -144,6 +144,10 @@ start_wine_server() {
   # Output away from the test's pipes, which the server would hold open.
   /usr/lib/wine/wineserver64 -p </dev/null >/dev/null 2>&1
   WINE_SERVER_STARTED=$WINEPREFIX
+  # Wine's own processes (services, explorer on this display), started now
+  # with no pipe of the test's: started by the first program, they would
+  # hold its output open, and a $(...) reading it would wait for them.
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
 }
 
 # Ends the Windows program and waits until it is gone, leaving Wine's server.
