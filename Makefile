@@ -14,9 +14,12 @@ run: build
 	./$(BUILD)/charthos
 
 # The Windows build's own tests run under Wine in its folder; its window is
-# tested under Wine from the Linux build's suite.
+# tested under Wine from the Linux build's suite. All of them, and the zip's
+# test, share one Wine prefix, the Windows build's: Wine starts up once.
+WINEPREFIX_SUITE = $(CURDIR)/$(WINBUILD)/wine
 test: build check-build windows-tests test-dist
-	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe
+	cmake -S . -B $(BUILD) -DCHARTHOS_WINDOWS_EXE=$(CURDIR)/$(WINBUILD)/charthos.exe \
+	  -DCHARTHOS_WINEPREFIX=$(WINEPREFIX_SUITE)
 	cmake --build $(BUILD) -j$(JOBS) --target window_shot
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(CHECKBUILD) && ctest --output-on-failure -j$(JOBS)
@@ -66,7 +69,7 @@ dist: setup windows
 
 # The files handed out, installed, run and removed (tests/dist/dist_test.sh).
 test-dist: dist
-	bash tests/dist/dist_test.sh $(DIST) $(BUILD) $(WINBUILD)
+	CHARTHOS_WINEPREFIX=$(WINEPREFIX_SUITE) bash tests/dist/dist_test.sh $(DIST) $(BUILD) $(WINBUILD)
 
 # clang-format over the C++ sources only (CMake files and scripts are not C++,
 # and clang-format would mangle them), generated files apart.

@@ -1,12 +1,14 @@
-# The Windows build's tests run under Wine, headless, in a Wine prefix of
-# their own inside the build folder (never the user's ~/.wine). CTest
+# The Windows build's tests run under Wine, headless, in a Wine prefix inside
+# the build folder (never the user's ~/.wine). CTest
 # prepares the prefix once before the first test that needs it (the fixture
 # "wine": wine_prefix_setup) and ends Wine's background processes after the
 # last one (wine_shutdown), so that a test run leaves nothing running.
 
 find_program(CHARTHOS_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 find_program(CHARTHOS_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine REQUIRED)
-set(CHARTHOS_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+set(CHARTHOS_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH
+    "The Wine prefix of the suite's Windows tests (make test shares it with the Linux build)")
+set(CHARTHOS_PREPARE_WINE ${PROJECT_SOURCE_DIR}/tests/windows/prepare_wine.sh)
 set(CHARTHOS_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CHARTHOS_WINE_RUN} @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -136,9 +134,17 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // Whether /proc/locks shows a lock that a live process holds on the file with
 // inode `ino` of device `dev`; true when that cannot be told.
 bool AnyLockOn(dev_t dev, ino_t ino) {
-  std::ifstream file("/proc/locks");
-  if (!file) return true;
-  const std::string locks((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read with the system's calls, not a stream: iostreams would link the
+  // C++ library's locale machinery (half the terminal front end's size) into
+  // every program that can replace a file.
+  FileDescriptor file(open("/proc/locks", O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return true;
+  std::string locks;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(file.get(), buffer, sizeof buffer)) > 0)
+    locks.append(buffer, static_cast<std::size_t>(got));
+  if (got < 0) return true;
   // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF": device in hex, inode in decimal.
   char key[64];
   std::snprintf(key, sizeof key, " %02x:%02x:%llu ", major(dev), minor(dev),

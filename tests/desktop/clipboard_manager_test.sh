@@ -47,9 +47,8 @@ wait "$MANAGER_PID" 2>/dev/null
 MANAGER_PID=
 rm -rf "$WORK"
 copy_and_exit "without a manager"
-# The X server drops the selection with its owner's connection: watched for,
-# and given up on only after wait_for's deadline.
-wait_for eval '[ -z "$(clipboard)" ]'
+# The X server lets the selection go when the program's connection closes.
+wait_for eval '[ "$("$selection_owner" CLIPBOARD)" = 0 ]'
 check "without a manager, the text goes with the program" "" "$(clipboard)"
 
 finish

@@ -49,6 +49,7 @@ make_program_dir() {  # make_program_dir <built program>
     PROGRAM="$WORK/charthos.exe"
     export WINEPREFIX="${CHARTHOS_WINEPREFIX:?a Windows build runs in CHARTHOS_WINEPREFIX}"
     export WINEDEBUG=-all
+    start_wine_server
   else
     PROGRAM="$WORK/charthos"
   fi
@@ -98,6 +99,16 @@ start_wm() {  # start_wm <window manager>
     { echo "the window manager $1 did not start"; return 1; }
 }
 
+# At least <count> popup menus are shown (override-redirect windows mapped on
+# the screen): a menu key pressed now reaches the menu, not the window.
+menus_shown() {  # menus_shown [<count>, default 1]
+  local shown=0 w
+  for w in $(xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && shown=$((shown + 1))
+  done
+  [ "$shown" -ge "${1:-1}" ]
+}
+
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 # The clipboard is expected to hold <expected>: the key that changes it is
@@ -126,10 +137,48 @@ wait_program_end() {
   return $ended
 }
 
+# One Wine server for the whole script, on this script's X server: the
+# runs of the program in it start in a second instead of booting Wine each
+# time, and a setting written to the registry (reg add) is the one the next
+# program reads, from the server's memory. Between runs only the program
+# ends (end_wine_program); the server and Wine's own processes (explorer,
+# services) end with the script (stop_wine_server).
+start_wine_server() {
+  [ -n "${WINE_SERVER_STARTED:-}" ] && return 0
+  # Output away from the test's pipes, which the server would hold open.
+  /usr/lib/wine/wineserver64 -p </dev/null >/dev/null 2>&1
+  WINE_SERVER_STARTED=$WINEPREFIX
+  # Wine's own processes (services, explorer on this display), started now
+  # with no pipe of the test's: started by the first program, they would
+  # hold its output open, and a $(...) reading it would wait for them.
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+}
+
+# Ends the Windows program and waits until it is gone, leaving Wine's server.
+end_wine_program() {
+  [ -n "${PROGRAM_PID:-}" ] || return 0
+  kill "$PROGRAM_PID" 2>/dev/null
+  wait "$PROGRAM_PID" 2>/dev/null
+  unset PROGRAM_PID
+  # Its windows go with its X connection; the next run must not find them.
+  wait_for eval '! xdotool search --onlyvisible --name "^Charthos\$" >/dev/null 2>&1'
+}
+
+# Ends the server and every process of the prefix, and returns once they are
+# gone: the next test in the same prefix then starts a server of its own
+# instead of meeting this one on its way out.
+stop_wine_server() {
+  [ -n "${WINE_SERVER_STARTED:-}" ] || return 0
+  WINEPREFIX=$WINE_SERVER_STARTED /usr/lib/wine/wineserver64 -k 2>/dev/null
+  WINEPREFIX=$WINE_SERVER_STARTED /usr/lib/wine/wineserver64 -w 2>/dev/null
+  unset WINE_SERVER_STARTED
+  return 0
+}
+
 cleanup() {
   [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
   # Wine's own processes (its server, explorer, services) end with the test.
-  [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver64 -k 2>/dev/null
+  stop_wine_server
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
   return 0

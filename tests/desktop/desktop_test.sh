@@ -11,6 +11,15 @@ start_x
 make_program_dir "$1"
 start_program || { finish; exit 1; }
 
+# The program takes the keys in order: once the name files that Ctrl+G
+# writes are there, every key pressed before it has been handled. (Written
+# to a new name and renamed, a file that is there is whole.)
+keys_done() {
+  rm -f "$WORK/ExplainE.txt" "$WORK/ExplainJ.txt"
+  key ctrl+g
+  wait_for test -f "$WORK/ExplainE.txt" -a -f "$WORK/ExplainJ.txt"
+}
+
 # The window opens on code 0x00.
 key ctrl+h; check_clipboard "Ctrl+H on 0x00" "00"
 key ctrl+s; check_clipboard "Ctrl+S on 0x00" "NUL"
@@ -41,20 +50,20 @@ key ctrl+j; check_clipboard "Ctrl+J on 0x41" '"英大文字Ａ"'
 key Menu; key d; check_clipboard "the menu key opens the menu; D copies the decimal form" "65"
 key shift+F10; key b; check_clipboard "Shift+F10 opens the menu; B copies the binary form" "01000001"
 xdotool mousemove --window "$WID" 96 29 click 3
-sleep 0.3
+wait_for menus_shown
 key h; check_clipboard "a right click selects the cell under it before the menu opens" "01"
 
 # Left from the first code wraps to the last one, 0x7F, which has no caret form.
 key ctrl+Home
 key Left
 key ctrl+h; check_clipboard "Left from 0x00 wraps to 0x7F" "7F"
-key ctrl+c; sleep 0.5; check_clipboard "Ctrl+C on 0x7F leaves the clipboard" "7F"
+key ctrl+c; keys_done; check_clipboard "Ctrl+C on 0x7F leaves the clipboard" "7F"
 
 # 8 bits on: the code after 0x7F is 0x80, whose named forms do not exist.
 key ctrl+i
 key Right
 key ctrl+h; check_clipboard "8 bits: Right from 0x7F reaches 0x80" "80"
-key ctrl+s; sleep 0.5; check_clipboard "Ctrl+S on 0x80 leaves the clipboard" "80"
+key ctrl+s; keys_done; check_clipboard "Ctrl+S on 0x80 leaves the clipboard" "80"
 key ctrl+m; check_clipboard "Ctrl+M on 0x80 ends in a blank" "80 128 200 10000000 "
 
 # Ctrl+V keeps the selected code selected, at its place in the other layout:

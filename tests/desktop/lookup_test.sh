@@ -11,7 +11,17 @@ trap cleanup EXIT
 # keyboard, as a keyboard sends them. (Keys sent to a window by id arrive as
 # synthetic events, and a letter of a Ctrl+Shift shortcut sent so may reach
 # the box that opens next on its own.)
-press() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+press() { xdotool key --clearmodifiers "$@"; }
+
+# The menu key, then Y for the "Copy as" submenu, then <letter> there: each
+# key once the menu it is meant for is shown.
+copy_as() {  # copy_as <letter>
+  press Menu
+  wait_for menus_shown 1
+  press y
+  wait_for menus_shown 2
+  press "$1"
+}
 
 # Ctrl+T, then waits until the box is up and has the keyboard.
 open_box() {
@@ -52,16 +62,16 @@ press ctrl+h; check_clipboard "Ctrl+T, \\e, Enter selects 0x1B" "1B"
 press ctrl+shift+q; check_clipboard "Ctrl+Shift+Q copies the C character" "'\\x1b'"
 press ctrl+shift+u; check_clipboard "Ctrl+Shift+U copies the code point" "U+001B"
 press ctrl+shift+w; check_clipboard "ESC has no HTML reference: Ctrl+Shift+W copies nothing" "U+001B"
-press Menu y e; check_clipboard "the submenu's mnemonics: E copies the shell word" "\$'\\e'"
+copy_as e; check_clipboard "the submenu's mnemonics: E copies the shell word" "\$'\\e'"
 
 # A Japanese-page character put into the box: 8 bits go on, and its
 # literals reach the clipboard as UTF-8.
 open_box
 answer_box 'ｱ' Return
 press ctrl+h; check_clipboard "ｱ in the box selects 0xB1" "B1"
-press Menu y 8; check_clipboard "its UTF-8 bytes" "EF BD B1"
-press Menu y p; check_clipboard "its Python literal carries the character" "'ｱ'"
-press Menu y w; check_clipboard "the raw byte is the character itself" "ｱ"
+copy_as 8; check_clipboard "its UTF-8 bytes" "EF BD B1"
+copy_as p; check_clipboard "its Python literal carries the character" "'ｱ'"
+copy_as w; check_clipboard "the raw byte is the character itself" "ｱ"
 press ctrl+shift+w; check_clipboard "Ctrl+Shift+W copies the HTML reference" "&#65393;"
 
 # The box keeps its text; Esc changes nothing.

@@ -64,7 +64,12 @@ check_layout_change() {  # check_layout_change <description> <key>
     [ "$after" != "$before" ] && break
     sleep 0.05
   done
-  sleep 0.5  # any later change of the same layout
+  # A later change of the same layout would come from what the key left
+  # queued in the program: a copy asked for after the key is answered once
+  # all that is done (the clipboard holds something else until then).
+  printf 'before the copy' | xclip -selection clipboard -i
+  key ctrl+h
+  wait_for eval '[ "$(clipboard)" = 00 ]'
   after=$(client_size "$WID")
   mark_events || return
   sizes=$(configured_sizes $((marker - 1)) "$marker" | sort -u | tr '\n' ' ')
@@ -99,6 +104,11 @@ frame_of() {
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
+# "<x> <y>": where a window stands on the screen, its frame apart.
+window_place() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+
 # <start> moved as little as puts a span of <length> inside [<low>, <high>).
 clamp_span() {  # clamp_span <start> <length> <low> <high>
   if (($2 >= $4 - $3)) || (($1 < $3)); then
@@ -116,7 +126,10 @@ clamp_span() {  # clamp_span <start> <length> <low> <high>
 check_dialog_place() {  # check_dialog_place <description> <key> <dialog title> <x> <y>
   local dialog ox oy ow oh dx dy dw dh ax ay aw ah
   xdotool windowmove --sync "$WID" "$4" "$5" 2>/dev/null || xdotool windowmove "$WID" "$4" "$5"
-  sleep 0.3  # the window manager has moved its frame
+  # The window manager puts the frame there (the X server alone, the window).
+  local place="$4 $5"
+  wait_for eval '[ "$(frame_of "$WID" | cut -d" " -f1,2)" = "$place" ] ||
+                 [ "$(window_place "$WID")" = "$place" ]'
   read -r ox oy ow oh < <(frame_of "$WID")
   # Through the keyboard itself (XTEST), not sent to the window: the dialog
   # takes the focus before the keys are let go, and a release sent to the
@@ -125,12 +138,18 @@ check_dialog_place() {  # check_dialog_place <description> <key> <dialog title> 
   xdotool key "$2"
   dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$3\$" | head -n 1)
   [ -n "$dialog" ] || { check "$1: the dialog opens" "opened" "not found"; return; }
-  sleep 0.5  # the window manager has framed it
-  read -r dx dy dw dh < <(frame_of "$dialog")
-  read -r ax ay aw ah < <(work_area)
-  check "$1: the frame's place over the window at $ox,$oy" \
-    "$(clamp_span $((ox + (ow - dw) / 2)) "$dw" "$ax" $((ax + aw))),$(clamp_span $((oy + (oh - dh) / 2)) "$dh" "$ay" $((ay + ah)))" \
-    "$dx,$dy"
+  # A window manager frames the dialog as it maps it, and the program may
+  # place it again once it knows that frame: the place is read once it is
+  # the expected one, or after the time the placing may take.
+  local expected
+  dialog_placed() {
+    read -r dx dy dw dh < <(frame_of "$dialog")
+    read -r ax ay aw ah < <(work_area)
+    expected="$(clamp_span $((ox + (ow - dw) / 2)) "$dw" "$ax" $((ax + aw))),$(clamp_span $((oy + (oh - dh) / 2)) "$dh" "$ay" $((ay + ah)))"
+    [ "$expected" = "$dx,$dy" ]
+  }
+  wait_for dialog_placed
+  check "$1: the frame's place over the window at $ox,$oy" "$expected" "$dx,$dy"
   xdotool windowfocus --sync "$dialog"
   xdotool key Escape
   local open=yes

@@ -8,8 +8,9 @@
 # with its own dpkg database (dpkg --root), never into the system's, and the
 # installed window is run in a private mount namespace of this test alone,
 # where the scratch root's /usr lies over the real one; nothing outside the
-# scratch folders is written. Wine runs in a prefix of its own in the build
-# folder.
+# scratch folders is written. Wine runs in the suite's prefix
+# (CHARTHOS_WINEPREFIX; make test names the Windows build's), else in one of
+# its own in the build folder.
 #
 #   dist_test.sh <dist folder> <Linux build> <Windows build>
 here=$(cd "$(dirname "$0")" && pwd)
@@ -193,8 +194,9 @@ check "the scratch database holds no file of the package" "" \
   "$(ls "$ROOT/var/lib/dpkg/info" | grep '^charthos\.')"
 
 # ---- the zip under Wine -----------------------------------------------------
-export WINEPREFIX=$build/dist-test-wine WINEDEBUG=-all
+export WINEPREFIX=${CHARTHOS_WINEPREFIX:-$build/dist-test-wine} WINEDEBUG=-all
 bash "$src/tests/win32/prepare_wine.sh" "$WINEPREFIX" >/dev/null
+start_wine_server
 folder_win='C:\ダウンロード\文字コード表'
 folder=$WINEPREFIX/drive_c/ダウンロード/文字コード表
 rm -rf "$WINEPREFIX/drive_c/ダウンロード"

@@ -19,12 +19,12 @@ refit_probe=$5
 
 start_x
 
-# Ends one run of the program, leaving the X server for the next.
+# Ends one run of the program, leaving the X server and Wine's server for the
+# next.
 end_run() {
-  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
-  [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver64 -k 2>/dev/null
+  end_wine_program
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
-  unset PROGRAM_PID WORK WINEPREFIX
+  unset WORK WINEPREFIX
 }
 
 pixel() { "$shot" "$WID" "$WORK/shot.png" --pixel "$1" "$2"; }
@@ -303,12 +303,16 @@ check_true "and stores where it appeared (${left:-none} ${top:-none})" on_screen
 # ---- at another DPI ---------------------------------------------------------
 # The window is fitted to its font at the monitor's DPI: at 144 (150 %) the
 # font is half as large again, and so, but for the cells' fixed margins, is
-# the client area (Wine's X window). Wine reads the DPI when a program starts.
+# the client area (Wine's X window). Wine reads the DPI when a program starts,
+# from the registry its server holds: the server runs on between the runs,
+# so the program started next reads what reg wrote, with no file between.
 client_size() {  # "<width> <height>"
   xdotool getwindowgeometry "$WID" | awk '/Geometry:/ { sub("x", " ", $2); print $2 }'
 }
 set_dpi() {  # set_dpi <dots per inch>
-  WINEPREFIX=$CHARTHOS_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 reg add \
+  export WINEPREFIX=$CHARTHOS_WINEPREFIX WINEDEBUG=-all
+  start_wine_server
+  /usr/lib/wine/wine64 reg add \
     'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
 }
 size_at() {  # size_at <dots per inch>: the client size of a run at that DPI
@@ -339,7 +343,6 @@ check "moved to a monitor of 144 DPI" "144 ${width144}x${height144} at 60,40" \
   "$(sed -n 2p <<<"$refits")"
 check "moved back to a monitor of 96 DPI" "96 ${width96}x${height96} at 100,70" \
   "$(sed -n 3p <<<"$refits")"
-WINEPREFIX=$CHARTHOS_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null
 
 # ---- the same files as the Linux build writes ------------------------------
 # The same keys in both builds: vertical and 8 bits on, the name files
