@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 void TCharthosMain::CreateKeysItem(widgets::TMenuItem& top) {
-  KeysCmd = AddItem(top, "KeysCmd", "&Keys", widgets::VK_F1);
+  KeysCmd = AddItem(top, "KeysCmd", "&Keys", widgets::KeyCode(widgets::VirtualKey::kF1));
 }
 
 void TCharthosMain::KeysCmdClick(widgets::TMenuItem& /*Sender*/) {
