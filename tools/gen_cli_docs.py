@@ -18,11 +18,11 @@ import sys
 SUMMARY = "a chart of the character codes 0x00-0xFF, and every form of each"
 
 USAGE = [
-    "[-l|--lookup] [--json] TEXT...",
-    "-s|--string [--json] TEXT...",
-    "-x|--hex [--json] HEX...",
-    "-t|--table [--8bits] [--vertical] [--raw]",
-    "--help | --version",
+    "[-l|--lookup] [-c N] [--json] TEXT...",
+    "-s|--string [-c N] [--json] TEXT...",
+    "-x|--hex [-c N] [--json] HEX...",
+    "-t|--table [-c N] [--8bits] [--vertical] [--raw]",
+    "--codepages | --help | --version",
 ]
 
 # short, long, argument, help (lines of at most 54 columns), what follows it
@@ -40,6 +40,9 @@ OPTIONS = [
     (None, "--vertical", None, ["the codes running down the columns"], None),
     (None, "--raw", None, ["raw codes in the control-code cells",
                            "(without these three, the stored options apply)"], None),
+    ("-c", "--codepage", "N", ["the code page of the codes 0x80-0xFF, by number",
+                               "or name: 437  1252  latin1  koi8-r  shift_jis"], "text"),
+    (None, "--codepages", None, ["the code pages offered, with their names"], None),
     ("-h", "--help", None, ["this help"], None),
     ("-v", "--version", None, ["the version"], None),
 ]
@@ -53,14 +56,15 @@ DESCRIPTION = [
 
 NOTES = [
     "Names come from ExplainE.txt and ExplainJ.txt, the code page from the",
-    "window's stored font, as in the window; nothing is written.",
+    "window's stored choice, else its stored font, as in the window; nothing",
+    "is written.",
 ]
 
 EXIT_STATUS = [
     ("0", "done"),
     ("1", "a TEXT stands for no code or cannot be read as a sequence, the output "
           "could not be written, or there is no display for the window"),
-    ("2", "a usage error: an unknown option, a missing TEXT"),
+    ("2", "a usage error: an unknown option or code page, a missing TEXT"),
 ]
 
 

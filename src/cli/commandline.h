@@ -13,7 +13,7 @@
 
 namespace cli {
 
-enum class Action { Window, Help, Version, Lookup, Table, Sequence };
+enum class Action { Window, Help, Version, Lookup, Table, Sequence, CodePages };
 
 struct CommandLine {
   Action action = Action::Window;
@@ -23,6 +23,9 @@ struct CommandLine {
   // none of them is given, so that the stored view options apply.
   std::optional<settings::ViewOptions> view;
   bool hexBytes = false;  // Sequence: the texts are hex bytes (--hex), not strings (--string)
+  // --codepage: the number of the offered code page named; 0 when none is
+  // given, so that the stored choice (else the font's) applies.
+  int codePage = 0;
 
   bool operator==(const CommandLine&) const = default;
 };

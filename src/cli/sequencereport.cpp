@@ -90,7 +90,9 @@ std::string SequenceAsText(const SequenceReport& report, const core::ByteCharact
 }
 
 std::string SequenceAsJson(const SequenceReport& report, const core::ByteCharacters& characters) {
-  std::string json = "  {\n    \"text\": " + core::JsonQuoted(report.text) + ",\n    \"codes\": [";
+  std::string json = "  {\n    \"text\": " + core::JsonQuoted(report.text) +
+                     ",\n    \"code_page\": " + core::JsonQuoted(report.codePage) +
+                     ",\n    \"codes\": [";
   const std::vector<Row> rows = Rows(report.bytes, characters);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];

@@ -23,8 +23,10 @@
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
-#include "platform/charsets.h"
+#include "platform/codepages.h"
 #include "platform/error.h"
+#include "platform/whereis.h"
+#include "settings/codepagechoice.h"
 #include "settings/inifile.h"
 #include "settings/storedview.h"
 
@@ -73,14 +75,13 @@ bool HasDisplay() {
 }
 #endif
 
-// The code page the window draws its cells in: that of the stored font's
-// character set. Only reads the settings file.
-int ChartCodePage() {
-  const int charset = settings::ReadFontCharset(settings::IniSnapshot(settings::ProgramSettings()));
-  return platform::CodePageOfCharset(charset);
+// The code page of the chart: the one --codepage names, else the one the
+// window would draw its cells in (the stored choice, else the stored font's).
+// Only reads the settings file.
+int ChartCodePage(const CommandLine& command) {
+  if (command.codePage != 0) return command.codePage;
+  return settings::StoredCodePageInEffect(settings::IniSnapshot(settings::ProgramSettings()));
 }
-
-core::ByteCharacters ChartCharacters() { return platform::ByteCharactersOf(ChartCodePage()); }
 
 // A TEXT echoed in a message, in double quotes.
 std::string Quoted(std::string_view text) {
@@ -91,20 +92,15 @@ std::string Quoted(std::string_view text) {
 }
 
 // Why a TEXT stands for no code, as far as that helps: a character the code
-// page lacks is named by its code point, a word near a name gets that name.
-std::string MissMessage(std::string_view text, int codePage) {
+// page lacks (typed, or named by its code point or name) is told with the
+// code pages that have it, a word near a name gets that name.
+std::string MissMessage(std::string_view text, int codePage, const core::ReadingContext& context) {
   const std::string quoted = Quoted(text);
-  const std::optional<std::u32string> characters = core::DecodeUtf8(text);
-  if (characters && characters->size() == 1) {
-    char codePoint[16];
-    const char32_t c = characters->front();
-    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
-    std::string message = quoted + " is " + codePoint;
-    if (const std::string_view name = core::UnicodeName(c); !name.empty()) {
-      message += ' ';
-      message += name;
-    }
-    return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
+  const std::vector<char32_t> characters =
+      core::ReadCharacters(core::Utf8Text(std::string(text)), context);
+  if (!characters.empty()) {
+    return quoted + " is " +
+           platform::WhereaboutsText(platform::FindCharacter(characters.front()), codePage);
   }
   std::string message = quoted + " stands for no code from 0x00 to 0xFF";
   const std::string_view nearest = core::NearestCommonName(text);
@@ -114,7 +110,7 @@ std::string MissMessage(std::string_view text, int codePage) {
 
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
-  const int codePage = ChartCodePage();
+  const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
 
@@ -124,14 +120,17 @@ int Lookup(const CommandLine& command) {
     // The terminal's text is taken as UTF-8.
     const std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     if (readings.empty()) {
-      Complain(MissMessage(text, codePage));
+      Complain(MissMessage(text, codePage, context));
       exitCode = 1;
     }
     for (const core::Reading& reading : readings) {
       LookupBlock block = MakeLookupBlock(reading, characters);
       // A JSON block says which TEXT it answers; the text blocks follow the
       // order of the TEXTs, which a reader sees.
-      if (command.json) block.insert(block.begin(), Field{"text", text});
+      if (command.json) {
+        block.insert(block.begin(),
+                     {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
+      }
       writer.Add(block);
     }
   }
@@ -139,19 +138,15 @@ int Lookup(const CommandLine& command) {
   return exitCode;
 }
 
-// The bytes of a character of code page 932 that is no single byte there.
+// The bytes of a character of a double-byte code page that is no single byte there.
 std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
-  if (codePage != platform::kAnsiCodePage) return std::nullopt;
-  std::string utf8;
-  core::AppendUtf8(utf8, c);
-  std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
-  if (bytes == "?" && c != U'?') return std::nullopt;
-  return bytes;
+  if (!platform::IsDoubleByteCodePage(codePage)) return std::nullopt;
+  return platform::EncodeCharacter(c, codePage);
 }
 
 int Sequences(const CommandLine& command) {
   explain::LoadExplainTables();
-  const int codePage = ChartCodePage();
+  const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::MultibyteEncoder encoder = [codePage](char32_t c) {
     return DoubleByteOf(codePage, c);
@@ -168,7 +163,8 @@ int Sequences(const CommandLine& command) {
       exitCode = 1;
       continue;
     }
-    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt};
+    SequenceReport report{text, std::get<core::Bytes>(read), std::nullopt,
+                          platform::CodePageLabel(codePage)};
     const std::string bytes(report.bytes.begin(), report.bytes.end());
     const std::string decoded =
         platform::DecodeToUtf8(bytes, codePage, core::Utf8Text("\xFF\xFF")).Units();
@@ -193,7 +189,32 @@ int Sequences(const CommandLine& command) {
 int Table(const CommandLine& command) {
   const settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
-  Print(ChartText(view, ChartCharacters()));
+  Print(ChartText(view, platform::ByteCharactersOf(ChartCodePage(command))));
+  return 0;
+}
+
+// --codepages: one line per offered code page, by group: its label, what it
+// is for and the names it is known by.
+int ListCodePages() {
+  std::string text;
+  std::optional<platform::CodePageGroup> group;
+  for (const platform::CodePage& page : platform::OfferedCodePages()) {
+    if (page.group != group) {
+      text += group ? "\n" : "";
+      text += std::string(platform::GroupName(page.group)) + ":\n";
+      group = page.group;
+    }
+    std::string line = "  " + std::string(page.label);
+    line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
+    line += page.title;
+    std::string names;
+    for (const std::string_view name : platform::CodePageNames(page.number)) {
+      names += names.empty() ? "" : ", ";
+      names += name;
+    }
+    text += line + " (" + names + ")\n";
+  }
+  Print(text);
   return 0;
 }
 
@@ -214,6 +235,7 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
     case Action::Lookup: return Lookup(command);
     case Action::Table: return Table(command);
     case Action::Sequence: return Sequences(command);
+    case Action::CodePages: return ListCodePages();
     case Action::Window: break;
   }
   Complain(
