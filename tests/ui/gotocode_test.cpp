@@ -155,7 +155,9 @@ TEST_F(GoToTest, ATextWithoutReadingsSaysSoAndCannotBeTaken) {
     EXPECT_TRUE(box.isVisible());
     QTest::keyClick(&Line(box), Qt::Key_Escape);
   });
-  EXPECT_EQ(readings, std::vector<std::string>{"no code reads as U+3042"});
+  // Where the character is instead.
+  EXPECT_EQ(readings, std::vector<std::string>{"U+3042 is U+3042; code page 932 has no single byte "
+                                               "for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949"});
   EXPECT_FALSE(okEnabled);
   EXPECT_TRUE(selectCells.empty());
 }
@@ -230,8 +232,10 @@ TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
   EXPECT_EQ(spoken, (std::vector<std::string>{
                         "1 reading: 1B – caret notation – ESC – ESCAPE",
                         "4 readings, first: 0A – decimal – LF – LINE FEED",
-                        "no code reads as U+3042",
-                        "Nothing to go to: no code reads as U+3042",
+                        "U+3042 is U+3042; code page 932 has no single byte for it; 82 A0 in 932; "
+                        "A4 A2 in 936; AA A2 in 949",
+                        "Nothing to go to: U+3042 is U+3042; code page 932 has no single byte for "
+                        "it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
                     }));
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/charsets.h"
+#include "platform/ansi.h"
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/shared/canvasmarks.h"
@@ -55,11 +55,11 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const QString text =
-      detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
+  const QString text = detail::Utf8ToQString(platform::DecodeToUtf8(
+      ansiText, CodePage(), detail::QStringToUtf8(QString(QChar(detail::kNoCharacter)))));
   std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::u16string_view(
       reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
-  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
+  detail::MarkLeadBytes(pieces, ansiText, CodePage());
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   int x = rect.Left;

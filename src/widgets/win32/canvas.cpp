@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/ansi.h"
-#include "platform/charsets.h"
 #include "widgets/canvas.h"
 #include "widgets/shared/canvasmarks.h"
 
@@ -74,10 +73,10 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::DrawText(const std::string& ansiText, const TRect& rect, unsigned format) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
-      ansiText, platform::CodePageOfCharset(font_.Charset()), core::Utf8Text("\xEF\xBF\xBF")));
+  const std::wstring text = detail::Utf8ToWide(
+      platform::DecodeToUtf8(ansiText, CodePage(), core::Utf8Text("\xEF\xBF\xBF")));
   std::vector<detail::TextPiece> pieces = detail::SplitAtMarks(std::wstring_view(text));
-  detail::MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(font_.Charset()));
+  detail::MarkLeadBytes(pieces, ansiText, CodePage());
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.Left, rect.Top, rect.Right, rect.Bottom);
