@@ -111,11 +111,36 @@ bool IsDoubleByteCodePage(int number) {
 std::optional<core::Utf8Text> DecodeThroughTable(std::string_view bytes, int codePage,
                                                  const core::Utf8Text& replacement) {
   const CodePageEntry* entry = EntryNumbered(codePage);
-  if (entry == nullptr || IsDoubleByteCodePage(codePage)) return std::nullopt;
+  if (entry == nullptr) return std::nullopt;
+  const bool doubleByte = IsDoubleByteCodePage(codePage);
+  if (doubleByte && entry->pairs == nullptr) return std::nullopt;
+  // Each lead byte's row of pairs, -1 for a byte that opens none.
+  std::array<int, 256> rowOf;
+  rowOf.fill(-1);
+  int rows = 0;
+  for (const ByteRange& range : entry->lead) {
+    if (range.first == 0) continue;
+    for (int b = range.first; b <= range.last; ++b) rowOf[static_cast<std::size_t>(b)] = rows++;
+  }
   std::string text;
   text.reserve(bytes.size());
-  for (const char c : bytes) {
-    const char32_t character = (*entry->characters)[static_cast<unsigned char>(c)];
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int row = rowOf[b];
+    if (row >= 0) {
+      // A lead byte: a character with its trail byte, else no character of
+      // its own, and the next byte is read on its own.
+      const auto trail = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+      const std::size_t column = trail - kTrailFirst;
+      if (trail >= kTrailFirst && column < kTrailCount && entry->pairs[row][column] != 0) {
+        core::AppendUtf8(text, entry->pairs[row][column]);
+        ++i;
+      } else {
+        text += replacement.UnitsView();
+      }
+      continue;
+    }
+    const char32_t character = (*entry->characters)[b];
     if (core::IsScalarValue(character)) {
       core::AppendUtf8(text, character);
     } else {

@@ -18,6 +18,9 @@ struct ByteRange {
   unsigned char last;
 };
 
+inline constexpr unsigned char kTrailFirst = 0x40;
+inline constexpr std::size_t kTrailCount = 0xFE - kTrailFirst + 1;
+
 struct CodePageEntry {
   int number;
   std::string_view label;
@@ -26,7 +29,11 @@ struct CodePageEntry {
   bool offered;
   const std::array<char32_t, 256>* characters;  // 0xFFFFFFFF: a lead or unassigned byte
   std::array<ByteRange, 3> lead;                // {0, 0}: no range
-  std::array<std::string_view, 10> names;       // empty: no name
+  // The character of each pair: a row per lead byte (in order), a column per
+  // trail byte from kTrailFirst; 0 for none. Nullptr: the pairs are the
+  // system converter's.
+  const char16_t (*pairs)[kTrailCount];
+  std::array<std::string_view, 10> names;  // empty: no name
 };
 
 extern const CodePageEntry kCodePageEntries[];
@@ -36,10 +43,11 @@ extern const std::size_t kCodePageEntryCount;
 // for a code page without a table.
 const std::array<char32_t, 256>* GeneratedByteCharacters(int codePage);
 
-// `bytes` of a single-byte code page with a table, each byte to its own
-// character and `replacement` for a byte that is none; nullopt for a
-// double-byte code page or one without a table. No converter can then hold a
-// letter back for a combining mark, and every system answers the same.
+// `bytes` of a code page with a table, each byte (or pair, in a double-byte
+// code page whose pairs the table holds) to its character and `replacement`
+// for a byte that is none; nullopt for a code page without such a table. No
+// converter can then hold a letter back for a combining mark, and every
+// system answers the same.
 std::optional<core::Utf8Text> DecodeThroughTable(std::string_view bytes, int codePage,
                                                  const core::Utf8Text& replacement);
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/ansi.h"
+#include "platform/charsetconverter.h"
 #include "platform/charsets.h"
 #include "platform/codepages.h"
 
@@ -128,6 +129,27 @@ TEST(CodePageTables, EveryByteIsWhatTheReferenceMakesOfIt) {
           << "code page " << codePage << " byte 0x" << std::hex << b;
     }
     iconv_close(cd);
+  }
+}
+
+// Every pair of code page 932 (the code page of the program's texts, whose
+// pairs the tables hold) decodes as glibc's converter decodes it: a lead
+// byte with its trail byte to one character, else the lead byte to the
+// replacement and the next byte on its own.
+TEST(CodePageTables, EveryPairOf932IsWhatTheReferenceMakesOfIt) {
+  const core::Utf8Text replacement("<none>");
+  const std::array<bool, 256> lead = platform::LeadBytesOfTable(932);
+  for (int first = 0; first < 256; ++first) {
+    if (!lead[static_cast<std::size_t>(first)]) continue;
+    for (int second = 0; second < 256; ++second) {
+      const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+      const std::optional<std::string> reference = platform::ConvertCharset(
+          pair, "CP932", "UTF-8",
+          {replacement.UnitsView(), platform::ConversionFallback::Skip::kOneByte});
+      ASSERT_TRUE(reference);
+      EXPECT_EQ(platform::DecodeToUtf8(pair, 932, replacement).Units(), *reference)
+          << std::hex << first << " " << second;
+    }
   }
 }
 
