@@ -30,7 +30,7 @@ class StoredChoice : public testing::TestWithParam<StoredCase> {};
 TEST_P(StoredChoice, ReadsAsTheCodePageInEffect) {
   const StoredCase& c = GetParam();
   TempDir dir;
-  const std::string path = dir.path() + "/charthos.INI";
+  const std::string path = dir / "charthos.INI";
   WriteBytes(path, c.file);
   const settings::IniSnapshot ini{settings::IniFile(path)};
   EXPECT_EQ(settings::ReadCodePageChoice(ini), c.choice);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every code page the menu offers is stored and read back as itself.
 TEST(StoredChoice, EveryOfferedCodePageReadsBack) {
   TempDir dir;
-  const std::string path = dir.path() + "/charthos.INI";
+  const std::string path = dir / "charthos.INI";
   const settings::IniFile file(path);
   for (const platform::CodePage& page : platform::OfferedCodePages()) {
     settings::IniUpdate update(file);
