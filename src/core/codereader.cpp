@@ -509,7 +509,9 @@ void ReadAll(std::string_view text, const ReadingContext& context, Readings& rea
   ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
   ReadCommonName(text, Notation::CommonName, readings);
   ReadCombinedLine(text, readings);
-  if (readings.Empty()) ReadPartOfName(text, context, readings);
+  // A single character the code page lacks is no word of a name: where it is
+  // instead is the answer (ReadCharacters), not "ア" inside a Japanese name.
+  if (readings.Empty() && !SingleCharacter(text)) ReadPartOfName(text, context, readings);
 }
 
 }  // namespace
