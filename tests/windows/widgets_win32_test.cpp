@@ -141,18 +141,14 @@ TEST_P(Win32GridMouse, SelectsTheDataCellsItReaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Win32GridMouse,
-    testing::Values(MouseCase{"PressOnADataCell", {{3, 2}, {3, 2}}, true, {3, 2}},
-                    MouseCase{"PressOnAHeaderSelectsNothing", {{0, 3}, {0, 3}}, true, {1, 1}},
-                    MouseCase{"DragSelectsWhereItEnds", {{2, 2}, {3, 2}, {4, 4}, {4, 4}}, true,
-                              {4, 4}},
-                    MouseCase{"DragOverAHeaderKeepsTheLastDataCell",
-                              {{2, 2}, {3, 3}, {0, 3}, {0, 3}},
-                              true,
-                              {3, 3}},
-                    MouseCase{"MoveWithoutTheButtonSelectsNothing", {{2, 2}, {4, 4}, {4, 4}},
-                              false, {2, 2}},
-                    MouseCase{"DragFromAHeaderSelectsNothing", {{0, 2}, {3, 3}, {3, 3}}, true,
-                              {1, 1}}),
+    testing::Values(
+        MouseCase{"PressOnADataCell", {{3, 2}, {3, 2}}, true, {3, 2}},
+        MouseCase{"PressOnAHeaderSelectsNothing", {{0, 3}, {0, 3}}, true, {1, 1}},
+        MouseCase{"DragSelectsWhereItEnds", {{2, 2}, {3, 2}, {4, 4}, {4, 4}}, true, {4, 4}},
+        MouseCase{
+            "DragOverAHeaderKeepsTheLastDataCell", {{2, 2}, {3, 3}, {0, 3}, {0, 3}}, true, {3, 3}},
+        MouseCase{"MoveWithoutTheButtonSelectsNothing", {{2, 2}, {4, 4}, {4, 4}}, false, {2, 2}},
+        MouseCase{"DragFromAHeaderSelectsNothing", {{0, 2}, {3, 3}, {3, 3}}, true, {1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32Window, GridKeysMoveThroughTheSharedKeyPath) {

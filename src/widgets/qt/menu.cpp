@@ -159,9 +159,9 @@ void TPopupMenu::Open(int screenX, int screenY, const TRect* clearOf) {
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QSize size = menu.sizeHint();
-    const ScreenPoint placed = MenuClearOf(
-        {item.Left, item.Top, item.Right, item.Bottom}, {size.width(), size.height()},
-        {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    const ScreenPoint placed =
+        MenuClearOf({item.Left, item.Top, item.Right, item.Bottom}, {size.width(), size.height()},
+                    {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     at = QPoint(placed.x, placed.y);
   }
 
