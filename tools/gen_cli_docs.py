@@ -21,11 +21,11 @@ import sys
 SUMMARY = "a chart of the character codes 0x00-0xFF, and every form of each"
 
 USAGE = [
-    "[-l|--lookup] [--json] [-b|--brief] [--max N] TEXT...",
-    "-s|--string [--json] TEXT...",
-    "-x|--hex [--json] HEX...",
-    "-t|--table [--8bits] [--vertical] [--raw]",
-    "--help | --version",
+    "[-l|--lookup] [-c N] [--json] [-b|--brief] [--max N] TEXT...",
+    "-s|--string [-c N] [--json] TEXT...",
+    "-x|--hex [-c N] [--json] HEX...",
+    "-t|--table [-c N] [--8bits] [--vertical] [--raw]",
+    "--codepages | --help | --version",
 ]
 
 # short, long, argument, help (lines of at most 54 columns), what follows it
@@ -49,6 +49,9 @@ OPTIONS = [
     (None, "--vertical", None, ["the codes running down the columns"], None),
     (None, "--raw", None, ["raw codes in the control-code cells",
                            "(without these three, the stored options apply)"], None),
+    ("-c", "--codepage", "N", ["the code page of the codes 0x80-0xFF, by number",
+                               "or name: 437  1252  latin1  koi8-r  shift_jis"], "text"),
+    (None, "--codepages", None, ["the code pages offered, with their names"], None),
     ("-h", "--help", None, ["this help"], None),
     ("-v", "--version", None, ["the version"], None),
 ]
@@ -93,7 +96,8 @@ DESCRIPTION = [
 
 NOTES = [
     "Names come from ExplainE.txt and ExplainJ.txt, the code page from the",
-    "window's stored font, as in the window; nothing is written.",
+    "window's stored choice, else its stored font, as in the window; nothing",
+    "is written.",
 ]
 
 # What a TEXT of --lookup may be: (what, examples), for the man page.
@@ -124,6 +128,7 @@ EXAMPLES = [
     ("charthos --string '\\e[2J' 'Hello\\r\\n' '^[[A'", "each broken into its codes"),
     ("charthos --hex 1b5b324a '0x1b,0x5b'", "the same for hex bytes"),
     ("charthos --table --8bits --vertical --raw", "the chart as the window shows it"),
+    ("charthos --codepage 1252 --table --8bits", "the chart through code page 1252"),
 ]
 
 # (file, what it is), for the man page's FILES.
@@ -133,7 +138,7 @@ FILES = [
      "or in the per-user folder; without them the built-in names apply"),
     ("charthos.INI",
      "the window's settings beside the program or in the per-user folder: its stored view "
-     "options apply to --table, the code page of its stored font to everything"),
+     "options apply to --table, its stored code page (else its stored font's) to everything"),
     ("$XDG_CONFIG_HOME/charthos (~/.config/charthos)",
      "the per-user folder, used where the program's own folder cannot be written"),
 ]
@@ -152,7 +157,7 @@ EXIT_STATUS = [
     ("0", "done"),
     ("1", "a TEXT stands for no code or cannot be read as a sequence, the output "
           "could not be written, or there is no display for the window"),
-    ("2", "a usage error: an unknown option, a missing TEXT"),
+    ("2", "a usage error: an unknown option or code page, a missing TEXT"),
 ]
 
 

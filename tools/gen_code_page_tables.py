@@ -1,98 +1,271 @@
 #!/usr/bin/env python3
-"""Writes src/platform/codepagetables.cpp: what each byte 0x00-0xFF stands for
-on its own in every code page a font character set can select.
+"""Writes src/platform/codepagetables.cpp: the code pages the program knows,
+each with its number, the names people call it by, its group, what each byte
+0x00-0xFF stands for on its own and which bytes open a double-byte character.
 
 The tables are made once from Python's codecs (which follow the code pages'
 published mapping files) and committed, so that every build answers the same
 without asking the system's converter: glibc's iconv holds back a base letter
-of code pages 1255 and 1258 in case a combining mark follows, and a Windows
-build has no iconv at all. The build does not run this script; a test runs it
-with --check to prove the committed file is its output.
+of code pages 1255 and 1258 in case a combining mark follows, some systems
+lack a code page (glibc has no 720, Windows no 8859-10), and a Windows build
+has no iconv at all. The build does not run this script; a test runs it with
+--check to prove the committed file is its output, and
+tests/platform/code_page_tables_test compares every byte with glibc's iconv.
 
     python3 tools/gen_code_page_tables.py          # rewrite the file
     python3 tools/gen_code_page_tables.py --check  # exit 1 if it differs
 
-Where the references disagree (Python's codecs against glibc's iconv, a
-converted byte flushed), this decides, and tests/platform/code_page_tables_test
-lists the same bytes:
-  * Bytes a code page leaves unassigned are no character, even where a
-    converter fills them with a C1 control or a private-use character:
-    932 0x80, 0xA0, 0xFD-0xFF (Python: U+0080, U+F8F0-U+F8F3) and 950 0x80
-    (glibc: U+0080).
-  * 936 0x80 is the euro sign, as glibc and the code page have it (Python's
-    cp936 leaves it out).
-  * 10000 0xC6 is U+2206 INCREMENT and 0xF0 the vendor's U+F8FF, as the
-    code page's mapping file has them (glibc: U+0394, U+E01E).
-  * 1361 0x5C is the backslash: the code page keeps ASCII as it is (glibc's
-    JOHAB puts the won sign there).
+Where the references disagree, OVERRIDES decides; docs/code-pages.md lists
+every such byte with the reason, and the test lists the same bytes.
 """
 
 import pathlib
 import sys
-
-# Windows code page -> Python codec, in the order of the character sets.
-CODE_PAGES = {
-    1252: "cp1252",
-    10000: "mac_roman",
-    932: "cp932",
-    949: "cp949",
-    1361: "johab",
-    936: "cp936",
-    950: "cp950",
-    1253: "cp1253",
-    1254: "cp1254",
-    1258: "cp1258",
-    1255: "cp1255",
-    1256: "cp1256",
-    1257: "cp1257",
-    1251: "cp1251",
-    874: "cp874",
-    1250: "cp1250",
-}
+from dataclasses import dataclass, field
 
 NO_CHARACTER = None
 
+
+@dataclass
+class CodePage:
+    number: int         # the Windows code page identifier
+    codec: str          # Python's codec
+    label: str          # how the program writes it: "1252", "8859-1", "KOI8-R"
+    title: str          # what it is for, in the menu and --codepages
+    group: str          # GROUPS key
+    names: list = field(default_factory=list)  # other names, compared loosely
+    lead: list = field(default_factory=list)   # lead-byte ranges, as Windows has them
+    offered: bool = True  # False: only a font character set selects it
+
+
+GROUPS = {
+    "windows": ("kWindows", "Windows"),
+    "dos": ("kDos", "DOS"),
+    "iso": ("kIso8859", "ISO 8859"),
+    "other": ("kOther", "KOI8 and Mac"),
+    "double": ("kDoubleByte", "Double-byte"),
+}
+
+
+def windows(number, title, *names):
+    return CodePage(number, f"cp{number}", str(number), title, "windows",
+                    [f"cp{number}", f"windows-{number}", f"ms-{number}", *names])
+
+
+def dos(number, title, *names):
+    return CodePage(number, f"cp{number}", str(number), title, "dos",
+                    [f"cp{number}", f"ibm{number}", f"oem-{number}", f"dos-{number}", *names])
+
+
+def iso(part, title, *names):
+    return CodePage(28590 + part, f"iso8859_{part}", f"8859-{part}", title, "iso",
+                    [f"iso-8859-{part}", f"iso8859-{part}", f"iso_8859-{part}", *names])
+
+
+# In the order of the menu and of --codepages.
+CODE_PAGES = [
+    windows(874, "Thai", "tis-620"),
+    windows(1250, "Central European"),
+    windows(1251, "Cyrillic"),
+    windows(1252, "Western European", "ansi", "western"),
+    windows(1253, "Greek"),
+    windows(1254, "Turkish"),
+    windows(1255, "Hebrew"),
+    windows(1256, "Arabic"),
+    windows(1257, "Baltic"),
+    windows(1258, "Vietnamese"),
+    dos(437, "United States", "pc-8", "oem-us", "dos"),
+    dos(720, "Arabic"),
+    dos(737, "Greek"),
+    dos(775, "Baltic"),
+    dos(850, "Western European", "latin-1 dos"),
+    dos(852, "Central European", "latin-2 dos"),
+    dos(855, "Cyrillic"),
+    dos(857, "Turkish"),
+    dos(858, "Western European with euro"),
+    dos(860, "Portuguese"),
+    dos(861, "Icelandic"),
+    dos(862, "Hebrew"),
+    dos(863, "French Canadian"),
+    dos(864, "Arabic"),
+    dos(865, "Nordic"),
+    dos(866, "Cyrillic", "alternativnyj"),
+    dos(869, "Modern Greek"),
+    iso(1, "Latin-1, Western European", "latin1", "latin-1", "l1"),
+    iso(2, "Latin-2, Central European", "latin2", "l2"),
+    iso(3, "Latin-3, South European", "latin3", "l3"),
+    iso(4, "Latin-4, North European", "latin4", "l4"),
+    iso(5, "Cyrillic", "cyrillic"),
+    iso(6, "Arabic", "arabic"),
+    iso(7, "Greek", "greek", "greek8"),
+    iso(8, "Hebrew", "hebrew"),
+    iso(9, "Latin-5, Turkish", "latin5", "l5"),
+    iso(10, "Latin-6, Nordic", "latin6", "l6"),
+    iso(11, "Thai"),
+    iso(13, "Latin-7, Baltic Rim", "latin7", "l7"),
+    iso(14, "Latin-8, Celtic", "latin8", "l8"),
+    iso(15, "Latin-9, Western European with euro", "latin9", "latin-9", "l9"),
+    iso(16, "Latin-10, South-Eastern European", "latin10", "l10"),
+    CodePage(20866, "koi8_r", "KOI8-R", "Russian", "other", ["koi8-r", "koi8r", "cp20866"]),
+    CodePage(21866, "koi8_u", "KOI8-U", "Ukrainian", "other", ["koi8-u", "koi8u", "cp21866"]),
+    CodePage(10000, "mac_roman", "Mac Roman", "Western European (Macintosh)", "other",
+             ["mac", "macroman", "mac-roman", "macintosh", "x-mac-roman", "cp10000"]),
+    CodePage(932, "cp932", "932", "Japanese (Shift-JIS)", "double",
+             ["cp932", "windows-932", "ms932", "ms-kanji", "shift_jis", "shift-jis", "sjis",
+              "windows-31j"],
+             [(0x81, 0x9F), (0xE0, 0xFC)]),
+    CodePage(936, "cp936", "936", "Simplified Chinese (GBK)", "double",
+             ["cp936", "windows-936", "ms936", "gbk", "gb2312"], [(0x81, 0xFE)]),
+    CodePage(949, "cp949", "949", "Korean (Unified Hangul)", "double",
+             ["cp949", "windows-949", "ms949", "uhc", "ks_c_5601-1987", "euc-kr"], [(0x81, 0xFE)]),
+    CodePage(950, "cp950", "950", "Traditional Chinese (Big5)", "double",
+             ["cp950", "windows-950", "ms950", "big5"], [(0x81, 0xFE)]),
+    CodePage(1361, "johab", "1361", "Korean (Johab)", "double", ["cp1361", "johab"],
+             [(0x84, 0xD3), (0xD8, 0xDE), (0xE0, 0xF9)], offered=False),
+]
+
+# Where this program decides against a reference; docs/code-pages.md gives the
+# reasons and tests/platform/code_page_tables_test lists the same bytes.
 OVERRIDES = {
+    # Unassigned bytes are no character, though Python fills them with a C1
+    # control or a private-use character.
     932: {0x80: NO_CHARACTER, 0xA0: NO_CHARACTER, 0xFD: NO_CHARACTER,
           0xFE: NO_CHARACTER, 0xFF: NO_CHARACTER},
+    720: {b: NO_CHARACTER for b in (0x80, 0x81, 0x84, 0x86, 0x8D, 0x8E, 0x8F, 0x90)},
+    # The euro sign, as glibc and Windows have it (Python's cp936 leaves it out).
     936: {0x80: 0x20AC},
+    # The lower half is ASCII in every code page offered: Python and glibc
+    # put the Arabic percent sign at 0x25.
+    864: {0x25: 0x25},
 }
+
+# The double-byte code pages whose pairs the tables hold too: 932, the code
+# page of every text of the program (names, captions), so that reading them
+# needs no converter. A pair is a lead byte and a trail byte 0x40-0xFE.
+DOUBLE_BYTE_TABLES = [932]
+TRAIL_FIRST, TRAIL_LAST = 0x40, 0xFE
 
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "src/platform/codepagetables.cpp"
 
 
-def byte_characters(code_page, codec):
+def byte_characters(page):
     """The 256 characters of a code page, None for a byte that is none."""
     characters = []
     for b in range(256):
         try:
-            text = bytes([b]).decode(codec)
+            text = bytes([b]).decode(page.codec)
         except UnicodeDecodeError:
             text = ""  # a lead byte or an unassigned byte
         characters.append(ord(text) if len(text) == 1 else NO_CHARACTER)
-    for b, character in OVERRIDES.get(code_page, {}).items():
+    for b, character in OVERRIDES.get(page.number, {}).items():
         characters[b] = character
     return characters
 
 
-def table_source(code_page, characters):
-    lines = [f"    {{{code_page},"]
-    lines.append("     {{")
+def lead_bytes(page):
+    lead = [False] * 256
+    for first, last in page.lead:
+        for b in range(first, last + 1):
+            lead[b] = True
+    return lead
+
+
+def check(page, characters):
+    """What every table must be, so that a wrong entry above cannot pass."""
+    if page.offered:
+        for b in range(0x80):
+            assert characters[b] == b, f"{page.label}: 0x{b:02X} is not ASCII"
+    lead = lead_bytes(page)
+    for b in range(256):
+        assert not (lead[b] and characters[b] is not None), f"{page.label}: lead 0x{b:02X}"
+    if page.lead:
+        # Every byte that pairs with 0x40 or 0xA1 into one character is a lead byte.
+        for b in range(0x80, 0x100):
+            for trail in (0x40, 0xA1):
+                try:
+                    text = bytes([b, trail]).decode(page.codec)
+                except UnicodeDecodeError:
+                    continue
+                assert len(text) != 1 or lead[b], f"{page.label}: 0x{b:02X} pairs"
+
+
+def pair_rows(page):
+    """For each lead byte, the character of each trail byte (0 for none)."""
+    rows = []
+    for lead, is_lead in enumerate(lead_bytes(page)):
+        if not is_lead:
+            continue
+        row = []
+        for trail in range(TRAIL_FIRST, TRAIL_LAST + 1):
+            try:
+                text = bytes([lead, trail]).decode(page.codec)
+            except UnicodeDecodeError:
+                text = ""
+            assert len(text) <= 1 and (not text or 0 < ord(text) < 0x10000)
+            row.append(ord(text) if text else 0)
+        rows.append((lead, row))
+    return rows
+
+
+def pairs_source(page):
+    lines = [f"constexpr char16_t kPairs{page.number}[][{TRAIL_LAST - TRAIL_FIRST + 1}] = {{"]
+    for lead, row in pair_rows(page):
+        lines.append(f"    // 0x{lead:02X}")
+        lines.append("    {")
+        for start in range(0, len(row), 12):
+            lines.append("        " + ", ".join(f"0x{c:04X}" for c in row[start:start + 12]) + ",")
+        lines.append("    },")
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def cpp_string(text):
+    assert text.isascii() and '"' not in text and "\\" not in text
+    return f'"{text}"'
+
+
+def table_source(page, characters):
+    lines = [f"constexpr ByteTable kBytes{page.number} = {{{{"]
     for row in range(0, 256, 8):
         cells = []
         for character in characters[row:row + 8]:
             cells.append("kNone" if character is None else f"0x{character:04X}")
-        lines.append("         " + ", ".join(cells) + ",")
-    lines.append("     }}},")
+        lines.append("    " + ", ".join(cells) + ",")
+    lines.append("}};")
     return "\n".join(lines)
 
 
+def lead_source(page):
+    if not page.lead:
+        return "{}"
+    ranges = ", ".join(f"{{0x{a:02X}, 0x{b:02X}}}" for a, b in page.lead)
+    return f"{{{{{ranges}}}}}"
+
+
+def entry_source(page):
+    names = ", ".join(cpp_string(n) for n in page.names)
+    pairs = f"kPairs{page.number}" if page.number in DOUBLE_BYTE_TABLES else "nullptr"
+    return (f"    {{{page.number}, {cpp_string(page.label)}, {cpp_string(page.title)},\n"
+            f"     CodePageGroup::{GROUPS[page.group][0]}, {'true' if page.offered else 'false'},\n"
+            f"     &kBytes{page.number}, {lead_source(page)}, {pairs},\n"
+            f"     {{{names}}}}},")
+
+
 def source():
-    tables = "\n".join(table_source(cp, byte_characters(cp, codec))
-                       for cp, codec in CODE_PAGES.items())
+    tables = []
+    for page in CODE_PAGES:
+        characters = byte_characters(page)
+        check(page, characters)
+        tables.append(table_source(page, characters))
+    for page in CODE_PAGES:
+        if page.number in DOUBLE_BYTE_TABLES:
+            tables.append(pairs_source(page))
+    tables = "\n\n".join(tables)
+    entries = "\n".join(entry_source(page) for page in CODE_PAGES)
     return f"""// Generated by tools/gen_code_page_tables.py; do not edit.
-// What each byte stands for on its own in each code page a font character
-// set selects; kNone for a lead byte or an unassigned byte.
+// The code pages the program knows: what each byte stands for on its own
+// (kNone for a lead byte or an unassigned byte), the lead-byte ranges and
+// the names of each.
 
 #include "platform/codepagetables_p.h"
 
@@ -102,23 +275,17 @@ namespace {{
 
 constexpr char32_t kNone = 0xFFFFFFFF;
 
-struct CodePageTable {{
-  int codePage;
-  std::array<char32_t, 256> characters;
-}};
+using ByteTable = std::array<char32_t, 256>;
 
-constexpr CodePageTable kTables[] = {{
 {tables}
-}};
 
 }}  // namespace
 
-const std::array<char32_t, 256>* GeneratedByteCharacters(int codePage) {{
-  for (const CodePageTable& table : kTables) {{
-    if (table.codePage == codePage) return &table.characters;
-  }}
-  return nullptr;
-}}
+const CodePageEntry kCodePageEntries[] = {{
+{entries}
+}};
+
+const std::size_t kCodePageEntryCount = sizeof kCodePageEntries / sizeof kCodePageEntries[0];
 
 }}  // namespace platform
 """

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes src/core/unicodenames.cpp, the Unicode names of every character a
-single byte stands for in the code pages the program offers (those of the
-font character sets: 1250-1258, 874, 932, 936, 949, 950, 1361 and Mac Roman).
+single byte stands for in the code pages the program has tables for
+(tools/gen_code_page_tables.py: the offered ones and those of the font
+character sets).
 
 The names come from the Unicode Character Database as Python's unicodedata
 module holds it, so no download is needed; the characters of each code page
@@ -17,8 +18,10 @@ import pathlib
 import sys
 import unicodedata
 
-CODECS = ["cp1250", "cp1251", "cp1252", "cp1253", "cp1254", "cp1255", "cp1256", "cp1257",
-          "cp1258", "cp874", "cp932", "gbk", "cp949", "cp950", "johab", "mac_roman"]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from gen_code_page_tables import CODE_PAGES  # noqa: E402
+
+CODECS = [page.codec for page in CODE_PAGES]
 
 
 def characters():

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/shown.h"
+#include "platform/codepages.h"
 
 namespace cli {
 
@@ -43,9 +44,9 @@ bool IsQtOption(std::string_view arg) {
 
 // The long options, for telling "-lookup" (a long option with one dash) from
 // "-lA" (the short option with its TEXT attached).
-constexpr std::array<std::string_view, 12> kLongOptions = {
-    "lookup", "json",    "table",  "8bits", "vertical", "raw",
-    "help",   "version", "string", "hex",   "brief",    "max",
+constexpr std::array<std::string_view, 14> kLongOptions = {
+    "lookup",  "json",   "table", "8bits", "vertical", "raw",      "help",
+    "version", "string", "hex",   "brief", "max",      "codepage", "codepages",
 };
 
 // The number of --max: digits only, at most 9999 (more is "all" anyway).
@@ -65,6 +66,16 @@ UsageError Unknown(std::string_view arg) {
   std::string message = "unknown option " + Echoed(arg);
   if (IsLongOptionWithOneDash(arg)) message += " (did you mean -" + std::string(arg) + "?)";
   return UsageError{std::move(message)};
+}
+
+// An unknown code page, with what is offered, on one line.
+UsageError UnknownCodePage(std::string_view word) {
+  std::string message = "unknown code page " + Echoed(word) + "; offered:";
+  for (const platform::CodePage& page : platform::OfferedCodePages()) {
+    message += ' ';
+    message += page.label;
+  }
+  return UsageError{message + " (see --codepages)"};
 }
 
 }  // namespace
@@ -98,12 +109,19 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     command.max = MaxCount(number);
     return command.max.has_value();
   };
+  bool codePages = false;
+  // --codepage N, -c N, -cN, --codepage=N; nullopt while none is given.
+  std::optional<std::string_view> codePageWord;
+  bool codePageNext = false;
   for (const std::string_view arg : args) {
     if (maxNext) {
       maxNext = false;
       if (!takeMax(arg)) return UsageError{"--max needs a number of readings (0 for all)"};
     } else if (!textsOnly && kSlashAsksForHelp && arg == "/?") {
       help = true;
+    } else if (codePageNext) {
+      codePageWord = arg;
+      codePageNext = false;
     } else if (textsOnly || arg == "-" || !arg.starts_with('-')) {
       command.texts.emplace_back(arg);
     } else if (arg == "--") {
@@ -121,6 +139,15 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     } else if (attached(arg, "-l", "--lookup", lookup) || attached(arg, "-s", "--string", string) ||
                attached(arg, "-x", "--hex", hex)) {
       // the TEXT is taken
+    } else if (arg == "-c" || arg == "--codepage") {
+      codePageNext = true;
+    } else if (arg.starts_with("--codepage=")) {
+      codePageWord = arg.substr(11);
+    } else if (arg.starts_with("-c") && arg.size() > 2 && !IsLongOptionWithOneDash(arg) &&
+               !IsQtOption(arg)) {
+      codePageWord = arg.substr(2);
+    } else if (arg == "--codepages") {
+      codePages = true;
     } else if (arg == "--json") {
       command.json = true;
     } else if (arg == "-b" || arg == "--brief") {
@@ -145,6 +172,22 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
 
   if (maxNext) return UsageError{"--max needs a number of readings (0 for all)"};
   if (help || version) return CommandLine{help ? Action::Help : Action::Version, {}, false, {}};
+  if (codePageNext) return UsageError{"--codepage needs a code page (see --codepages)"};
+  if (codePageWord) {
+    const std::optional<platform::CodePage> page = platform::FindCodePage(*codePageWord);
+    if (!page) return UnknownCodePage(*codePageWord);
+    command.codePage = page->number;
+  }
+  if (codePages) {
+    if (int(lookup) + int(table) + int(string) + int(hex) + int(command.json) + int(viewGiven) +
+                int(codePageWord.has_value()) + int(command.brief) + int(maxGiven) >
+            0 ||
+        !command.texts.empty()) {
+      return UsageError{"--codepages goes alone"};
+    }
+    command.action = Action::CodePages;
+    return command;
+  }
   if ((command.brief || maxGiven) && (table || string || hex)) {
     return UsageError{"--brief and --max go with --lookup"};
   }
@@ -170,7 +213,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   if (lookup && command.texts.empty()) return UsageError{"--lookup needs at least one TEXT"};
   if (command.json && !lookup) return UsageError{"--json goes with --lookup"};
   if (viewGiven && !table) return UsageError{"--8bits, --vertical and --raw go with --table"};
-  if (!lookup && !table) return UsageError{"-- goes with --lookup"};  // "--" and nothing else
+  if (!lookup && !table) {
+    if (codePageWord)
+      return UsageError{"--codepage goes with --lookup, --string, --hex and --table"};
+    return UsageError{"-- goes with --lookup"};  // "--" and nothing else
+  }
 
   command.action = lookup ? Action::Lookup : Action::Table;
   if (viewGiven) command.view = view;

@@ -13,7 +13,7 @@
 
 namespace cli {
 
-enum class Action { Window, Help, Version, Lookup, Table, Sequence };
+enum class Action { Window, Help, Version, Lookup, Table, Sequence, CodePages };
 
 struct CommandLine {
   Action action = Action::Window;
@@ -27,6 +27,9 @@ struct CommandLine {
   // --lookup --max N: the readings shown for one TEXT, 0 for all; nullopt
   // when not given (a default applies to the text, none to the JSON).
   std::optional<int> max = std::nullopt;
+  // --codepage: the number of the offered code page named; 0 when none is
+  // given, so that the stored choice (else the font's) applies.
+  int codePage = 0;
 
   bool operator==(const CommandLine&) const = default;
 };

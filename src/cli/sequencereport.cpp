@@ -117,7 +117,8 @@ void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacter
 
 void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacters& characters,
                          const Sink& write) {
-  write("  {\n    \"text\": " + core::JsonQuoted(report.text) + ",\n    \"codes\": [");
+  write("  {\n    \"text\": " + core::JsonQuoted(report.text) +
+        ",\n    \"code_page\": " + core::JsonQuoted(report.codePage) + ",\n    \"codes\": [");
   const RowMaker rows(characters);
   for (std::size_t offset = 0; offset < report.bytes.size(); ++offset) {
     const Row row = rows(offset, report.bytes[offset]);

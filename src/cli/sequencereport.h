@@ -20,6 +20,7 @@ struct SequenceReport {
   // The sequence decoded through the code page, when it is text there: the
   // JSON form needs characters, not bytes.
   std::optional<std::string> utf8;
+  std::string codePage;  // its label ("932", "8859-1"), named in the JSON form
 };
 
 using Sink = std::function<void(std::string_view)>;

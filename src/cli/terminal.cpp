@@ -23,8 +23,10 @@
 #include "core/version.h"
 #include "explain/explainfile.h"
 #include "platform/ansi.h"
-#include "platform/charsets.h"
+#include "platform/codepages.h"
 #include "platform/error.h"
+#include "platform/whereis.h"
+#include "settings/codepagechoice.h"
 #include "settings/inifile.h"
 #include "settings/storedview.h"
 
@@ -73,11 +75,12 @@ bool HasDisplay() {
 }
 #endif
 
-// The code page the window draws its cells in: that of the stored font's
-// character set. Only reads the settings file.
-int ChartCodePage() {
-  const int charset = settings::ReadFontCharset(settings::IniSnapshot(settings::ProgramSettings()));
-  return platform::CodePageOfCharset(charset);
+// The code page of the chart: the one --codepage names, else the one the
+// window would draw its cells in (the stored choice, else the stored font's).
+// Only reads the settings file.
+int ChartCodePage(const CommandLine& command) {
+  if (command.codePage != 0) return command.codePage;
+  return settings::StoredCodePageInEffect(settings::IniSnapshot(settings::ProgramSettings()));
 }
 
 // A TEXT echoed in a message, in double quotes.
@@ -88,14 +91,10 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-// The bytes of a character of code page 932 that is no single byte there.
+// The bytes of a character of a double-byte code page that is no single byte there.
 std::optional<std::string> DoubleByteOf(int codePage, char32_t c) {
-  if (codePage != platform::kAnsiCodePage) return std::nullopt;
-  std::string utf8;
-  core::AppendUtf8(utf8, c);
-  std::string bytes = platform::Utf8ToAnsi(core::Utf8Text(std::move(utf8)));
-  if (bytes == "?" && c != U'?') return std::nullopt;
-  return bytes;
+  if (!platform::IsDoubleByteCodePage(codePage)) return std::nullopt;
+  return platform::EncodeCharacter(c, codePage);
 }
 
 // `text` as one word of a POSIX shell, in single quotes.
@@ -138,14 +137,16 @@ std::string SequenceSummary(const core::Bytes& bytes, int codePage) {
 // Why a TEXT stands for no code: a spelled sequence of several codes is
 // shown with the command that breaks it up; anything else is explained as
 // the window explains it.
-std::string MissMessage(std::string_view text, int codePage) {
+std::string MissMessage(std::string_view text, int codePage, const core::ReadingContext& context) {
   if (const std::optional<core::SpelledSequence> sequence =
           core::ReadSpelledSequence(text, platform::ByteCharactersOf(codePage),
                                     [codePage](char32_t c) { return DoubleByteOf(codePage, c); })) {
     return Quoted(text) + " is no single code but " + SequenceSummary(sequence->bytes, codePage) +
            "; for their forms: charthos --string " + ShellQuoted(sequence->asSequence);
   }
-  return core::NoCodeMessage(text, codePage);
+  return core::NoCodeMessage(text, context, [codePage](char32_t c) {
+    return platform::WhereaboutsText(platform::FindCharacter(c), codePage);
+  });
 }
 
 // The readings a text form shows for one TEXT when --max is not given: a
@@ -167,7 +168,7 @@ std::vector<core::Reading> RangeReadings(const std::string& text,
 
 int Lookup(const CommandLine& command) {
   explain::LoadExplainTables();  // reads the name files; falls back silently
-  const int codePage = ChartCodePage();
+  const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::ReadingContext context = core::MakeReadingContext(characters, platform::AnsiToUtf8);
   // The JSON is for scripts: all of it unless a limit is asked for.
@@ -182,7 +183,7 @@ int Lookup(const CommandLine& command) {
     std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     const bool range = readings.empty() && !(readings = RangeReadings(text, context)).empty();
     if (readings.empty()) {
-      Complain(MissMessage(text, codePage));
+      Complain(MissMessage(text, codePage, context));
       exitCode = 1;
     }
     // A range asks for every code in it.
@@ -198,7 +199,10 @@ int Lookup(const CommandLine& command) {
       }
       // A JSON block says which TEXT it answers; the text blocks follow the
       // order of the TEXTs, which a reader sees.
-      if (command.json) block.insert(block.begin(), Field{"text", text});
+      if (command.json) {
+        block.insert(block.begin(),
+                     {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
+      }
       writer.Add(block);
     }
     writer.AddMore(readings.size() - shown);
@@ -209,7 +213,7 @@ int Lookup(const CommandLine& command) {
 
 int Sequences(const CommandLine& command) {
   explain::LoadExplainTables();
-  const int codePage = ChartCodePage();
+  const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   const core::MultibyteEncoder encoder = [codePage](char32_t c) {
     return DoubleByteOf(codePage, c);
@@ -226,7 +230,8 @@ int Sequences(const CommandLine& command) {
       exitCode = 1;
       continue;
     }
-    SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt};
+    SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt,
+                          platform::CodePageLabel(codePage)};
     std::string decoded =
         platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
                                core::Utf8Text("\xFF\xFF"))
@@ -252,7 +257,7 @@ int Sequences(const CommandLine& command) {
 int Table(const CommandLine& command) {
   const settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
-  const int codePage = ChartCodePage();
+  const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   LeadBytes leadBytes{};
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
@@ -262,6 +267,31 @@ int Table(const CommandLine& command) {
     leadBytes[byte] = !lead.empty() && lead.front();
   }
   Print(ChartText(view, characters, leadBytes));
+  return 0;
+}
+
+// --codepages: one line per offered code page, by group: its label, what it
+// is for and the names it is known by.
+int ListCodePages() {
+  std::string text;
+  std::optional<platform::CodePageGroup> group;
+  for (const platform::CodePage& page : platform::OfferedCodePages()) {
+    if (page.group != group) {
+      text += group ? "\n" : "";
+      text += std::string(platform::GroupName(page.group)) + ":\n";
+      group = page.group;
+    }
+    std::string line = "  " + std::string(page.label);
+    line.resize(std::max<std::size_t>(line.size() + 1, 13), ' ');
+    line += page.title;
+    std::string names;
+    for (const std::string_view name : platform::CodePageNames(page.number)) {
+      names += names.empty() ? "" : ", ";
+      names += name;
+    }
+    text += line + " (" + names + ")\n";
+  }
+  Print(text);
   return 0;
 }
 
@@ -282,6 +312,7 @@ int Run(const std::variant<CommandLine, UsageError>& parsed) {
     case Action::Lookup: return Lookup(command);
     case Action::Table: return Table(command);
     case Action::Sequence: return Sequences(command);
+    case Action::CodePages: return ListCodePages();
     case Action::Window: break;
   }
   Complain(

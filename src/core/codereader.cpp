@@ -64,6 +64,13 @@ constexpr NamedReference kNamedReferences[] = {
     {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
 };
 
+// Everyday words for characters beyond ASCII that are no Unicode name,
+// normalized as NormalizedName makes them.
+constexpr NamedReference kEverydayWords[] = {
+    {"nbsp", U'\u00A0'}, {"bom", U'\uFEFF'},  {"byte order mark", U'\uFEFF'},
+    {"shy", U'\u00AD'},  {"euro", U'\u20AC'}, {"yen", U'\u00A5'},
+};
+
 // The mnemonic of a code as one reads and writes it: "ESC", "HT", "SP", "DEL";
 // empty for the codes without one.
 std::string MnemonicOf(std::uint8_t code) {
@@ -117,10 +124,17 @@ class Readings {
     if (value && *value <= 0xFF) found_.push_back({static_cast<std::uint8_t>(*value), notation});
   }
   void AddCharacter(std::optional<char32_t> character, Notation notation) {
-    if (character) AddCode(CodeOfCharacter(context_.characters, *character), notation);
+    if (!character) return;
+    // What a word of a name finds is no character the text names.
+    if (notation != Notation::PartOfName && IsScalarValue(*character) &&
+        std::find(characters_.begin(), characters_.end(), *character) == characters_.end()) {
+      characters_.push_back(*character);
+    }
+    AddCode(CodeOfCharacter(context_.characters, *character), notation);
   }
 
   bool Empty() const { return found_.empty(); }
+  const std::vector<char32_t>& Characters() const { return characters_; }
 
   std::vector<Reading> Result() && {
     const std::string_view text = text_;
@@ -139,6 +153,7 @@ class Readings {
   const ReadingContext& context_;
   std::string_view text_;
   std::vector<Reading> found_;
+  std::vector<char32_t> characters_;
 };
 
 std::optional<char32_t> SingleCharacter(std::string_view text) {
@@ -177,6 +192,9 @@ void ReadCommonName(std::string_view text, Notation notation, Readings& readings
   if (typed.empty()) return;
   for (const CommonName& name : CommonNames()) {
     if (NormalizedName(name.name) == typed) readings.AddCharacter(name.character, notation);
+  }
+  for (const NamedReference& word : kEverydayWords) {
+    if (typed == word.name) readings.AddCharacter(word.character, notation);
   }
   // The Unicode names beyond ASCII: "HALFWIDTH KATAKANA LETTER A" is 0xB1 in
   // code page 932.
@@ -466,12 +484,12 @@ ReadingContext MakeReadingContext(const ByteCharacters& characters,
   return context;
 }
 
-std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& context) {
-  std::string_view text = utf8.UnitsView();
-  Readings readings(context, text);
+namespace {
+
+void ReadAll(std::string_view text, const ReadingContext& context, Readings& readings) {
   readings.AddCharacter(SingleCharacter(text), Notation::Character);
   text = Trim(text);
-  if (text.empty()) return std::move(readings).Result();
+  if (text.empty()) return;
 
   readings.AddCharacter(SingleCharacter(text), Notation::Character);
   if (const std::optional<std::string_view> inside = InsideQuotes(text)) {
@@ -491,7 +509,16 @@ std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& contex
   ReadName(text, context.japaneseNames, Notation::JapaneseName, readings);
   ReadCommonName(text, Notation::CommonName, readings);
   ReadCombinedLine(text, readings);
-  if (readings.Empty()) ReadPartOfName(text, context, readings);
+  // A single character the code page lacks is no word of a name: where it is
+  // instead is the answer (ReadCharacters), not "ア" inside a Japanese name.
+  if (readings.Empty() && !SingleCharacter(text)) ReadPartOfName(text, context, readings);
+}
+
+}  // namespace
+
+std::vector<Reading> ReadCode(const Utf8Text& utf8, const ReadingContext& context) {
+  Readings readings(context, utf8.UnitsView());
+  ReadAll(utf8.UnitsView(), context, readings);
   return std::move(readings).Result();
 }
 
@@ -503,6 +530,12 @@ std::optional<CodeRange> ReadCodeRange(const Utf8Text& utf8, const ReadingContex
   const std::vector<Reading> last = ReadCode(Utf8Text(text.substr(dots + 2)), context);
   if (first.empty() || last.empty() || first.front().code > last.front().code) return std::nullopt;
   return CodeRange{first.front().code, last.front().code};
+}
+
+std::vector<char32_t> ReadCharacters(const Utf8Text& utf8, const ReadingContext& context) {
+  Readings readings(context, utf8.UnitsView());
+  ReadAll(utf8.UnitsView(), context, readings);
+  return readings.Characters();
 }
 
 namespace {

@@ -155,6 +155,13 @@ struct CodeRange {
 };
 std::optional<CodeRange> ReadCodeRange(const Utf8Text& text, const ReadingContext& context);
 
+// The characters `text` names as a character or a code point, or by a name
+// ("é", "U+00E9", "&#233;", "\u00e9", "%C3%A9", "C3 A9", "yen sign", "nbsp",
+// "bom"), whether or not the context's code page has them; each once, in the
+// order they were read. Empty for a text that names only bytes ("0x1B").
+// What a code page lacks can then be looked for in the others.
+std::vector<char32_t> ReadCharacters(const Utf8Text& text, const ReadingContext& context);
+
 // Where a reading of `text` in `notation` is listed: readings are sorted by
 // this number, lowest first (see the rule above).
 int ReadingRank(Notation notation, std::string_view text);

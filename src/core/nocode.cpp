@@ -1,29 +1,18 @@
 #include "core/nocode.h"
 
-#include <cstdio>
-#include <optional>
+#include <vector>
 
 #include "core/commonnames.h"
 #include "core/shown.h"
-#include "core/unicode.h"
-#include "core/unicodenames.h"
+#include "core/text.h"
 
 namespace core {
 
-std::string NoCodeMessage(std::string_view text, int codePage) {
+std::string NoCodeMessage(std::string_view text, const ReadingContext& context,
+                          const WhereIsAnswer& whereIs) {
   const std::string quoted = '"' + Echoed(text) + '"';
-  const std::optional<std::u32string> characters = DecodeUtf8(text);
-  if (characters && characters->size() == 1) {
-    char codePoint[16];
-    const char32_t c = characters->front();
-    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(c));
-    std::string message = quoted + " is " + codePoint;
-    if (const std::string_view name = UnicodeName(c); !name.empty()) {
-      message += ' ';
-      message += name;
-    }
-    return message + "; code page " + std::to_string(codePage) + " has no single byte for it";
-  }
+  const std::vector<char32_t> characters = ReadCharacters(Utf8Text(std::string(text)), context);
+  if (!characters.empty()) return quoted + " is " + whereIs(characters.front());
   std::string message = quoted + " stands for no code from 0x00 to 0xFF";
   const std::string_view nearest = NearestCommonName(text);
   if (!nearest.empty()) message += "; did you mean " + std::string(nearest) + "?";

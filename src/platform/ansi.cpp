@@ -25,31 +25,6 @@ std::string IconvName(int codePage) {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// The code pages whose bytes may pair into one character; a byte table alone
-// cannot decode their text.
-bool IsDoubleByteCodePage(int codePage) {
-  return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
-         codePage == 1361;
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (c >> 18));
-    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
@@ -66,22 +41,7 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
 
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
                             const core::Utf8Text& replacement) {
-  // A single-byte code page with a table of its own is decoded byte by byte,
-  // each byte to its own character, the same on every system.
-  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
-  if (table != nullptr && !IsDoubleByteCodePage(codePage)) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-      const char32_t character = (*table)[static_cast<unsigned char>(c)];
-      if (character == core::kNoCharacter) {
-        text += replacement.UnitsView();
-      } else {
-        AppendUtf8(text, character);
-      }
-    }
-    return core::Utf8Text(std::move(text));
-  }
+  if (auto text = DecodeThroughTable(bytes, codePage, replacement)) return std::move(*text);
   if (auto text = ConvertCharset(bytes, IconvName(codePage), "UTF-8",
                                  {replacement.UnitsView(), ConversionFallback::Skip::kOneByte})) {
     return core::Utf8Text(std::move(*text));
@@ -96,6 +56,25 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
     }
   }
   return core::Utf8Text(std::move(text));
+}
+
+std::optional<std::string> EncodeCharacter(char32_t character, int codePage) {
+  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
+  if (table != nullptr) {
+    if (const std::optional<std::uint8_t> code = core::CodeOfCharacter(*table, character))
+      return std::string(1, static_cast<char>(*code));
+  }
+  const core::Utf8Text utf8 = core::AsUtf8Text(character);
+  // A single-byte code page's table has said all.
+  if (utf8.Units().empty() || (table != nullptr && !IsDoubleByteCodePage(codePage)))
+    return std::nullopt;
+  // Three bytes that no one character of a code page converts to mark a miss.
+  constexpr std::string_view kMiss = "\x01\x01\x01";
+  std::optional<std::string> bytes =
+      ConvertCharset(utf8.UnitsView(), "UTF-8", IconvName(codePage),
+                     {kMiss, ConversionFallback::Skip::kOneUtf8Character});
+  if (!bytes || bytes->empty() || *bytes == kMiss || bytes->size() > 2) return std::nullopt;
+  return bytes;
 }
 
 core::ByteCharacters ByteCharactersOf(int codePage) {

@@ -5,6 +5,7 @@
 // valid in the code page becomes U+FFFD and the rest of the text is kept.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
 // byte, an unassigned byte). A code page this system cannot convert gives
 // core::AsciiOnlyCharacters().
 core::ByteCharacters ByteCharactersOf(int codePage);
+
+// The bytes of `character` in `codePage`: one byte, or two in a double-byte
+// code page (U+30A2 is 83 41 in 932); nullopt when the code page has no
+// such character (nothing is approximated).
+std::optional<std::string> EncodeCharacter(char32_t character, int codePage);
 
 // Which bytes open a double-byte character in the Windows code page
 // `codePage`, as Windows defines the code page (0x81-0x9F and 0xE0-0xFC in

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ansi.h"
+#include "platform/codepagetables_p.h"
 #include "platform/win32_p.h"
 
 namespace platform {
@@ -113,6 +114,7 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
 
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
                             const core::Utf8Text& replacementText) {
+  if (auto text = DecodeThroughTable(bytes, codePage, replacementText)) return std::move(*text);
   const std::string_view replacement = replacementText.UnitsView();
   const bool known = IsKnownCodePage(codePage);
   std::string text;
@@ -142,7 +144,27 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
   return core::Utf8Text(std::move(text));
 }
 
+std::optional<std::string> EncodeCharacter(char32_t character, int codePage) {
+  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
+  if (table != nullptr) {
+    if (const std::optional<std::uint8_t> code = core::CodeOfCharacter(*table, character))
+      return std::string(1, static_cast<char>(*code));
+    if (!IsDoubleByteCodePage(codePage)) return std::nullopt;
+  }
+  const std::wstring wide = Widen(core::AsUtf8Text(character).UnitsView());
+  if (wide.empty() || !IsKnownCodePage(codePage)) return std::nullopt;
+  char bytes[8];
+  BOOL usedDefault = FALSE;
+  // No best fit: a character the code page lacks is no code, never a look-alike.
+  const int length = WideCharToMultiByte(static_cast<UINT>(codePage), WC_NO_BEST_FIT_CHARS,
+                                         wide.data(), static_cast<int>(wide.size()), bytes,
+                                         sizeof bytes, nullptr, &usedDefault);
+  if (length <= 0 || length > 2 || usedDefault) return std::nullopt;
+  return std::string(bytes, static_cast<std::size_t>(length));
+}
+
 core::ByteCharacters ByteCharactersOf(int codePage) {
+  if (const core::ByteCharacters* table = GeneratedByteCharacters(codePage)) return *table;
   using core::kNoCharacter;
   core::ByteCharacters characters{};
   const bool known = IsKnownCodePage(codePage);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ansi.h"
+#include "platform/codepages.h"
 
 namespace platform {
 
@@ -25,30 +26,6 @@ struct CodePageBytes {
   std::array<bool, 256> lead;
 };
 
-struct ByteRange {
-  int first;
-  int last;
-};
-
-// The lead-byte ranges of the double-byte code pages, as Windows gives them
-// (GetCPInfo). Structural: a range's byte is a lead byte even where no
-// character of the code page starts with it (0x85 in 932).
-std::array<bool, 256> FindLeadBytes(int codePage) {
-  static const std::map<int, std::vector<ByteRange>> kRanges = {
-      {932, {{0x81, 0x9F}, {0xE0, 0xFC}}},
-      {936, {{0x81, 0xFE}}},
-      {949, {{0x81, 0xFE}}},
-      {950, {{0x81, 0xFE}}},
-      {1361, {{0x84, 0xD3}, {0xD8, 0xDE}, {0xE0, 0xF9}}},
-  };
-  std::array<bool, 256> lead{};
-  const auto ranges = kRanges.find(codePage);
-  if (ranges == kRanges.end()) return lead;
-  for (const ByteRange& range : ranges->second)
-    for (int b = range.first; b <= range.last; ++b) lead[static_cast<std::size_t>(b)] = true;
-  return lead;
-}
-
 // Made once per code page and kept: the characters take 256 conversions.
 const CodePageBytes& BytesOf(int codePage) {
   static std::mutex guard;
@@ -56,9 +33,10 @@ const CodePageBytes& BytesOf(int codePage) {
   const std::lock_guard<std::mutex> lock(guard);
   auto place = found.find(codePage);
   if (place == found.end()) {
-    place =
-        found.emplace(codePage, CodePageBytes{ByteCharactersOf(codePage), FindLeadBytes(codePage)})
-            .first;
+    place = found
+                .emplace(codePage,
+                         CodePageBytes{ByteCharactersOf(codePage), LeadBytesOfTable(codePage)})
+                .first;
   }
   return place->second;
 }

@@ -40,6 +40,8 @@ inline constexpr BoolSetting kEightBits{kMainWindow, "8bits", false};
 inline constexpr BoolSetting kRawCode{kMainWindow, "RawCode", false};
 inline constexpr ColorSetting kGridColor{kMainWindow, "Color", platform::kDesignGridColor};
 inline constexpr ColorSetting kFixedColor{kMainWindow, "FixedColor", platform::kDesignFixedColor};
+// The code page chosen for the chart (an offered number); 0, or missing: the font's.
+inline constexpr IntegerSetting kCodePage{kMainWindow, "CodePage", 0};
 
 inline constexpr TextSetting kFontName{kFont, "Name", platform::kDesignFontName};
 inline constexpr IntegerSetting kFontCharset{kFont, "Charset", platform::kDesignFontCharset};

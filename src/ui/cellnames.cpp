@@ -11,7 +11,7 @@
 #include "core/trim.h"
 #include "core/unicodenames.h"
 #include "platform/ansi.h"
-#include "platform/charsets.h"
+#include "platform/codepages.h"
 #include "ui/charthosmain.h"
 #include "widgets/font.h"
 
@@ -57,16 +57,16 @@ core::Utf8Text TCharthosMain::CellName(int ACol, int ARow) const {
     return core::Utf8Text(name);
   }
   const auto byte = static_cast<std::uint8_t>(code);
-  const int codePage = platform::CodePageOfCharset(Font().Charset());
+  const int codePage = ChartCodePage();
   if (const auto character = core::CharacterOfCode(ChartCharacters(), byte)) {
     std::string shown;
     core::AppendUtf8(shown, *character);
     AppendPart(name, shown);
     AppendPart(name, std::string(core::UnicodeName(*character)));
   } else if (platform::LeadBytesOf(codePage)[byte]) {
-    AppendPart(name, "lead byte in code page " + std::to_string(codePage));
+    AppendPart(name, "lead byte in code page " + platform::CodePageLabel(codePage));
   } else {
-    AppendPart(name, "no character in code page " + std::to_string(codePage));
+    AppendPart(name, "no character in code page " + platform::CodePageLabel(codePage));
   }
   return core::Utf8Text(name);
 }

@@ -70,6 +70,7 @@ void TCharthosMain::BuildGrid(bool firstShow, int keptCode) {
       AdjustLayout();
       throw;
     }
+    ShowCodePageInEffect();  // the font's code page is known from here
   }
   AdjustLayout();
 }
@@ -124,6 +125,7 @@ void TCharthosMain::StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect
                                         widgets::TGridDrawState /*State*/) {
   widgets::TCanvas& canvas = StringGrid1->Canvas();
   canvas.FillRect(Rect);
+  canvas.SetCodePage(ChartCodePage());
   widgets::TRect textRect = Rect;
   textRect.Top += 2;
   canvas.DrawTextIn(StringGrid1->Cells(ACol, ARow), textRect, widgets::TextAlign::kCenter);

@@ -110,6 +110,7 @@ void TCharthosMain::CreateMenu() {
   N2 = AddItem(*PreferenceCmd, "N2", "-");
   UseExplainECmd = AddItem(*PreferenceCmd, "UseExplainECmd", "Use Explain&E.txt");
   UseExplainJCmd = AddItem(*PreferenceCmd, "UseExplainJCmd", "Use Explain&J.txt");
+  CreateCodePageMenu(*PreferenceCmd);
   N4 = AddItem(top, "N4", "-");
   VersionCmd = AddItem(top, "VersionCmd", core::kVersionCaption);
   CopyrightCmd = AddItem(top, "CopyrightCmd", core::kCopyrightCaption);

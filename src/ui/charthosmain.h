@@ -80,6 +80,10 @@ class TCharthosMain : public widgets::TForm {
   // The window's keys (F1).
   widgets::TMenuItem* KeysCmd = nullptr;
   widgets::TLookupDialog LookupDialog1;
+  // Preference > Code page: "From the font" and the offered code pages.
+  widgets::TMenuItem* N7 = nullptr;
+  widgets::TMenuItem* CodePageCmd = nullptr;
+  widgets::TMenuItem* FromFontCmd = nullptr;
 
   // Event handlers.
   void FormCreate();
@@ -103,6 +107,7 @@ class TCharthosMain : public widgets::TForm {
   void RawByteCmdClick(widgets::TMenuItem& Sender);
   void GoToCmdClick(widgets::TMenuItem& Sender);
   void KeysCmdClick(widgets::TMenuItem& Sender);
+  void CodePageCmdClick(widgets::TMenuItem& Sender);
 
   // Operations.
   // Publishes code High * 16 + Low to the menu captions and the status bar.
@@ -130,11 +135,18 @@ class TCharthosMain : public widgets::TForm {
   // Publishes `Code` to the "Copy as" items: a caption with each literal
   // form, disabled where the form does not exist for the code.
   void ShowLiterals(int Code);
-  // What each byte stands for in the code page of the window font, in which
-  // the chart shows codes 0x80-0xFF.
+  // What each byte stands for in the code page in effect, in which the
+  // chart shows codes 0x80-0xFF.
   const core::ByteCharacters& ChartCharacters() const;
   // Tells a screen reader that `copied` went to the clipboard.
   void AnnounceCopy(const core::Utf8Text& copied);
+  // The code page in effect: the one chosen in the Code page submenu, else
+  // that of the window font's character set.
+  int ChartCodePage() const;
+  // Makes `choice` (an offered code page, or 0 for "From the font") the
+  // chart's code page: check marks, caption, cells and the current code's
+  // forms follow.
+  void SetCodePageChoice(int choice);
   // Selects `Code` in the chart, turning 8 bits on first (as its command
   // does) when the code lies beyond the chart shown.
   void GoToCode(int Code);
@@ -147,6 +159,26 @@ class TCharthosMain : public widgets::TForm {
   void CreateGoToItem(widgets::TMenuItem& top);
   // After "Go to code": "Keys", the window's keys (F1).
   void CreateKeysItem(widgets::TMenuItem& top);
+  void CreateCodePageMenu(widgets::TMenuItem& preference);
+  // The caption, the chart's accessible name and the check marks of the
+  // Code page submenu for the code page in effect.
+  void ShowCodePageInEffect();
+  // When the code page in effect lacks the characters `text` names: where
+  // they are, each offered code page that has one a choice that switches
+  // to it (codepagemenu.cpp). False when `text` names no such character.
+  bool CodePageOffers(const core::Utf8Text& text, const core::ReadingContext& context,
+                      widgets::TLookupChoices& choices) const;
+  // Why `text` stands for no code in the code page in effect, as the
+  // terminal's lookup says it: core::NoCodeMessage told where a character it
+  // names is instead (codepagemenu.cpp).
+  std::string NoCodeMessage(const core::Utf8Text& text, const core::ReadingContext& context) const;
+  // The code page and code of offer `index` of CodePageOffers for `text`.
+  struct CodePageOffer {
+    int codePage;
+    int code;
+  };
+  std::vector<CodePageOffer> CodePageOfferList(const core::Utf8Text& text,
+                                               const core::ReadingContext& context) const;
   // The lookup box's choices for `text`: a line for each reading.
   widgets::TLookupChoices LookupChoices(const core::Utf8Text& text,
                                         const core::ReadingContext& context);
@@ -162,10 +194,13 @@ class TCharthosMain : public widgets::TForm {
   // locked): the window runs on defaults and does not write them over it.
   bool settingsUnread_ = false;
 
-  // ChartCharacters() for the character set it was made for: building the
-  // table takes 256 conversions, too many for every move.
+  // ChartCharacters() for the code page it was made for.
   mutable core::ByteCharacters chartCharacters_{};
-  mutable int chartCharactersCharset_ = -1;
+  mutable int chartCharactersCodePage_ = -1;
+  // The Code page submenu's choice: an offered code page, 0 "From the font";
+  // written to the settings file when it is not 0 or has changed.
+  int codePageChoice_ = 0;
+  bool codePageChoiceChanged_ = false;
 };
 
 // The main window, set when the application creates it.

@@ -81,6 +81,7 @@ void TCharthosMain::FontCmdClick(TMenuItem& /*Sender*/) {
   const widgets::TFont previous = Font();
   FontDialog1.SetFont(Font());
   SetFont(FontDialog1.Execute(this) ? FontDialog1.Font() : previous);
+  ShowCodePageInEffect();  // "From the font" follows the new character set
   AdjustLayout();
   ShowLiterals(CurrentCode());  // codes 0x80-0xFF are characters of the font's code page
 }

@@ -83,10 +83,10 @@ void TCharthosMain::CreateCopyAsMenu(TMenuItem& top) {
 int TCharthosMain::CurrentCode() const { return CodeAt(StringGrid1->Col(), StringGrid1->Row()); }
 
 const core::ByteCharacters& TCharthosMain::ChartCharacters() const {
-  const int charset = Font().Charset();
-  if (charset != chartCharactersCharset_) {
-    chartCharacters_ = platform::ByteCharactersOf(platform::CodePageOfCharset(charset));
-    chartCharactersCharset_ = charset;
+  const int codePage = ChartCodePage();
+  if (codePage != chartCharactersCodePage_) {
+    chartCharacters_ = platform::ByteCharactersOf(codePage);
+    chartCharactersCodePage_ = codePage;
   }
   return chartCharacters_;
 }

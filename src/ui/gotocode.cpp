@@ -91,6 +91,8 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
       line += core::Utf8Text(" (8 bits are off: choosing it turns them on)");
     choices.Items.push_back(line);
   }
+  // A character the code page in effect lacks: where it is instead.
+  if (choices.Items.empty() && CodePageOffers(text, context, choices)) return choices;
   if (!choices.Items.empty()) {
     const std::size_t count = choices.Items.size();
     choices.Summary = core::Utf8Text(std::to_string(count)) +
@@ -98,8 +100,7 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
                       choices.Items.front();
   } else if (!text.empty()) {
     // What the terminal's lookup says of the same text, escaped as it does.
-    choices.Message = core::Utf8Text(
-        core::NoCodeMessage(text.UnitsView(), platform::CodePageOfCharset(Font().Charset())));
+    choices.Message = core::Utf8Text(NoCodeMessage(text, context));
   } else {
     ExampleNotations(context, choices);
   }
@@ -115,8 +116,17 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   if (!LookupDialog1.Execute(this)) return;
   const std::vector<core::Reading> readings = core::ReadCode(LookupDialog1.Text(), context);
   const int chosen = LookupDialog1.ItemIndex();
-  if (chosen < 0 || chosen >= static_cast<int>(readings.size())) return;
-  GoToCode(readings[chosen].code);
+  if (chosen < 0) return;
+  if (chosen < static_cast<int>(readings.size())) {
+    GoToCode(readings[chosen].code);
+    return;
+  }
+  // An offer of another code page that has the character.
+  const std::vector<CodePageOffer> offers = CodePageOfferList(LookupDialog1.Text(), context);
+  const auto offer = static_cast<std::size_t>(chosen) - readings.size();
+  if (offer >= offers.size()) return;
+  SetCodePageChoice(offers[offer].codePage);
+  GoToCode(offers[offer].code);
 }
 
 // One move, straight to the code: the chart (and a screen reader) never

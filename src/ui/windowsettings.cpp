@@ -5,6 +5,7 @@
 // window's own.
 // Each moment reads the file once (a snapshot) and the close writes it once.
 
+#include "settings/codepagechoice.h"
 #include "settings/inifile.h"
 #include "settings/schema.h"
 #include "settings/storedview.h"
@@ -20,6 +21,7 @@ void TCharthosMain::ReadViewOptions() {
   const settings::IniSnapshot ini(settings::ProgramSettings());
   settingsUnread_ = settingsUnread_ || ini.Unread();
   const settings::ViewOptions options = settings::ReadViewOptions(ini);
+  codePageChoice_ = settings::ReadCodePageChoice(ini);
   VerticalCmd->SetChecked(options.vertical);
   EightBitsCmd->SetChecked(options.eightBits);
   RawCodeCmd->SetChecked(options.rawCode);
@@ -75,6 +77,9 @@ void TCharthosMain::WriteWindowSettings() {
   Write(ini, schema::kGridColor, StringGrid1->Color());
   Write(ini, schema::kFixedColor, StringGrid1->FixedColor());
   Write(ini, schema::kRawCode, RawCodeCmd->Checked());
+  // A file that never had a choice keeps its keys as they were.
+  if (codePageChoice_ != 0 || codePageChoiceChanged_)
+    Write(ini, schema::kCodePage, codePageChoice_);
   ini.Commit();
 }
 

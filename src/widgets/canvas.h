@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/charsets.h"
 #include "platform/color.h"
 #include "widgets/font.h"
 #include "widgets/types.h"
@@ -25,13 +26,20 @@ class TCanvas {
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& font) { font_ = font; }
 
+  // The code page DrawText decodes through: the one set, else (0, the
+  // default) that of the font's character set.
+  int CodePage() const {
+    return codePage_ != 0 ? codePage_ : platform::CodePageOfCharset(font_.Charset());
+  }
+  void SetCodePage(int codePage) { codePage_ = codePage; }
+
   // Fills `rect` with the brush colour.
   void FillRect(const TRect& rect);
 
   // Draws all bytes of `ansiText` (a zero byte included) in the font and its
   // colour, clipped to `rect`: kCenter centres it horizontally, its line's
-  // top at the top of `rect`. The text is decoded through the code page of
-  // the font's character set; "&" is drawn as itself. Every control byte
+  // top at the top of `rect`. The text is decoded through CodePage(); "&"
+  // is drawn as itself. Every control byte
   // shows as one outlined box, and every byte that is no character of its
   // own in the code page (a lone lead byte, an unassigned byte) as that box
   // dotted and dimmed: never as a blank or a replacement character.
@@ -45,6 +53,7 @@ class TCanvas {
   detail::PaintTarget& target_;
   platform::TColor brushColor_ = platform::clWindow;
   TFont font_;
+  int codePage_ = 0;
 };
 
 }  // namespace widgets

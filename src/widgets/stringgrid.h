@@ -112,6 +112,9 @@ class TStringGrid : public TControl {
   // Tells assistive technology that the program filled every cell anew, so
   // that they are read afresh, as after a change of shape.
   void RenewCells() { ShapeChanged(); }
+  // Repaints every cell: what the draw-cell handler draws has changed (the
+  // code page the texts are drawn in) while the texts have not.
+  void Invalidate() { RepaintAll(); }
   // Counts the changes of the grid's shape (its counts or its reading
   // order): the cells assistive technology was given before a change are
   // not the cells after it.

@@ -61,6 +61,12 @@ CommandLine Table(std::optional<settings::ViewOptions> view) {
   return {Action::Table, {}, false, view};
 }
 
+// `command` in code page `codePage`.
+CommandLine In(int codePage, CommandLine command) {
+  command.codePage = codePage;
+  return command;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ParseTest,
     ::testing::Values(
@@ -105,7 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Table(settings::ViewOptions{false, true, false})},
         ParseCase{"TableWithAllThree",
                   {"--raw", "--table", "--vertical", "--8bits"},
-                  Table(settings::ViewOptions{true, true, true})}),
+                  Table(settings::ViewOptions{true, true, true})},
+        // A code page by number, label or name, in every spelling of the option.
+        ParseCase{"LookupInCodePage", {"--codepage", "437", "-l", "A"}, In(437, Lookup({"A"}))},
+        ParseCase{"ShortCodePageByName", {"-c", "latin1", "A"}, In(28591, Lookup({"A"}))},
+        ParseCase{"CodePageAttached", {"-ckoi8-r", "--table"}, In(20866, Table(std::nullopt))},
+        ParseCase{
+            "CodePageWithEquals", {"-s", "x", "--codepage=shift_jis"}, In(932, Sequence({"x"}))},
+        ParseCase{
+            "CodePageForHex", {"-x", "e9", "-c", "8859-15"}, In(28605, Sequence({"e9"}, true))},
+        ParseCase{"CodePageValueIsNoText",
+                  {"-c", "1252", "-l", "-c", "850", "A"},
+                  In(850, Lookup({"A"}))},
+        ParseCase{"BriefInCodePage",
+                  {"-c", "850", "--brief", "--max=2", "letter"},
+                  In(850, Brief(true, 2))},
+        ParseCase{"CodePages", {"--codepages"}, Only(Action::CodePages)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -171,13 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "--lookup, --string, --hex and --table cannot be combined"},
         ErrorCase{"JsonWithoutLookup", {"--table", "--json"}, "--json goes with --lookup"},
         ErrorCase{"ViewWithoutTable", {"--8bits"}, "--8bits, --vertical and --raw go with --table"},
-        ErrorCase{"DoubleDashAlone", {"--"}, "-- goes with --lookup"}),
+        ErrorCase{"DoubleDashAlone", {"--"}, "-- goes with --lookup"},
+        ErrorCase{"CodePageWithoutValue",
+                  {"-l", "A", "-c"},
+                  "--codepage needs a code page (see --codepages)"},
+        ErrorCase{"CodePageAlone",
+                  {"-c", "437"},
+                  "--codepage goes with --lookup, --string, --hex and --table"},
+        ErrorCase{"CodePagesWithMore", {"--codepages", "--table"}, "--codepages goes alone"},
+        ErrorCase{"CodePagesWithBrief", {"--codepages", "-b"}, "--codepages goes alone"},
+        ErrorCase{"CodePagesWithAMax", {"--max", "3", "--codepages"}, "--codepages goes alone"},
+        ErrorCase{"CodePageWithOneDash",
+                  {"-codepage", "437", "A"},
+                  "unknown option -codepage (did you mean --codepage?)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An unknown code page is a usage error that lists what is offered.
+TEST(CodePageOption, UnknownOneListsTheOffered) {
+  const auto parsed = ParseCommandLine({"-c", "cp12345", "A"});
+  ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+  const std::string& message = std::get<UsageError>(parsed).message;
+  EXPECT_TRUE(message.starts_with("unknown code page cp12345; offered: 874 1250 ")) << message;
+  for (const char* label : {" 437 ", " 8859-16 ", " KOI8-R ", " Mac Roman ", " 950 "})
+    EXPECT_NE(message.find(label), std::string::npos) << label;
+  EXPECT_EQ(message.find('\n'), std::string::npos);
+}
 
 TEST(HelpText, NamesEveryOption) {
   for (const char* option :
        {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw", "--help", "--version",
-        "--string", "--hex", "-lTEXT", "--lookup=TEXT"}) {
+        "--string", "--hex", "-lTEXT", "--lookup=TEXT", "--codepage", "--codepages"}) {
     EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
   }
 }

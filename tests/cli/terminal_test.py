@@ -254,7 +254,9 @@ class Lookup(ProgramFolder):
         self.assertEqual([(b["code"], b["read_as"]) for b in blocks],
                          [("0x0A", "decimal"), ("0x10", "hexadecimal"), ("0x08", "octal"),
                           ("0x02", "binary"), ("0xB1", "character")])
-        self.assertEqual(list(blocks[0].keys()), ["text"] + [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual(list(blocks[0].keys()),
+                         ["text", "code_page"] + [key.replace(" ", "_") for key in KEYS])
+        self.assertEqual({b["code_page"] for b in blocks}, {"932"})
         self.assertEqual([b["text"] for b in blocks], ["10"] * 4 + ["ｱ"])
         katakana = blocks[4]
         self.assertEqual(katakana["python"], "'ｱ'")
@@ -309,6 +311,117 @@ class Lookup(ProgramFolder):
             self.run_program(*args)
         self.assertEqual(self.snapshot(), before)
         self.assertFalse(os.path.exists(os.path.join(self.config, "charthos")))
+
+
+def where_groups(message):
+    """The "0xE9 in 1250, 1252" parts of a miss: {"0xE9": ["1250", "1252"]},
+    and {"83 41": ["932"]} for the double-byte ones."""
+    groups = {}
+    for part in message.strip().split("; ")[2:]:
+        if " in " in part:
+            code, labels = part.split(" in ", 1)
+            groups[code] = labels.split(", ")
+    return groups
+
+
+# Code page, byte, character, Unicode name: one row per group of code pages.
+CODE_PAGE_CASES = [
+    ("437", 0xC9, "╔", "BOX DRAWINGS DOUBLE DOWN AND RIGHT"),
+    ("cp850", 0xD5, "ı", "LATIN SMALL LETTER DOTLESS I"),
+    ("866", 0xE4, "ф", "CYRILLIC SMALL LETTER EF"),
+    ("720", 0x98, "ء", "ARABIC LETTER HAMZA"),
+    ("1253", 0xE1, "α", "GREEK SMALL LETTER ALPHA"),
+    ("windows-1252", 0x80, "€", "EURO SIGN"),
+    ("latin1", 0xE9, "é", "LATIN SMALL LETTER E WITH ACUTE"),
+    ("iso-8859-15", 0xA4, "€", "EURO SIGN"),
+    ("8859-16", 0xAA, "Ș", "LATIN CAPITAL LETTER S WITH COMMA BELOW"),
+    ("koi8-r", 0xC6, "ф", "CYRILLIC SMALL LETTER EF"),
+    ("KOI8-U", 0xA4, "є", "CYRILLIC SMALL LETTER UKRAINIAN IE"),
+    ("mac", 0x8E, "é", "LATIN SMALL LETTER E WITH ACUTE"),
+    ("shift_jis", 0xB1, "ｱ", "HALFWIDTH KATAKANA LETTER A"),
+    ("936", 0x80, "€", "EURO SIGN"),
+]
+
+
+class CodePages(ProgramFolder):
+    def test_a_byte_and_its_character_in_each_group(self):
+        for page, byte, character, name in CODE_PAGE_CASES:
+            with self.subTest(page=page, byte=byte):
+                code, out, err = self.run_program("-c", page, "--json", "0x%02X" % byte)
+                self.assertEqual(code, 0, err)
+                block = json.loads(out)[0]
+                self.assertEqual((block["python"], block["unicode_name"]),
+                                 (repr(character), name))
+                # and the character reads back as its byte
+                code, out, err = self.run_program("-c", page, "--json", character)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(json.loads(out)[0]["code"], "0x%02X" % byte)
+
+    def test_json_names_the_code_page_of_every_answer(self):
+        code, out, err = self.run_program("--codepage", "iso-8859-5", "--json", "A", "0xE4")
+        self.assertEqual(code, 0, err)
+        self.assertEqual({b["code_page"] for b in json.loads(out)}, {"8859-5"})
+        code, out, err = self.run_program("-c", "437", "--string", "--json", "\xC9")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(json.loads(out)[0]["code_page"], "437")
+
+    def test_stored_choice_applies_and_the_option_wins(self):
+        self.write_beside("charthos.INI", b"[MainWindow]\r\nCodePage=866\r\n[Font]\r\nCharset=0\r\n")
+        self.assertEqual(self.lookup_json("ф")[0]["code"], "0xE4")
+        self.assertEqual(self.lookup_json("ф")[0]["code_page"], "866")
+        code, out, err = self.run_program("-c", "1251", "--json", "ф")
+        self.assertEqual(json.loads(out)[0]["code"], "0xF4")
+        # A file without the key: the font decides, as before.
+        self.write_beside("charthos.INI", b"[Font]\r\nCharset=204\r\n")
+        self.assertEqual(self.lookup_json("ф")[0]["code_page"], "1251")
+
+    def test_table_through_the_code_page(self):
+        code, out, err = self.run_program("--table", "--8bits", "-c", "437")
+        self.assertEqual(code, 0, err)
+        self.assertIn("╔", out.split("\n")[13])  # the row of 0xC0
+
+    def test_unknown_code_page_lists_the_offered(self):
+        code, out, err = self.run_program("-c", "ebcdic", "A")
+        self.assertEqual((code, out), (2, ""))
+        first = err.split("\n")[0]
+        self.assertIn('unknown code page ebcdic; offered: 874 1250', first)
+        self.assertIn(" KOI8-R ", first)
+
+    def test_list_of_code_pages(self):
+        code, out, err = self.run_program("--codepages")
+        self.assertEqual((code, err), (0, ""))
+        for text in ("Windows:\n", "DOS:\n", "ISO 8859:\n", "Double-byte:\n",
+                     "  8859-1", "latin1", "ibm437", "shift_jis", "koi8-u"):
+            self.assertIn(text, out)
+        self.assertNotIn("1361", out)
+
+    def test_where_is_a_character_the_code_page_lacks(self):
+        code, out, err = self.run_program("é")
+        self.assertEqual((code, out), (1, ""))
+        self.assertTrue(err.startswith('charthos: "é" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; '
+                                       "code page 932 has no single byte for it; 0xE9 in "), err)
+        groups = where_groups(err)
+        self.assertTrue({"1250", "1252", "8859-1"} <= set(groups["0xE9"]), groups)
+        self.assertTrue({"437", "850"} <= set(groups["0x82"]), groups)
+        self.assertEqual(groups["0x8E"], ["Mac Roman"])
+        self.assertNotIn("932", sum(groups.values(), []))
+        self.assertNotIn("866", sum(groups.values(), []))
+
+    def test_where_is_a_character_named(self):
+        for text, start, code, pages in (
+                ("yen sign", "U+00A5 YEN SIGN", "0xA5", {"1252", "8859-1"}),
+                ("U+00A5", "U+00A5 YEN SIGN", "0x9D", {"437"}),
+                ("&#165;", "U+00A5 YEN SIGN", "0xA5", {"1252"}),
+                ("nbsp", "U+00A0 NO-BREAK SPACE", "0xA0", {"1252", "8859-2"}),
+                ("ア", "U+30A2", "83 41", {"932"})):
+            with self.subTest(text=text):
+                code_, out, err = self.run_program("--lookup", text)
+                self.assertEqual((code_, out), (1, ""))
+                self.assertIn(f'"{text}" is {start}; code page 932 has no single byte for it', err)
+                self.assertTrue(pages <= set(where_groups(err).get(code, [])), err)
+        code_, out, err = self.run_program("--lookup", "bom")
+        self.assertIn('"bom" is U+FEFF; code page 932 has no single byte for it; '
+                      "no offered code page has it", err)
 
 
 class TerminalCharset(ProgramFolder):

@@ -1,5 +1,5 @@
 // Prints what the code page services make of every single byte of every code
-// page a font's character set can select: the character ByteCharactersOf
+// page a font's character set can select and every offered one: the character ByteCharactersOf
 // gives (hex, or "-" for none) and the text DecodeToUtf8 gives (hex bytes).
 // The Windows build's answers are compared with the Linux build's
 // (tests/win32): both must draw the same chart.
@@ -10,12 +10,14 @@
 
 #include "platform/ansi.h"
 #include "platform/charsets.h"
+#include "platform/codepages.h"
 
 int main() {
   std::set<int> codePages;
   for (int charset = 0; charset < 256; ++charset) {
     codePages.insert(platform::CodePageOfCharset(charset));
   }
+  for (const platform::CodePage& page : platform::OfferedCodePages()) codePages.insert(page.number);
   for (const int codePage : codePages) {
     const auto characters = platform::ByteCharactersOf(codePage);
     for (int b = 0; b < 256; ++b) {

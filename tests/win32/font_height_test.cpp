@@ -13,7 +13,7 @@ namespace {
 widgets::TFont FontOfHeight(int height) {
   widgets::TFont font;
   font.SetName("Tahoma");
-  font.SetCharset(widgets::ANSI_CHARSET);
+  font.SetCharset(widgets::CharsetNumber(widgets::FontCharset::kAnsi));
   font.SetHeight(height);
   return font;
 }

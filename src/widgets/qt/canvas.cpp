@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/charsets.h"
+#include "platform/ansi.h"
 #include "widgets/qt/painttarget_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/shared/canvasmarks.h"
@@ -77,14 +77,14 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  const QString text =
-      detail::CharsetToQString(ansiText, font_.Charset(), QChar(detail::kNoCharacter));
+  const QString text = detail::Utf8ToQString(platform::DecodeToUtf8(
+      ansiText, CodePage(), detail::QStringToUtf8(QString(QChar(detail::kNoCharacter)))));
   const QFont font = detail::ToQFont(font_);
   const QFontMetrics metrics(font);
   const detail::LineLayout line = detail::LayOutLine(
       std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                           static_cast<std::size_t>(text.size())),
-      ansiText, font_.Charset(), rect, align, metrics.ascent(),
+      ansiText, CodePage(), rect, align, metrics.ascent(),
       [&](const detail::TextPiece& piece) { return Advance(text, piece, metrics); });
   const QColor color = detail::ToQColor(font_.Color());
   QPainter& painter = target_.Painter();

@@ -96,16 +96,16 @@ struct LineLayout {
 };
 
 // How TCanvas::DrawTextIn lays out `text`, the UTF-16 decoding of
-// `ansiText` through the code page of character set `charset` (each byte
+// `ansiText` through code page `codePage` (TCanvas::CodePage(); each byte
 // that is no character there as kNoCharacter): cut into runs and marks, its
 // line's top at the top of `rect`, starting at the left edge or centred
 // (kCenter). `advance` measures a piece in the font: a run by its
 // characters, a mark as a digit. `ascent` is the font's.
 template <class Char, class Advance>
-LineLayout LayOutLine(std::basic_string_view<Char> text, std::string_view ansiText, int charset,
+LineLayout LayOutLine(std::basic_string_view<Char> text, std::string_view ansiText, int codePage,
                       const TRect& rect, TextAlign align, int ascent, const Advance& advance) {
   std::vector<TextPiece> pieces = SplitAtMarks(text);
-  MarkLeadBytes(pieces, ansiText, platform::CodePageOfCharset(charset));
+  MarkLeadBytes(pieces, ansiText, codePage);
   LineLayout line;
   line.baseline = rect.Top + ascent;
   int x = rect.Left;

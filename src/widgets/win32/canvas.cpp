@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/ansi.h"
-#include "platform/charsets.h"
 #include "widgets/canvas.h"
 #include "widgets/shared/canvasmarks.h"
 
@@ -83,7 +82,7 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAlign align) {
   if (ansiText.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   const std::wstring text = detail::Utf8ToWide(platform::DecodeToUtf8(
-      ansiText, platform::CodePageOfCharset(font_.Charset()),
+      ansiText, CodePage(),
       core::Utf8Text(detail::WideToUtf8(std::wstring(1, detail::kNoCharacter)))));
   HDC dc = target_.Dc();
   const int saved = SaveDC(dc);
@@ -92,7 +91,7 @@ void TCanvas::DrawTextIn(const std::string& ansiText, const TRect& rect, TextAli
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const detail::LineLayout line = detail::LayOutLine(
-      std::wstring_view(text), ansiText, font_.Charset(), rect, align, metrics.tmAscent,
+      std::wstring_view(text), ansiText, CodePage(), rect, align, metrics.tmAscent,
       [&](const detail::TextPiece& piece) { return Advance(dc, text, piece); });
   const COLORREF color = detail::ToColorRef(font_.Color());
   SetTextColor(dc, color);
