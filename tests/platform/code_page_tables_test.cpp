@@ -32,7 +32,7 @@ std::string IconvName(int codePage) {
 }
 
 // Code pages glibc has no converter for; the Windows build's comparison
-// (tests/windows) checks them against the system's tables.
+// (tests/win32) checks them against the system's tables.
 const std::set<int> kNoGlibcConverter = {720};
 
 // What the converter makes of one byte, flushed: one character, or kNone.
