@@ -63,7 +63,7 @@ windows-tests: setup build
 # installed) with the program and its window built, and $(WINBUILD).
 dist: setup windows
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCHARTHOS_WERROR=ON \
-	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib
+	  -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(BUILD) -j$(JOBS) --target charthos charthos_window
 	scripts/dist/make-dist.sh $(BUILD) $(WINBUILD) $(DIST)
 
