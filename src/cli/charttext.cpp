@@ -88,16 +88,27 @@ ShownCell Show(const std::string& cellBytes, const core::ByteCharacters& charact
 }  // namespace
 
 std::string ChartText(const settings::ViewOptions& view, const core::ByteCharacters& characters,
-                      const LeadBytes& leadBytes) {
+                      const LeadBytes& leadBytes, CodeSpan span) {
   const core::Chart chart(view.vertical, view.eightBits, view.rawCode);
   const int cols = chart.ColCount();
   const int rows = chart.RowCount();
+  const auto inSpan = [&](int col, int row) {
+    if (col == 0 || row == 0) return true;  // the headers
+    const int code = core::CodeAt(col, row, view.vertical);
+    return code >= span.first && code <= span.last;
+  };
 
-  // The window's chart, column by column.
+  // The window's chart, column by column; a grid row is kept when one of
+  // its data cells is in the span.
   std::vector<std::vector<ShownCell>> grid(cols, std::vector<ShownCell>(rows));
+  std::vector<bool> rowKept(rows, false);
+  rowKept[0] = true;
   for (int col = 0; col < cols; ++col) {
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows; ++row) {
+      if (!inSpan(col, row)) continue;
       grid[col][row] = Show(chart.Text(col, row), characters, leadBytes);
+      if (col > 0) rowKept[row] = true;
+    }
   }
 
   int width = 0;
@@ -106,6 +117,7 @@ std::string ChartText(const settings::ViewOptions& view, const core::ByteCharact
   }
   std::string text;
   for (int row = 0; row < rows; ++row) {
+    if (!rowKept[row]) continue;
     for (int col = 0; col < cols; ++col) {
       const ShownCell& cell = grid[col][row];
       const int left = (width - cell.width) / 2;

@@ -206,9 +206,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   // A TEXT without an option is a lookup, as is --json with TEXTs.
   if (!table && !command.texts.empty()) lookup = true;
   if (command.brief || maxGiven) lookup = true;  // --brief alone lacks its TEXT, not --lookup
-  if (table && !command.texts.empty()) {
-    return UsageError{"unexpected argument " + Echoed(command.texts.front()) +
-                      " (--table takes no TEXT)"};
+  // --table FIRST..LAST: the range is read through the code page when the
+  // table is made; here only its count is checked.
+  if (table && command.texts.size() > 1) {
+    return UsageError{"unexpected argument " + Echoed(command.texts[1]) +
+                      " (--table takes one range FIRST..LAST)"};
   }
   if (lookup && command.texts.empty()) return UsageError{"--lookup needs at least one TEXT"};
   if (command.json && !lookup) return UsageError{"--json goes with --lookup"};

@@ -17,8 +17,10 @@ enum class Action { Window, Help, Version, Lookup, Table, Sequence, CodePages };
 
 struct CommandLine {
   Action action = Action::Window;
-  std::vector<std::string> texts;  // --lookup, --string, --hex: the texts to read, in order
-  bool json = false;               // --lookup --json, --string --json
+  // --lookup, --string, --hex: the texts to read, in order; --table: none,
+  // or the one range FIRST..LAST to show.
+  std::vector<std::string> texts;
+  bool json = false;  // --lookup --json, --string --json
   // --table: the view given by --8bits, --vertical and --raw; nullopt when
   // none of them is given, so that the stored view options apply.
   std::optional<settings::ViewOptions> view;

@@ -254,11 +254,57 @@ int Sequences(const CommandLine& command) {
   return exitCode;
 }
 
+// A usage error found after parsing: said as ParseCommandLine's are.
+int UsageFailure(std::string_view message) {
+  Complain(message);
+  Write(stderr, UsageText());
+  Write(stderr, "Try 'charthos --help' for more.\n");
+  return 2;
+}
+
+// The range of --table FIRST..LAST, or what is wrong with it.
+std::variant<core::CodeRange, std::string> TableRange(std::string_view text,
+                                                      const core::ReadingContext& context) {
+  const core::Utf8Text utf8{std::string(text)};
+  if (const std::optional<core::CodeRange> range = core::ReadCodeRange(utf8, context)) {
+    return *range;
+  }
+  const std::size_t dots = text.find("..");
+  const std::string usage = "--table takes a range FIRST..LAST, as 0x40..0x5F or A..Z";
+  if (dots == std::string_view::npos || dots == 0 || dots + 2 >= text.size()) {
+    return usage + "; " + Quoted(text) + " is none";
+  }
+  const std::string_view ends[] = {text.substr(0, dots), text.substr(dots + 2)};
+  std::vector<core::Reading> codes[2];
+  for (int end = 0; end < 2; ++end) {
+    codes[end] = core::ReadCode(core::Utf8Text(std::string(ends[end])), context);
+    if (codes[end].empty()) {
+      return usage + "; " + Quoted(ends[end]) + " in " + Quoted(text) + " is no code";
+    }
+  }
+  const auto hex = [](int code) {
+    char label[8];
+    std::snprintf(label, sizeof label, "0x%02X", code);
+    return std::string(label);
+  };
+  return "the range " + Quoted(text) + " runs backwards (" + hex(codes[0].front().code) +
+         " is above " + hex(codes[1].front().code) + "): write it LOW..HIGH";
+}
+
 int Table(const CommandLine& command) {
-  const settings::ViewOptions view = command.view.value_or(
+  settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
   const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
+  CodeSpan span;
+  if (!command.texts.empty()) {
+    const auto range = TableRange(command.texts.front(),
+                                  core::MakeReadingContext(characters, platform::AnsiToUtf8));
+    if (const auto* error = std::get_if<std::string>(&range)) return UsageFailure(*error);
+    span = {std::get<core::CodeRange>(range).first, std::get<core::CodeRange>(range).last};
+    // As the window's Go to code does: a code of the upper half shows the 8-bit chart.
+    if (span.last >= 0x80) view.eightBits = true;
+  }
   LeadBytes leadBytes{};
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
     if (core::CharacterOfCode(characters, static_cast<std::uint8_t>(byte))) continue;
@@ -266,7 +312,7 @@ int Table(const CommandLine& command) {
         platform::ReplacedBytesAreLead(std::string(1, static_cast<char>(byte)), codePage);
     leadBytes[byte] = !lead.empty() && lead.front();
   }
-  Print(ChartText(view, characters, leadBytes));
+  Print(ChartText(view, characters, leadBytes, span));
   return 0;
 }
 
@@ -296,12 +342,7 @@ int ListCodePages() {
 }
 
 int Run(const std::variant<CommandLine, UsageError>& parsed) {
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    Complain(error->message);
-    Write(stderr, UsageText());
-    Write(stderr, "Try 'charthos --help' for more.\n");
-    return 2;
-  }
+  if (const auto* error = std::get_if<UsageError>(&parsed)) return UsageFailure(error->message);
   const CommandLine& command = std::get<CommandLine>(parsed);
   switch (command.action) {
     case Action::Help: Print(HelpText()); return 0;

@@ -106,6 +106,53 @@ TEST(ChartText, ShowsBidiMarksByNameAndBareCombiningMarksOnACircle) {
   for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
 }
 
+// A range keeps the header row and the rows that hold its codes; a cell
+// outside it is blank, so every cell still stands under its own headers.
+struct RangeCase {
+  const char* name;
+  settings::ViewOptions view;
+  CodeSpan span;
+  std::vector<std::string> lines;
+};
+
+class ChartTextOfARange : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(ChartTextOfARange, KeepsTheRowsOfTheRangeAndBlanksTheRest) {
+  const RangeCase& c = GetParam();
+  LeadBytes leadBytes{};
+  for (int b = 0x81; b <= 0x9F; ++b) leadBytes[b] = true;
+  const std::vector<std::string> lines = Lines(ChartText(c.view, CodePage932(), leadBytes, c.span));
+  EXPECT_EQ(lines, c.lines);
+  for (const std::string& line : lines) EXPECT_EQ(WidthOf(line), WidthOf(lines[0])) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ChartTextOfARange,
+    testing::Values(
+        RangeCase{"CapitalLetters",
+                  {},
+                  {0x41, 0x5A},
+                  {"   *0 *1 *2 *3 *4 *5 *6 *7 *8 *9 *A *B *C *D *E *F",
+                   "4*    A  B  C  D  E  F  G  H  I  J  K  L  M  N  O ",
+                   "5* P  Q  R  S  T  U  V  W  X  Y  Z                "}},
+        RangeCase{"OneControlCode",
+                  {},
+                  {0x1B, 0x1B},
+                  {"    *0  *1  *2  *3  *4  *5  *6  *7  *8  *9  *A  *B  *C  *D  *E  *F ",
+                   "1*                                              ESC                "}},
+        RangeCase{"VerticalKeepsTheRowsOfTheLowDigits",
+                  {true, false, false},
+                  {0x41, 0x43},
+                  {"   0* 1* 2* 3* 4* 5* 6* 7*", "*1             A          ",
+                   "*2             B          ", "*3             C          "}},
+        RangeCase{"AcrossTheHalves",
+                  {false, true, false},
+                  {0x7E, 0x81},
+                  {"    *0  *1  *2  *3  *4  *5  *6  *7  *8  *9  *A  *B  *C  *D  *E  *F ",
+                   "7*                                                           ~  DEL",
+                   "8*   ⬚   ⊏                                                         "}}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+
 TEST(DisplayWidth, CountsTerminalColumns) {
   EXPECT_EQ(DisplayWidth(U'A'), 1);
   EXPECT_EQ(DisplayWidth(U'\uFF71'), 1);  // ｱ

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -61,6 +62,12 @@ CommandLine Table(std::optional<settings::ViewOptions> view) {
   return {Action::Table, {}, false, view};
 }
 
+// `command` with the TEXT `range`.
+CommandLine Ranged(std::string range, CommandLine command) {
+  command.texts = {std::move(range)};
+  return command;
+}
+
 // `command` in code page `codePage`.
 CommandLine In(int codePage, CommandLine command) {
   command.codePage = codePage;
@@ -106,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"MaxWithEqualsAndNoLimit", {"--max=0", "letter"}, Brief(false, 0)},
         ParseCase{"TableWithTheStoredView", {"--table"}, Table(std::nullopt)},
         ParseCase{"ShortTable", {"-t"}, Table(std::nullopt)},
+        ParseCase{"TableOfARange", {"-t", "A..Z"}, Ranged("A..Z", Table(std::nullopt))},
+        ParseCase{"TableOfARangeAfterItsFlags",
+                  {"--table", "0x40..0x5F", "--vertical"},
+                  Ranged("0x40..0x5F", Table(settings::ViewOptions{true, false, false}))},
         ParseCase{"TableIn8Bits",
                   {"--table", "--8bits"},
                   Table(settings::ViewOptions{false, true, false})},
@@ -171,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{
             "UnknownOptionBesideLookup", {"--lookup", "ESC", "--jsno"}, "unknown option --jsno"},
         ErrorCase{"LookupWithoutText", {"--lookup"}, "--lookup needs at least one TEXT"},
-        ErrorCase{
-            "TextWithTable", {"--table", "ESC"}, "unexpected argument ESC (--table takes no TEXT)"},
+        ErrorCase{"TableOfTwoRanges",
+                  {"--table", "A..Z", "0x80..0xFF"},
+                  "unexpected argument 0x80..0xFF (--table takes one range FIRST..LAST)"},
         ErrorCase{
             "LongOptionWithOneDash", {"-json"}, "unknown option -json (did you mean --json?)"},
         ErrorCase{"LookupWithOneDash",

@@ -490,6 +490,35 @@ class Table(ProgramFolder):
         self.assertEqual(lines[0].split(), [f"{d:X}*" for d in range(16)])
         self.assertEqual(len(self.lines("--raw")), 9)  # the flags replace the stored view
 
+    def test_a_range_keeps_its_rows_under_the_whole_chart_headers(self):
+        for flags, first_header, rows in (
+                (("0x40..0x5F",), "*0", ["4*", "5*"]),
+                (("A..Z", "--raw"), "*0", ["4*", "5*"]),
+                (("^@..^_", "--vertical"), "0*", [f"*{d:X}" for d in range(16)]),
+                # A code of the upper half shows the 8-bit chart, as Go to code does.
+                (("0xC0..0xC3", "-c", "437"), "*0", ["C*"]),
+                (("0xFF..0xFF", "--vertical"), "0*", ["*F"])):
+            lines = self.lines(*flags)
+            self.assertEqual(lines[0].split()[0], first_header, flags)
+            self.assertEqual([line.split()[0] for line in lines[1:]], rows, flags)
+            self.assertTrue(all(len(line) == len(lines[0]) for line in lines), flags)
+        self.assertEqual(self.lines("A..Z")[1].split()[1:3], ["A", "B"])  # 0x40 left blank
+        self.assertEqual(self.lines("0xC0..0xC3", "-c", "437")[1].split()[1:],
+                         ["└", "┴", "┬", "├"])
+        self.assertEqual(len(self.lines("0xFF..0xFF", "--vertical")[0].split()), 16)
+
+    def test_an_unreadable_or_reversed_range_is_a_usage_error(self):
+        for text, message in (("Z..A", '"Z..A" runs backwards (0x5A is above 0x41)'),
+                              ("0x80..0x7F", "(0x80 is above 0x7F)"),
+                              ("ESC", '--table takes a range FIRST..LAST, as 0x40..0x5F or A..Z; '
+                                      '"ESC" is none'),
+                              ("A..", '"A.." is none'),
+                              ("A..bogus", '"bogus" in "A..bogus" is no code')):
+            code, out, err = self.run_program("--table", text)
+            self.assertEqual((code, out), (2, ""), text)
+            self.assertIn(message, err, text)
+            self.assertIn("Usage: charthos", err, text)
+
     def test_hebrew_and_arabic_marks_are_shown_not_obeyed(self):
         for charset in (177, 178):  # code pages 1255 and 1256
             self.write_beside("charthos.INI", f"[Font]\r\nCharset={charset}\r\n".encode())
