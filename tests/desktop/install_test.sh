@@ -49,8 +49,9 @@ CONFIG=$(mktemp -d)
 export XDG_CONFIG_HOME="$CONFIG" XDG_CACHE_HOME="$CONFIG/cache"
 # The program looks for its window module only where the build said it would
 # be installed (an absolute path), so the installed tree is run where it
-# belongs: mounted over that prefix in a mount namespace of its own, which
-# needs root.
+# belongs: laid over that prefix in a mount namespace of its own (root only).
+# An overlay, not a bind mount: the prefix may be /usr (make dist configures
+# the build for it), whose libraries the program still needs.
 install_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$1/CMakeCache.txt")
 if [ "$(id -u)" != 0 ] || ! command -v unshare >/dev/null || [ ! -d "$install_prefix" ]; then
   echo "skipped: running the installed window needs root to mount it at $install_prefix"
@@ -60,7 +61,8 @@ if [ "$(id -u)" != 0 ] || ! command -v unshare >/dev/null || [ ! -d "$install_pr
 fi
 start_x
 WORK=$(mktemp -d)
-(cd / && exec unshare -m sh -c 'mount --bind "$0" "$1" && exec "$1/bin/charthos"' \
+(cd / && exec unshare -m sh -c \
+  'mount -t overlay overlay -o lowerdir="$0:$1" "$1" && exec "$1/bin/charthos"' \
   "$PREFIX" "$install_prefix") >"$WORK/stdout.log" 2>&1 &
 PROGRAM_PID=$!
 WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Charthos$' | head -n 1)

@@ -43,7 +43,7 @@ Ctrl+V."
 Ctrl+I."
   "Left|Preference.
 submenu."
-  "Up Up|Copy as.
+  "Up Up Up|Copy as.
 submenu."
 )
 for step in "${menu_steps[@]}"; do
