@@ -67,7 +67,6 @@ void RemoveStaleTemporaries(const std::string& target) {
       unlinkat(dirfd(folder.get()), entry->d_name, 0);
     }
   }
-  detail::RemoveRecoveries(target, true);
 }
 
 // Gives the new file at `fd` the old file's owner and group, so that a
@@ -227,6 +226,10 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     unlink(temp.c_str());
     return false;
   }
+  // The recovery files of writers that ended half-way spoke for the file
+  // just replaced; only now, with the new file in its place, are they stale.
+  // (An in-place write removes them itself once the file is whole again.)
+  detail::RemoveRecoveries(*target, true);
   // Make the rename itself durable; the data is already safe, so this is best effort.
   FileDescriptor folder(open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.valid()) fsync(folder.get());

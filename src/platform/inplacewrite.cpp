@@ -151,10 +151,6 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, const struc
     if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kLockRetry);
   }
-  // Under this lock no other writer is half-way: every recovery file left
-  // is of a writer that ended or failed, and this write supersedes it.
-  RemoveRecoveries(target, false);
-
   // The recovery file, complete and on disk before the target is touched.
   const std::string recovery = target + ".recover" + std::to_string(getpid());
   unlink(recovery.c_str());  // one of this process's, left by a failure
@@ -181,7 +177,12 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, const struc
   if (!WriteAll(file.get(), bytes) || ftruncate(file.get(), size) != 0 || fsync(file.get()) != 0) {
     return false;  // the recovery file holds the new contents for the readers
   }
-  unlink(recovery.c_str());
+  // Under this lock no other writer is half-way: every recovery file left is
+  // of a writer that ended or failed, and the target now holds what
+  // supersedes it. Not before: a writer killed half-way may have left the
+  // target cut, and its recovery file is what readers have until this
+  // write's own is complete and the target whole again.
+  RemoveRecoveries(target, false);
   return file.Close();
 }
 
