@@ -2,6 +2,7 @@
 // fitting of the window to the font.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/chart.h"
@@ -75,12 +76,57 @@ void TCharthosMain::BuildGrid(bool firstShow, int keptCode) {
   AdjustLayout();
 }
 
+namespace {
+
+// The smallest character height a chart is drawn with to fit a small screen.
+constexpr int kSmallestFittedHeight = 6;
+
+// `height` (a font height, its sign kept) at `size` pixels.
+int HeightOfSize(int height, int size) { return height < 0 ? -size : size; }
+
+}  // namespace
+
 void TCharthosMain::AdjustLayout() {
+  if (!barFontHeight_) barFontHeight_ = StatusBar1->Font().Height();
+  const widgets::ScreenSize room = LargestClientSize();
+  chartFontHeight_ = Font().Height();
+  LayOut(room);
+  if (FitsIn(room)) return;
+  // Too large for this screen: the chart is drawn smaller here, as large as
+  // still fits; the chosen font stays as it is, for the settings and for a
+  // larger screen. A first guess in proportion, then a pixel at a time.
+  const long long chosen = std::llabs(static_cast<long long>(Font().Height()));
+  if (chosen <= kSmallestFittedHeight) return;
+  const double scale = std::min(static_cast<double>(room.width) / std::max(ClientWidth(), 1),
+                                static_cast<double>(room.height) / std::max(ClientHeight(), 1));
+  long long size =
+      std::min({chosen - 1, static_cast<long long>(chosen * std::max(scale, 0.0)),
+                static_cast<long long>(room.height / std::max(StringGrid1->RowCount(), 1))});
+  for (size = std::max<long long>(size, kSmallestFittedHeight);; --size) {
+    chartFontHeight_ = HeightOfSize(Font().Height(), static_cast<int>(size));
+    LayOut(room);
+    if (size <= kSmallestFittedHeight || FitsIn(room)) break;
+  }
+}
+
+bool TCharthosMain::FitsIn(const widgets::ScreenSize& room) const {
+  return ClientWidth() <= room.width && ClientHeight() <= room.height;
+}
+
+void TCharthosMain::LayOut(const widgets::ScreenSize& room) {
   // The status bar takes every attribute of the window font but its height,
-  // which stays the one it had at the first layout.
+  // which stays the one it had at the first layout; no taller than the
+  // chart's when the chart is drawn smaller to fit the screen.
   widgets::TFont barFont = Font();
-  barFont.SetHeight(StatusBar1->Font().Height());
+  int barHeight = *barFontHeight_;
+  if (chartFontHeight_ != Font().Height() &&
+      std::llabs(static_cast<long long>(barHeight)) > std::abs(chartFontHeight_)) {
+    barHeight = HeightOfSize(barHeight, std::abs(chartFontHeight_));
+  }
+  barFont.SetHeight(barHeight);
   StatusBar1->SetFont(barFont);
+  widgets::TFont chartFont = Font();
+  chartFont.SetHeight(chartFontHeight_);
 
   StatusBar1->SetHeight(widgets::TextHeight(StatusBar1->Font(), "gW") + 8);
   StatusBar1->SetPanelWidth(0, widgets::TextWidth(StatusBar1->Font(), " WWW "));
@@ -90,15 +136,16 @@ void TCharthosMain::AdjustLayout() {
 
   StringGrid1->SetLeftCol(1);
   StringGrid1->SetTopRow(1);
-  StringGrid1->SetDefaultRowHeight(widgets::TextHeight(Font(), "gW") + 4);
-  StringGrid1->SetDefaultColWidth(widgets::TextWidth(Font(), "WWW") + 4);
+  StringGrid1->SetDefaultRowHeight(widgets::TextHeight(chartFont, "gW") + 4);
+  StringGrid1->SetDefaultColWidth(widgets::TextWidth(chartFont, "WWW") + 4);
 
   const int frame = 2 * StringGrid1->FrameWidth();
   const int line = StringGrid1->GridLineWidth();
   const int gridWidth = (StringGrid1->DefaultColWidth() + line) * StringGrid1->ColCount() + frame;
   // Never narrower than the status bar needs to show every description
-  // whole: the grid keeps its size, the window grows beside it.
-  SetClientWidth(std::max(gridWidth, DescriptionsWidth()));
+  // whole, as far as the screen allows: the grid keeps its size, the window
+  // grows beside it.
+  SetClientWidth(std::max(gridWidth, std::min(DescriptionsWidth(), room.width)));
   SetClientHeight((StringGrid1->DefaultRowHeight() + line) * StringGrid1->RowCount() + frame +
                   StatusBar1->Height());
 }
@@ -125,6 +172,9 @@ void TCharthosMain::StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect
                                         widgets::TGridDrawState /*State*/) {
   widgets::TCanvas& canvas = StringGrid1->Canvas();
   canvas.FillRect(Rect);
+  widgets::TFont font = canvas.Font();  // its colour set for the cell's state
+  font.SetHeight(chartFontHeight_);
+  canvas.SetFont(font);
   canvas.SetCodePage(ChartCodePage());
   widgets::TRect textRect = Rect;
   textRect.Top += 2;

@@ -10,6 +10,7 @@
 // (AdjustLayout). Settings are read at creation and first show and written
 // at the close query; the custom colours around each colour dialog.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,13 @@ class TCharthosMain : public widgets::TForm {
   // fitting the window to the font. `keptCode` (when the chart has it) stays
   // the current code, at its place in the new layout.
   void BuildGrid(bool firstShow, int keptCode = -1);
-  // Fits cells, status bar and window to the fonts and the grid's counts.
+  // Fits cells, status bar and window to the fonts and the grid's counts;
+  // draws the chart smaller where that window would not fit its screen.
   void AdjustLayout();
+  // Sizes cells, status bar and window for chartFontHeight_, the window no
+  // wider for the descriptions than `room`.
+  void LayOut(const widgets::ScreenSize& room);
+  bool FitsIn(const widgets::ScreenSize& room) const;
   // The client width at which the status bar shows the longest description
   // of the active names whole.
   int DescriptionsWidth() const;
@@ -201,6 +207,11 @@ class TCharthosMain : public widgets::TForm {
   // written to the settings file when it is not 0 or has changed.
   int codePageChoice_ = 0;
   bool codePageChoiceChanged_ = false;
+  // The height the chart is drawn with: the font's, or smaller where the
+  // window would not fit its screen. The status bar's font height of the
+  // first layout.
+  int chartFontHeight_ = 0;
+  std::optional<int> barFontHeight_;
 };
 
 // The main window, set when the application creates it.

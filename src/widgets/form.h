@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "widgets/font.h"
+#include "widgets/screenplacement.h"
 #include "widgets/types.h"
 
 namespace widgets {
@@ -50,6 +51,11 @@ class TForm {
   int ClientHeight() const;
   void SetClientWidth(int width);
   void SetClientHeight(int height);
+
+  // The largest client area whose window lies whole inside the work area of
+  // the screen the window is on (before its first show: the one it will be
+  // placed on), title bar and borders taken off.
+  ScreenSize LargestClientSize() const;
 
   // The window font. Controls that have no font of their own follow every
   // change of it.

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,61 @@ TEST_F(ChartRebuildTest, AStoredFontHeightSizesTheCellsAndTheStatusBar) {
   EXPECT_GT(h, 13 + 4);
   EXPECT_EQ(window().StatusBar1->Height(), h - 4 + 8);
 }
+
+// A chart that would make the window larger than its screen (the offscreen
+// screen of this test is 1280 x 1024) is drawn smaller there: the window fits
+// the work area, every cell lies whole inside the grid's client area, and the
+// chosen font stays the one the settings hold.
+struct TooLargeCase {
+  const char* name;
+  const char* settings;
+  int storedHeight;
+};
+
+class WindowLargerThanTheScreenTest : public MainWindowTest,
+                                      public ::testing::WithParamInterface<TooLargeCase> {};
+
+TEST_P(WindowLargerThanTheScreenTest, FitsTheWorkAreaWithEveryCellVisible) {
+  WriteSettings(GetParam().settings);
+  Start();
+  QCoreApplication::processEvents();
+  const QSize area = QGuiApplication::primaryScreen()->availableSize();
+  const widgets::ScreenSize room = window().LargestClientSize();
+  EXPECT_LE(room.width, area.width());
+  EXPECT_LE(room.height, area.height());
+  EXPECT_LE(window().ClientWidth(), room.width);
+  EXPECT_LE(window().ClientHeight(), room.height);
+  EXPECT_EQ(WindowWidget().size(), QSize(window().ClientWidth(), window().ClientHeight()));
+  // Drawn as large as fits, not at the smallest size.
+  EXPECT_GT(std::max(static_cast<double>(window().ClientWidth()) / room.width,
+                     static_cast<double>(window().ClientHeight()) / room.height),
+            0.8);
+
+  const QRect client = GridWidget().contentsRect();
+  EXPECT_LE(GridWidget().geometry().bottom(),
+            window().ClientHeight() - window().StatusBar1->Height());
+  for (int row = 0; row < grid().RowCount(); ++row) {
+    for (int col = 0; col < grid().ColCount(); ++col) {
+      const widgets::TRect rect = grid().CellRect(col, row);
+      EXPECT_TRUE(rect.Width() > 0 && rect.Height() > 0 && rect.Left >= 0 && rect.Top >= 0 &&
+                  rect.Right <= client.width() && rect.Bottom <= client.height())
+          << "cell " << col << "," << row;
+    }
+  }
+  // Drawn smaller than the chosen font, but not below the smallest height.
+  EXPECT_LT(grid().DefaultRowHeight(), widgets::TextHeight(window().Font(), "gW") + 4);
+  EXPECT_GE(grid().DefaultRowHeight(), 6 + 4);
+  EXPECT_EQ(window().Font().Height(), GetParam().storedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, WindowLargerThanTheScreenTest,
+    ::testing::Values(
+        TooLargeCase{"LargeFontEightBits", "[MainWindow]\n8bits=1\n[Font]\nHeight=-60\n", -60},
+        TooLargeCase{"LargeFontVertical", "[MainWindow]\nVertical=1\n[Font]\nHeight=-72\n", -72},
+        TooLargeCase{"LargestHeight", "[MainWindow]\n8bits=1\n[Font]\nHeight=2147483647\n",
+                     2147483647}),
+    [](const ::testing::TestParamInfo<TooLargeCase>& info) { return info.param.name; });
 
 // `text` drawn in `font` by the component layer, black on white, its line's
 // top at the top of a picture of `size`.

@@ -155,11 +155,11 @@ TEST_F(LifecycleTest, AMalformedGridColourIsReportedAndTheWindowStillAppears) {
 // The font read before the malformed colour is applied, and the window is
 // fitted to it all the same: cells and window sized for the larger glyphs.
 TEST_F(LifecycleTest, AMalformedGridColourAfterALargeFontStillFitsTheWindowToIt) {
-  WriteSettings("[Font]\nHeight=-40\n[MainWindow]\nColor=$1FFFFFFFF\n");
+  WriteSettings("[Font]\nHeight=-24\n[MainWindow]\nColor=$1FFFFFFFF\n");
   const ErrorBox box = ErrorBoxOf([&] { Start(); });
 
   ASSERT_TRUE(box.shown);
-  EXPECT_EQ(window().Font().Height(), -40);
+  EXPECT_EQ(window().Font().Height(), -24);
   const int h = grid().DefaultRowHeight();
   EXPECT_EQ(h, widgets::TextHeight(window().Font(), "gW") + 4);
   EXPECT_GT(grid().DefaultColWidth(), 28);

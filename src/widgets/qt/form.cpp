@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "widgets/application.h"
@@ -43,6 +44,8 @@ std::vector<ScreenRect> WorkAreas() {
 // The height a title bar is taken to have while the window manager has not
 // framed the window yet.
 constexpr int kUnframedTitleHeight = 24;
+// The width a border is taken to have then, wide enough for common themes.
+constexpr int kUnframedBorder = 8;
 
 // The outer frame of `window` were its frame at `topLeft`: the frame the
 // window manager gave it, none before it is framed.
@@ -175,6 +178,21 @@ FormWindow* NewFormWindow(TForm& form) { return new FormWindow(form); }
 void DeleteFormWindow(FormWindow* window) { delete window; }
 
 }  // namespace detail
+
+ScreenSize TForm::LargestClientSize() const {
+  const QWidget& window = *window_;
+  const QScreen* screen = QGuiApplication::screenAt(window_->Position());
+  if (screen == nullptr) screen = window.screen();
+  if (screen == nullptr) return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  const QWindow* handle = window.windowHandle();
+  QMargins margins = handle != nullptr ? handle->frameMargins() : QMargins();
+  if (margins.top() == 0) {  // not framed yet: a title bar and borders are to come
+    margins = QMargins(detail::kUnframedBorder, detail::kUnframedTitleHeight,
+                       detail::kUnframedBorder, detail::kUnframedBorder);
+  }
+  const QSize room = screen->availableSize().shrunkBy(margins);
+  return {room.width(), room.height()};
+}
 
 void TForm::ShowCaption() { window_->setWindowTitle(detail::AnsiToQString(caption_)); }
 

@@ -220,6 +220,16 @@ void TForm::SetTop(int top) { window_->MoveTo(POINT{window_->Frame().left, top})
 int TForm::ClientWidth() const { return static_cast<int>(window_->ClientSize().cx); }
 int TForm::ClientHeight() const { return static_cast<int>(window_->ClientSize().cy); }
 
+ScreenSize TForm::LargestClientSize() const {
+  const RECT frame = window_->Frame();
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromPoint(POINT{frame.left, frame.top}, MONITOR_DEFAULTTONEAREST), &info);
+  const RECT around = detail::FrameAround(SIZE{0, 0});
+  return {static_cast<int>((info.rcWork.right - info.rcWork.left) - (around.right - around.left)),
+          static_cast<int>((info.rcWork.bottom - info.rcWork.top) - (around.bottom - around.top))};
+}
+
 void TForm::ResizeClient(int width, int height) { window_->SetClientSize(SIZE{width, height}); }
 
 // The controls read the form's font when they paint; the status bar is
