@@ -8,7 +8,7 @@ find_program(CHARTHOS_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 find_program(CHARTHOS_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine REQUIRED)
 set(CHARTHOS_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH
     "The Wine prefix of the suite's Windows tests (make test shares it with the Linux build)")
-set(CHARTHOS_PREPARE_WINE ${PROJECT_SOURCE_DIR}/tests/windows/prepare_wine.sh)
+set(CHARTHOS_PREPARE_WINE ${PROJECT_SOURCE_DIR}/tests/win32/prepare_wine.sh)
 set(CHARTHOS_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CHARTHOS_WINE_RUN} @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
