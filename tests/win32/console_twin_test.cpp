@@ -49,7 +49,7 @@ TwinRun RunTwin(const std::wstring& arguments, DWORD flags) {
                               std::to_wstring(GetTickCount64()) + L"\\";
   CreateDirectoryW(folder.c_str(), nullptr);
   CopyFileW((BuildFolder() + L"charthos.com").c_str(), (folder + L"charthos.com").c_str(), FALSE);
-  CopyFileW((BuildFolder() + L"tests\\windows\\twin_standin.exe").c_str(),
+  CopyFileW((BuildFolder() + L"tests\\win32\\twin_standin.exe").c_str(),
             (folder + L"charthos.exe").c_str(), FALSE);
 
   TwinRun run;
