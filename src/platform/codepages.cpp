@@ -161,6 +161,30 @@ std::array<bool, 256> LeadBytesOfTable(int number) {
   return lead;
 }
 
+std::array<bool, 256> TrailBytesOfTable(int number) {
+  // Each double-byte code page's trail bytes, as Windows defines it.
+  struct TrailRanges {
+    int number;
+    std::array<ByteRange, 3> ranges;
+  };
+  static constexpr TrailRanges kTrailRanges[] = {
+      {932, {{{0x40, 0x7E}, {0x80, 0xFC}, {0, 0}}}},
+      {936, {{{0x40, 0x7E}, {0x80, 0xFE}, {0, 0}}}},
+      {949, {{{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}}},
+      {950, {{{0x40, 0x7E}, {0xA1, 0xFE}, {0, 0}}}},
+      {1361, {{{0x31, 0x7E}, {0x81, 0xFE}, {0, 0}}}},
+  };
+  std::array<bool, 256> trail{};
+  for (const TrailRanges& page : kTrailRanges) {
+    if (page.number != number) continue;
+    for (const ByteRange& range : page.ranges) {
+      if (range.first == 0) continue;
+      for (int b = range.first; b <= range.last; ++b) trail[static_cast<std::size_t>(b)] = true;
+    }
+  }
+  return trail;
+}
+
 std::vector<SingleByteCode> WhereIsCharacter(char32_t character) {
   std::vector<SingleByteCode> found;
   if (!core::IsScalarValue(character)) return found;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/doublebyte.h"
 #include "core/unicode.h"
 
 namespace platform {
@@ -63,6 +64,20 @@ bool IsDoubleByteCodePage(int number);
 // the code page (0x81-0x9F and 0xE0-0xFC in 932): none in a single-byte code
 // page or one without a table.
 std::array<bool, 256> LeadBytesOfTable(int number);
+
+// Which bytes may follow a lead byte in `number`, as Windows defines the code
+// page (0x40-0x7E and 0x80-0xFC in 932, 0x40-0x7E and 0xA1-0xFE in 950):
+// none in a single-byte code page or one without a table.
+std::array<bool, 256> TrailBytesOfTable(int number);
+
+// The character the lead byte `lead` and the trail byte `trail` stand for
+// together in `number`, or core::kNoCharacter: a pair the code page leaves
+// unassigned, a `lead` that leads nothing there.
+char32_t PairCharacter(int number, std::uint8_t lead, std::uint8_t trail);
+
+// What core needs to break bytes of `number` into its codes: its lead and
+// trail bytes and PairCharacter. No lead bytes in a single-byte code page.
+core::DoubleByteRules DoubleByteRulesOf(int number);
 
 struct SingleByteCode {
   CodePage codePage;

@@ -43,6 +43,33 @@ const CodePageBytes& BytesOf(int codePage) {
 
 }  // namespace
 
+char32_t PairCharacter(int number, std::uint8_t lead, std::uint8_t trail) {
+  if (!BytesOf(number).lead[lead] || !TrailBytesOfTable(number)[trail]) return core::kNoCharacter;
+  const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
+  const core::Utf8Text text = DecodeToUtf8(std::string_view(bytes, 2), number);
+  if (!IsOneCharacter(text)) return core::kNoCharacter;
+  const std::optional<std::u32string> decoded = core::DecodeUtf8(text.UnitsView());
+  return decoded && decoded->size() == 1 ? decoded->front() : core::kNoCharacter;
+}
+
+core::DoubleByteRules DoubleByteRulesOf(int number) {
+  core::DoubleByteRules rules;
+  rules.lead = LeadBytesOf(number);
+  if (!rules.HasLeadBytes()) return rules;
+  rules.trail = TrailBytesOfTable(number);
+  rules.pairCharacter = [number](std::uint8_t lead, std::uint8_t trail) {
+    return PairCharacter(number, lead, trail);
+  };
+  rules.pairOfCharacter =
+      [number](char32_t character) -> std::optional<std::array<std::uint8_t, 2>> {
+    const std::optional<std::string> bytes = EncodeCharacter(character, number);
+    if (!bytes || bytes->size() != 2) return std::nullopt;
+    return std::array{static_cast<std::uint8_t>((*bytes)[0]),
+                      static_cast<std::uint8_t>((*bytes)[1])};
+  };
+  return rules;
+}
+
 const std::array<bool, 256>& LeadBytesOf(int codePage) { return BytesOf(codePage).lead; }
 
 std::vector<bool> ReplacedBytesAreLead(std::string_view bytes, int codePage) {

@@ -147,3 +147,48 @@ INSTANTIATE_TEST_SUITE_P(Characters, Encode,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct PairCase {
+  int codePage;
+  std::uint8_t lead;
+  std::uint8_t trail;
+  char32_t character;  // kNoCharacter: no pair
+};
+
+class PairCharacters : public testing::TestWithParam<PairCase> {};
+
+// A pair is read the same whichever double-byte code page holds it, and a
+// byte that is no trail byte there (0x7F, 0x30) never makes one.
+TEST_P(PairCharacters, AreTheCodePagesOwn) {
+  const PairCase& c = GetParam();
+  EXPECT_EQ(platform::PairCharacter(c.codePage, c.lead, c.trail), c.character)
+      << c.codePage << ' ' << std::hex << int{c.lead} << ' ' << int{c.trail};
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(c.codePage);
+  ASSERT_TRUE(rules.HasLeadBytes());
+  EXPECT_EQ(rules.pairCharacter(c.lead, c.trail), c.character);
+  if (c.character != core::kNoCharacter) {
+    EXPECT_EQ(rules.pairOfCharacter(c.character), (std::array{c.lead, c.trail}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DoubleByte, PairCharacters,
+    testing::Values(PairCase{932, 0x83, 0x41, U'ア'}, PairCase{932, 0x95, 0x5C, U'表'},
+                    PairCase{932, 0x81, 0x7F, core::kNoCharacter},
+                    PairCase{932, 0x81, 0x30, core::kNoCharacter},
+                    PairCase{932, 0x85, 0x40, core::kNoCharacter},  // unassigned
+                    PairCase{936, 0xB1, 0xED, U'表'}, PairCase{949, 0xC7, 0xA5, U'표'},
+                    PairCase{949, 0xB0, 0xA1, U'가'}, PairCase{950, 0xAA, 0xED, U'表'},
+                    PairCase{950, 0xA1, 0x7F, core::kNoCharacter}));
+
+TEST(DoubleByteRules, SingleByteCodePagesHaveNone) {
+  for (const int number : {1252, 437, 28591, 20866}) {
+    const core::DoubleByteRules rules = platform::DoubleByteRulesOf(number);
+    EXPECT_FALSE(rules.HasLeadBytes()) << number;
+    EXPECT_EQ(platform::PairCharacter(number, 0x83, 0x41), core::kNoCharacter) << number;
+  }
+}
+
+}  // namespace
