@@ -25,6 +25,7 @@
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/accessibility/announcement_p.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/desktop/dialogplacement_p.h"
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/shared/lookuptexts.h"
@@ -86,12 +87,16 @@ class ChoiceList : public QListWidget {
 // Places `box` beside the owner's window, on the side of its screen with room
 // for it (right first, then left), its top level with the window's; where
 // neither side has room, below or above the window; else the toolkit centres
-// it over the window. Positions are of the outer frames.
+// it over the window. Without an owner, where every dialog without one
+// stands. Positions are of the outer frames.
 void PlaceBeside(QDialog& box, QWidget* owner) {
+  if (owner == nullptr) {
+    detail::PlaceDialog(box, nullptr);
+    return;
+  }
   box.ensurePolished();
   if (QLayout* layout = box.layout()) layout->activate();
   box.resize(box.size().expandedTo(box.minimumSizeHint()));
-  if (owner == nullptr) return;
   const QWidget* window = owner->window();
   const QRect ownerFrame = window->frameGeometry();
   const QRect area = window->screen()->availableGeometry();
