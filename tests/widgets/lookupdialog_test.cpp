@@ -1,7 +1,7 @@
 // The lookup box with Qt: the mouse and the buttons, the line's focus and
 // selection, UTF-8 both ways, the labels for assistive technology, pasted
-// line breaks, wrapped choices and the place beside the owner. Typing, the
-// keys, MaxLength and what a screen reader is given on every backend:
+// wrapped choices and the place beside the owner. Typing, the
+// keys, MaxLength, pasted line breaks and what a screen reader is given on every backend:
 // components/lookupbox_test.cpp.
 
 #include <gtest/gtest.h>
@@ -240,31 +240,6 @@ TEST_F(LookupBoxSpoken, TheLineKeepsTheFocusAndItsDescriptionFollowsTheList) {
 }
 
 // ---- the box's shape ----
-
-TEST_F(LookupBox, APastedTextWithLineBreaksIsOneLine) {
-  const std::pair<QString, std::string> cases[] = {
-      {QStringLiteral("1B\n"), "1B"},
-      {QStringLiteral("\r\nESC\r\n"), "ESC"},
-      {QStringLiteral("line\r\nfeed"), "line feed"},
-      {QStringLiteral("a\nb\rc") + QChar(QChar::LineSeparator) + "d", "a b c d"},
-  };
-  for (const auto& [paste, joined] : cases) {
-    std::string shown;
-    Run([&](QDialog& box) {
-      Line(box).clear();
-      Line(box).insert(paste);
-      shown = Look(box).text;
-    });
-    EXPECT_EQ(shown, joined) << paste.toStdString();
-    EXPECT_EQ(asked_.back(), joined);
-  }
-  // Blanks the user types stay.
-  Run([](QDialog& box) {
-    Line(box).clear();
-    QTest::keyClicks(&Line(box), " a ");
-  });
-  EXPECT_EQ(dialog_.Text(), " a ");
-}
 
 TEST_F(LookupBox, ALongChoiceWrapsInsideTheList) {
   const std::string longChoice =

@@ -40,31 +40,16 @@ constexpr int kBoxHeight = 280;
 
 QString Utf8(const core::Utf8Text& text) { return detail::Utf8ToQString(text); }
 
-// The line is one line: a pasted text's line breaks become blanks, and those
-// at its ends go ("1B\n" is "1B"), whatever way the text came in. A
+// The line is one line (OneLineText), whatever way the text came in: a
 // validator sees every change.
 class OneLine : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& position) const override {
-    const auto isBreak = [](QChar c) {
-      return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-             c == QChar::ParagraphSeparator;
-    };
-    if (std::none_of(input.cbegin(), input.cend(), isBreak)) return Acceptable;
-    qsizetype start = 0;
-    qsizetype end = input.size();
-    while (start < end && isBreak(input[start])) ++start;
-    while (end > start && isBreak(input[end - 1])) --end;
-    QString joined;
-    int joinedPosition = 0;
-    for (qsizetype i = start; i < end; ++i) {
-      const bool crlf = input[i] == u'\n' && i > start && input[i - 1] == u'\r';
-      if (!crlf) joined += isBreak(input[i]) ? QChar(u' ') : input[i];
-      if (i < position) joinedPosition = static_cast<int>(joined.size());
-    }
-    input = joined;
-    position = joinedPosition;
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
+                                   static_cast<std::size_t>(input.size()));
+    const std::u16string joined = detail::OneLineText(text, &position);
+    if (joined.size() != text.size() || joined != text) input = QString::fromStdU16String(joined);
     return Acceptable;
   }
 };

@@ -1,7 +1,7 @@
 // The lookup box on every backend, as the user works it: typing updates the
 // choices live, Up and Down pick one, Enter takes it, Esc takes none, a text
 // without choices shows the program's message with OK disabled, and the
-// line holds no more than MaxLength. What a screen reader is given as the
+// line is one line of no more than MaxLength. What a screen reader is given as the
 // line's description: the program's summary, the pick, and why Enter took
 // nothing (NothingToTake).
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
@@ -164,6 +165,25 @@ TEST_F(LookupBox, TheLineHoldsNoMoreThanMaxLength) {
   Run({[&](testing_support::LookupBox& box) { shown = box.Text(); }});
   EXPECT_EQ(shown, "abcdefg");
   EXPECT_EQ(asked_.back(), "abcdefg");
+}
+
+TEST_F(LookupBox, APastedTextWithLineBreaksIsOneLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"1B\n", "1B"},
+      {"\r\nESC\r\n", "ESC"},
+      {"line\r\nfeed", "line feed"},
+      {"a\nb\rc\u2028d", "a b c d"},
+  };
+  for (const auto& [paste, joined] : cases) {
+    std::string shown;
+    Run({[&paste](testing_support::LookupBox& box) { box.Paste(paste); },
+         [&](testing_support::LookupBox& box) { shown = box.Text(); }});
+    EXPECT_EQ(shown, joined) << paste;
+    EXPECT_EQ(asked_.back(), joined) << paste;
+  }
+  // Blanks the user types stay.
+  Run({Type(" a ")});
+  EXPECT_EQ(dialog_.Text(), " a ");
 }
 
 // ---- What a screen reader hears through the line's description ----
