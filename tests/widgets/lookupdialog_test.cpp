@@ -1,7 +1,7 @@
 // The lookup box with Qt: the mouse and the buttons, the line's focus and
-// selection, UTF-8 both ways, the labels for assistive technology, pasted
-// wrapped choices and the place beside the owner. Typing, the
-// keys, MaxLength, pasted line breaks and what a screen reader is given on every backend:
+// selection, UTF-8 both ways, the labels for assistive technology, wrapped
+// choices and the place beside the owner. Typing, the keys, MaxLength,
+// pasted line breaks and what a screen reader is given, on every backend:
 // components/lookupbox_test.cpp.
 
 #include <gtest/gtest.h>
