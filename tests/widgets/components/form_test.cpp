@@ -80,10 +80,14 @@ TEST(Form, TheLargestClientSizeFillsTheWorkAreaAndNoMore) {
     EXPECT_EQ(frame.right - frame.left, shownOn.right - shownOn.left) << "as wide as the area";
     EXPECT_EQ(frame.bottom - frame.top, shownOn.bottom - shownOn.top) << "as tall as the area";
   }
-  EXPECT_GE(frame.left, shownOn.left);
-  EXPECT_GE(frame.top, shownOn.top);
-  EXPECT_LE(frame.right, shownOn.right);
-  EXPECT_LE(frame.bottom, shownOn.bottom);
+  EXPECT_LE(frame.right - frame.left, shownOn.right - shownOn.left);
+  EXPECT_LE(frame.bottom - frame.top, shownOn.bottom - shownOn.top);
+  // Where it stands is the window manager's to settle (one may move a window
+  // that fills the area); the position the form gives out lies inside it.
+  EXPECT_GE(form.Left(), shownOn.left);
+  EXPECT_GE(form.Top(), shownOn.top);
+  EXPECT_LE(form.Left() + (frame.right - frame.left), shownOn.right);
+  EXPECT_LE(form.Top() + (frame.bottom - frame.top), shownOn.bottom);
 }
 
 }  // namespace
