@@ -32,7 +32,8 @@ LRESULT AnswerWithObject(IAccessible* object, WPARAM flags);
 // an object.
 void SetAccessibleDescription(HWND window, const std::string& utf8);
 // The description last given to `window` while it lives (empty for none),
-// whether or not a screen reader took it.
+// whether or not a screen reader took it (Wine's IAccPropServices keeps
+// none): what the window's tests read.
 std::string AccessibleDescription(HWND window);
 // A new BSTR of a UTF-8 text.
 BSTR NewBstr(const std::string& utf8);
