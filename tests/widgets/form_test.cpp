@@ -49,13 +49,6 @@ TEST(Form, AnErrorInTheShowHandlerIsShownAndTheWindowShowsAllTheSame) {
   EXPECT_TRUE(detail::QtWidget(form).isVisible());
 }
 
-TEST(Form, ShowGivesTheGridTheFocus) {
-  GridWindow window;
-  window.form.Show();
-  QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), &window.gridWidget);
-}
-
 TEST(Form, CreateRunsTheCreationHandlerAndShowsItsError) {
   TForm form;
   int runs = 0;
@@ -153,16 +146,14 @@ TEST(Form, TheClientSizeIsFixedAndThereIsNoMaximiseBox) {
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
 }
 
-TEST(Form, PositionAndCaptionAreTheGivenOnes) {
+// The caption and the client size as shown: components/form_test.cpp.
+TEST(Form, PositionIsTheGivenOne) {
   TForm form;
   form.SetLeft(254);
   form.SetTop(109);
-  form.SetCaption("\x95\xB6\x8E\x9A");  // "文字" in Shift-JIS
   EXPECT_EQ(form.Left(), 254);
   EXPECT_EQ(form.Top(), 109);
   EXPECT_EQ(detail::QtWidget(form).pos(), QPoint(254, 109));
-  EXPECT_EQ(form.Caption(), "\x95\xB6\x8E\x9A");
-  EXPECT_EQ(detail::QtWidget(form).windowTitle(), QString::fromUtf8("文字"));
 }
 
 // Positions as a settings file may hold them; the offscreen screen is

@@ -1,8 +1,8 @@
-// The lookup box as the user works it: typing updates the choices live, Up
-// and Down pick one, Enter or OK takes it, Esc or Cancel takes none, and a
-// text without choices shows the program's message with OK disabled. The
-// box keeps what was typed for its next opening. A screen reader stays in
-// the line and hears the list through the line's description.
+// The lookup box with Qt: the mouse and the buttons, the line's focus and
+// selection, UTF-8 both ways, the labels for assistive technology, wrapped
+// choices and the place beside the owner. Typing, the keys, MaxLength,
+// pasted line breaks and what a screen reader is given, on every backend:
+// components/lookupbox_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -95,29 +95,6 @@ class LookupBox : public testing::Test {
   std::vector<std::string> asked_;
 };
 
-TEST_F(LookupBox, ChoicesFollowTheTextAsItIsTyped) {
-  std::vector<Seen> seen;
-  Run([&](QDialog& box) {
-    seen.push_back(Look(box));
-    QTest::keyClicks(&Line(box), "ab");
-    seen.push_back(Look(box));
-  });
-  EXPECT_EQ(asked_, (std::vector<std::string>{"", "a", "ab"}));
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_TRUE(seen[0].items.empty());
-  EXPECT_FALSE(seen[0].okEnabled);
-  EXPECT_EQ(seen[1].items, (std::vector<std::string>{"letter a", "letter b"}));
-  EXPECT_EQ(seen[1].currentRow, 0);
-  EXPECT_TRUE(seen[1].okEnabled);
-}
-
-TEST_F(LookupBox, EnterTakesTheFirstChoice) {
-  dialog_.SetText(core::Utf8Text("xyz"));
-  const bool taken = Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Return); });
-  EXPECT_TRUE(taken);
-  EXPECT_EQ(dialog_.ItemIndex(), 0);
-}
-
 TEST_F(LookupBox, DownAndUpInTheLinePickAChoice) {
   dialog_.SetText(core::Utf8Text("xyz"));
   const bool taken = Run([](QDialog& box) {
@@ -177,19 +154,6 @@ TEST_F(LookupBox, EscAndCancelTakeNothing) {
   EXPECT_FALSE(Run([](QDialog& box) { QTest::keyClick(&Line(box), Qt::Key_Escape); }));
   EXPECT_FALSE(Run([](QDialog& box) { Button(box, QDialogButtonBox::Cancel).click(); }));
   EXPECT_EQ(dialog_.ItemIndex(), -1);
-}
-
-TEST_F(LookupBox, TheLastTextComesBackSelectedAtTheNextOpening) {
-  Run([](QDialog& box) {
-    QTest::keyClicks(&Line(box), "q?");
-    QTest::keyClick(&Line(box), Qt::Key_Escape);
-  });
-  EXPECT_EQ(dialog_.Text(), "q?");
-  Seen seen;
-  Run([&](QDialog& box) { seen = Look(box); });
-  EXPECT_EQ(seen.text, "q?");
-  EXPECT_TRUE(seen.textSelected);  // typing replaces it
-  EXPECT_EQ(seen.items, std::vector<std::string>{"letter q"});
 }
 
 TEST_F(LookupBox, TextIsUtf8BothWays) {
@@ -275,72 +239,7 @@ TEST_F(LookupBoxSpoken, TheLineKeepsTheFocusAndItsDescriptionFollowsTheList) {
   EXPECT_TRUE(lineFocused) << "a click in the list leaves the focus in the line";
 }
 
-TEST_F(LookupBoxSpoken, EnterWithNothingToTakeSaysWhy) {
-  std::string before;
-  std::string after;
-  bool open = false;
-  Run([&](QDialog& box) {
-    QTest::keyClicks(&Line(box), "?");
-    before = Description(box);
-    QTest::keyClick(&Line(box), Qt::Key_Return);
-    after = Description(box);
-    open = box.isVisible();
-  });
-  EXPECT_TRUE(open);
-  EXPECT_EQ(before, "nothing reads as ?");
-  EXPECT_EQ(after, "Nothing to take: nothing reads as ?");
-}
-
-TEST_F(LookupBoxSpoken, TheProgramsSummaryIsWhatIsHeard) {
-  dialog_.OnLookup = [](const core::Utf8Text& text) {
-    TLookupChoices choices;
-    if (text.empty()) {
-      choices.Message = core::Utf8Text("Try:\nx\ny");
-      choices.Summary = core::Utf8Text("Try x or y");
-    } else {
-      choices.Items = {core::Utf8Text("one"), core::Utf8Text("two")};
-      choices.Summary = core::Utf8Text("2 choices, first: one");
-    }
-    return choices;
-  };
-  std::vector<std::string> emptyRows;
-  std::vector<std::string> heard;
-  Run([&](QDialog& box) {
-    emptyRows = Look(box).items;
-    heard.push_back(Description(box));
-    QTest::keyClicks(&Line(box), "z");
-    heard.push_back(Description(box));
-  });
-  EXPECT_EQ(emptyRows, (std::vector<std::string>{"Try:", "x", "y"}));
-  EXPECT_EQ(heard, (std::vector<std::string>{"Try x or y", "2 choices, first: one"}));
-}
-
 // ---- the box's shape ----
-
-TEST_F(LookupBox, APastedTextWithLineBreaksIsOneLine) {
-  const std::pair<QString, std::string> cases[] = {
-      {QStringLiteral("1B\n"), "1B"},
-      {QStringLiteral("\r\nESC\r\n"), "ESC"},
-      {QStringLiteral("line\r\nfeed"), "line feed"},
-      {QStringLiteral("a\nb\rc") + QChar(QChar::LineSeparator) + "d", "a b c d"},
-  };
-  for (const auto& [paste, joined] : cases) {
-    std::string shown;
-    Run([&](QDialog& box) {
-      Line(box).clear();
-      Line(box).insert(paste);
-      shown = Look(box).text;
-    });
-    EXPECT_EQ(shown, joined) << paste.toStdString();
-    EXPECT_EQ(asked_.back(), joined);
-  }
-  // Blanks the user types stay.
-  Run([](QDialog& box) {
-    Line(box).clear();
-    QTest::keyClicks(&Line(box), " a ");
-  });
-  EXPECT_EQ(dialog_.Text(), " a ");
-}
 
 TEST_F(LookupBox, ALongChoiceWrapsInsideTheList) {
   const std::string longChoice =

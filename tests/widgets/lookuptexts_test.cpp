@@ -96,5 +96,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"Zero", "abc", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The caret stays by the same character: after "b" in "a\r\nb|c" is after
+// "b" in "a b|c".
+struct OneLineCase {
+  const char* name;
+  std::u16string text;
+  int position;
+  std::u16string expected;
+  int expectedPosition;
+};
+void PrintTo(const OneLineCase& c, std::ostream* os) { *os << c.name; }
+
+class OneLineTextTest : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineTextTest, JoinsTheLinesAndKeepsTheCaretByItsCharacter) {
+  const OneLineCase& c = GetParam();
+  int position = c.position;
+  EXPECT_EQ(OneLineText(c.text, &position), c.expected);
+  EXPECT_EQ(position, c.expectedPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OneLineTextTest,
+    testing::Values(OneLineCase{"NoBreak", u"abc", 2, u"abc", 2},
+                    OneLineCase{"TrailingBreakGoes", u"1B\n", 3, u"1B", 2},
+                    OneLineCase{"BreaksAtBothEndsGo", u"\r\nESC\r\n", 7, u"ESC", 3},
+                    OneLineCase{"CrLfIsOneBlank", u"a\r\nbc", 4, u"a bc", 3},
+                    OneLineCase{"EveryKindOfBreak", u"a\nb\rc\u2028d\u2029e", 9, u"a b c d e", 9},
+                    OneLineCase{"TwoBreaksTwoBlanks", u"a\n\nb", 1, u"a  b", 1},
+                    OneLineCase{"OnlyBreaks", u"\r\n", 2, u"", 0},
+                    OneLineCase{"BlanksStay", u" a ", 3, u" a ", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace widgets::detail

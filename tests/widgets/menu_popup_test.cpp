@@ -1,6 +1,7 @@
-// The popup menu as the user sees and works it: captions with mnemonics and
-// shortcut texts, check marks, disabled items, a submenu, and commands that
-// run only once the menu has closed.
+// The popup menu with Qt: only checked items checkable, the mouse and Enter
+// on the active item, the items' names for tools, and no memory kept by an
+// opening. Captions, states and the keys on every backend:
+// components/menu_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -60,64 +61,24 @@ class PopupMenu : public testing::Test {
   bool openDuringClick_ = true;
 };
 
-TEST_F(PopupMenu, ShowsCaptionsShortcutsChecksAndStates) {
-  struct Seen {
-    QString text;
-    bool separator, enabled, checkable, checked;
-  };
-  std::vector<Seen> top, sub;
-  QPoint openedAt;
+// Only an item that has a check mark is shown checkable: the others keep
+// no room for one. Captions, shortcuts and states on every backend:
+// components/menu_test.cpp.
+TEST_F(PopupMenu, OnlyACheckedItemIsCheckable) {
+  std::vector<std::pair<QString, bool>> checkable;
   const auto watcher = WhenMenuOpen([&](QMenu& menu) {
-    openedAt = menu.pos();
-    for (QAction* a : menu.actions()) {
-      top.push_back(
-          {a->text(), a->isSeparator(), a->isEnabled(), a->isCheckable(), a->isChecked()});
-    }
-    QMenu* submenu = FindAction(menu, "&Preference")->menu();
-    ASSERT_NE(submenu, nullptr);
-    for (QAction* a : submenu->actions()) {
-      sub.push_back(
-          {a->text(), a->isSeparator(), a->isEnabled(), a->isCheckable(), a->isChecked()});
-    }
+    for (QAction* a : menu.actions()) checkable.emplace_back(a->text(), a->isCheckable());
+    for (QAction* a : FindAction(menu, "&Preference")->menu()->actions())
+      checkable.emplace_back(a->text(), a->isCheckable());
     QTest::keyClick(&menu, Qt::Key_Escape);
   });
   menu_.Popup(40, 30);
   EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
-
-  EXPECT_EQ(openedAt, QPoint(40, 30));
-  ASSERT_EQ(top.size(), 7u);
-  EXPECT_EQ(top[0].text, "&H) 41\tCtrl+H");
-  EXPECT_EQ(top[1].text, "&S) &\tCtrl+S");
-  EXPECT_EQ(top[2].text, QString::fromUtf8("&J) ゼロ\tCtrl+J"));
-  EXPECT_EQ(top[3].text, "&C) \tCtrl+C");
-  EXPECT_FALSE(top[3].enabled);
-  EXPECT_TRUE(top[4].separator);
-  EXPECT_EQ(top[5].text, "&Preference");
-  EXPECT_EQ(top[6].text, "Charthos v1.20");
-  for (const Seen& s : top) EXPECT_FALSE(s.checkable) << s.text.toStdString();
-  ASSERT_EQ(sub.size(), 2u);
-  EXPECT_EQ(sub[0].text, "&Vertical\tCtrl+V");
-  EXPECT_TRUE(sub[0].checkable && sub[0].checked);
-  EXPECT_EQ(sub[1].text, "8 b&its\tCtrl+I");
-  EXPECT_FALSE(sub[1].checkable || sub[1].checked);
-  EXPECT_TRUE(clicked_.empty());
-}
-
-TEST_F(PopupMenu, ShowsTheItemsAsTheyAreAtEachOpening) {
-  QString caption;
-  bool checked = true;
-  menu_.Items().Items(0)->SetCaption("&H) 7F");
-  menu_.Items().Items(5)->Items(0)->SetChecked(false);
-  const auto watcher = WhenMenuOpen([&](QMenu& menu) {
-    caption = menu.actions().at(0)->text();
-    checked = FindAction(menu, "&Preference")->menu()->actions().at(0)->isChecked();
-    QTest::keyClick(&menu, Qt::Key_Escape);
-  });
-  menu_.Popup(0, 0);
-  EXPECT_TRUE(watcher->Seen()) << "the menu did not open";
-
-  EXPECT_EQ(caption, "&H) 7F\tCtrl+H");
-  EXPECT_FALSE(checked);
+  ASSERT_EQ(checkable.size(), 9u);
+  for (std::size_t i = 0; i < checkable.size(); ++i) {
+    EXPECT_EQ(checkable[i].second, checkable[i].first.startsWith("&Vertical"))
+        << checkable[i].first.toStdString();
+  }
 }
 
 // How the user works the open menu, and which command that runs.
@@ -141,32 +102,15 @@ const ChoiceCase kChoiceCases[] = {
        QTest::keyClick(&m, Qt::Key_Return);
      },
      "HexCmd"},
-    {"DownArrowThenEnter",
-     [](QMenu& m) {
-       QTest::keyClick(&m, Qt::Key_Down);
-       QTest::keyClick(&m, Qt::Key_Down);
-       QTest::keyClick(&m, Qt::Key_Return);
-     },
-     "StrCmd"},
-    {"MnemonicBeforeALoneAmpersand", [](QMenu& m) { QTest::keyClick(&m, Qt::Key_S); }, "StrCmd"},
     {"LeftClick", [](QMenu& m) { Click(m, "&H)", Qt::LeftButton); }, "HexCmd"},
     {"RightClick", [](QMenu& m) { Click(m, "&J)", Qt::RightButton); }, "JpnCmd"},
     {"ItemWithoutMnemonic", [](QMenu& m) { Click(m, "Charthos", Qt::LeftButton); }, "VersionCmd"},
-    {"SubmenuItemByMnemonics",
-     [](QMenu& m) {
-       QTest::keyClick(&m, Qt::Key_P);
-       auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-       ASSERT_NE(submenu, &m);
-       QTest::keyClick(submenu, Qt::Key_I);
-     },
-     "EightBitsCmd"},
     {"DisabledItemCannotBeChosen",
      [](QMenu& m) {
        Click(m, "&C)", Qt::LeftButton);
        QTest::keyClick(&m, Qt::Key_Escape);
      },
      ""},
-    {"EscapeChoosesNothing", [](QMenu& m) { QTest::keyClick(&m, Qt::Key_Escape); }, ""},
 };
 
 class PopupChoice : public PopupMenu, public testing::WithParamInterface<ChoiceCase> {};

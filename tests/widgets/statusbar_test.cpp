@@ -1,6 +1,7 @@
-// The status bar as the user sees it: panel texts where their alignment puts
-// them, the last panel to the right end, the form's font until it has its
-// own, its height in the form, and the popup on the right button's release.
+// The status bar with Qt: a long text clipped to its panel, the form's font
+// until it has its own, the text in its font's height, and the popup on the
+// right button's release. Panels, alignment and the bar's place in the form
+// on every backend: components/statusbar_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -57,50 +58,6 @@ class StatusBar : public testing::Test {
   TStatusBar* bar_ = nullptr;
 };
 
-struct AlignmentCase {
-  const char* name;
-  TAlignment alignment;
-  int panel;
-};
-void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
-
-const AlignmentCase kAlignmentCases[] = {
-    {"LeftInFirstPanel", TAlignment::taLeftJustify, 0},
-    {"RightInMiddlePanel", TAlignment::taRightJustify, 1},
-    {"CentredInMiddlePanel", TAlignment::taCenter, 1},
-    {"RightInLastPanelReachesTheEnd", TAlignment::taRightJustify, 2},
-    {"CentredInLastPanelUsesTheWholeRest", TAlignment::taCenter, 2},
-};
-
-class StatusBarAlignment : public StatusBar, public testing::WithParamInterface<AlignmentCase> {};
-
-TEST_P(StatusBarAlignment, DrawsTheTextWhereItsAlignmentPutsIt) {
-  const AlignmentCase& c = GetParam();
-  bar_->SetPanelAlignment(c.panel, c.alignment);
-  bar_->SetPanelText(c.panel, "WW");
-  const int left = 90 * c.panel;
-  // The last panel reaches the bar's right end whatever its width.
-  const int right = c.panel == 2 ? 400 : left + 90;
-
-  const QRect ink = PanelInk(left, right, Qt::red);
-  ASSERT_FALSE(ink.isEmpty());
-  const int before = ink.left() - left, after = right - 1 - ink.right();
-  switch (c.alignment) {
-    case TAlignment::taLeftJustify:
-      EXPECT_LT(before, 10);
-      EXPECT_GT(after, 40);
-      break;
-    case TAlignment::taRightJustify:
-      EXPECT_GT(before, 40);
-      EXPECT_LT(after, 10);
-      break;
-    case TAlignment::taCenter: EXPECT_NEAR(before, after, 3); break;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, StatusBarAlignment, testing::ValuesIn(kAlignmentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(StatusBar, ClipsATextLongerThanItsPanel) {
   bar_->SetPanelText(0, "WWWWWWWWWWWWWWWWWWWW");
   EXPECT_TRUE(InkOfColor(Grab(), QRect(90, 0, 90, BarWidget().height()), Qt::red).isEmpty());
@@ -133,21 +90,6 @@ TEST_F(StatusBar, DrawsTheTextInItsFontsHeight) {
 
   ASSERT_FALSE(small.isEmpty() || large.isEmpty());
   EXPECT_GT(large.height(), 3 * small.height() / 2);
-}
-
-TEST_F(StatusBar, SitsAtTheBottomOfTheFormAtItsHeight) {
-  form_.SetClientWidth(300);
-  form_.SetClientHeight(200);
-  form_.SetClientControls(nullptr, bar_);
-  form_.Show();
-  EXPECT_EQ(bar_->Height(), 24);
-  EXPECT_EQ(BarWidget().geometry(), QRect(0, 176, 300, 24));
-
-  bar_->SetHeight(30);
-  QCoreApplication::sendPostedEvents(&detail::QtWidget(form_), QEvent::LayoutRequest);
-  EXPECT_EQ(bar_->Height(), 30);
-  EXPECT_EQ(BarWidget().geometry(), QRect(0, 170, 300, 30));
-  detail::QtWidget(form_).hide();
 }
 
 TEST_F(StatusBar, OpensItsPopupMenuOnTheRightButtonsRelease) {

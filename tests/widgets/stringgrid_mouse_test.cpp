@@ -1,7 +1,7 @@
-// The mouse on the grid: the left button selects (even the current cell)
-// and drags the selection, the program's mouse-down handler hears every
-// press after the grid's own handling, and the right button's release opens
-// the popup menu at the mouse.
+// The mouse on the grid with Qt: the right button's release opens the popup
+// menu at the mouse, and the hint shows while the mouse rests. Selection,
+// dragging and the mouse-down handler on every backend:
+// components/grid_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -57,83 +57,6 @@ class GridMouse : public testing::Test {
   std::vector<MouseDown> mouseDowns_;
   std::size_t eventsAtMouseDown_ = 0;
 };
-
-// Every press is released again: QTest keeps the held buttons across tests.
-TEST_F(GridMouse, LeftPressOnADataCellSelectsIt) {
-  Press({7, 5});
-  Release({7, 5});
-  EXPECT_EQ(window_.selected, (std::vector<Cell>{{7, 5}}));
-  EXPECT_EQ(window_.Current(), Cell(7, 5));
-}
-
-TEST_F(GridMouse, LeftPressOnTheCurrentCellSelectsItAgain) {
-  Press({2, 3});
-  Release({2, 3});
-  EXPECT_EQ(window_.selected, (std::vector<Cell>{{2, 3}}));
-}
-
-TEST_F(GridMouse, LeftPressOnAHeaderOrTheCornerSelectsNothing) {
-  Press({0, 4});
-  Release({0, 4});
-  Press({6, 0});
-  Release({6, 0});
-  Press({0, 0});
-  Release({0, 0});
-  EXPECT_TRUE(window_.selected.empty());
-  EXPECT_EQ(window_.Current(), Cell(2, 3));
-}
-
-TEST_F(GridMouse, LeftDragSelectsEachFurtherDataCellItPasses) {
-  Press({2, 2});
-  DragTo({3, 2});
-  DragTo({3, 2});
-  DragTo({0, 2});  // a header: nothing
-  DragTo({4, 3});
-  Release({4, 3});
-  EXPECT_EQ(window_.selected, (std::vector<Cell>{{2, 2}, {3, 2}, {4, 3}}));
-  EXPECT_EQ(window_.Current(), Cell(4, 3));
-}
-
-TEST_F(GridMouse, ADragStartedOnAHeaderSelectsNothing) {
-  Press({0, 2});
-  DragTo({3, 2});
-  Release({3, 2});
-  EXPECT_TRUE(window_.selected.empty());
-}
-
-TEST_F(GridMouse, TheSecondPressOfADoubleClickMovesNothingButIsHeard) {
-  Press({5, 5});
-  Release({5, 5});
-  window_.selected.clear();
-  QTest::mouseDClick(&window_.gridWidget, Qt::LeftButton, Qt::NoModifier, window_.CentreOf(6, 6));
-  Release({6, 6});
-  EXPECT_TRUE(window_.selected.empty());
-  EXPECT_EQ(window_.Current(), Cell(5, 5));
-  EXPECT_EQ(mouseDowns_.size(), 2u);
-}
-
-TEST_F(GridMouse, MouseDownFollowsTheGridsOwnSelectionInClientCoordinates) {
-  Press({7, 5}, Qt::LeftButton, Qt::ShiftModifier);
-  Release({7, 5});
-  const QPoint centre = window_.CentreOf(7, 5);
-  const int frame = window_.grid->FrameWidth();
-  ASSERT_EQ(mouseDowns_.size(), 1u);
-  EXPECT_EQ(mouseDowns_[0], (MouseDown{TMouseButton::mbLeft, ssShift | ssLeft, centre.x() - frame,
-                                       centre.y() - frame}));
-  EXPECT_EQ(eventsAtMouseDown_, 1u) << "the select-cell event comes first";
-}
-
-TEST_F(GridMouse, RightAndMiddlePressesSelectNothingThemselves) {
-  Press({7, 5}, Qt::RightButton);
-  Release({7, 5}, Qt::RightButton);  // no popup menu set: nothing opens
-  Press({8, 6}, Qt::MiddleButton);
-  Release({8, 6}, Qt::MiddleButton);
-  EXPECT_TRUE(window_.selected.empty());
-  ASSERT_EQ(mouseDowns_.size(), 2u);
-  EXPECT_EQ(mouseDowns_[0].button, TMouseButton::mbRight);
-  EXPECT_EQ(mouseDowns_[0].shift, ssRight);
-  EXPECT_EQ(mouseDowns_[1].button, TMouseButton::mbMiddle);
-}
 
 TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
   TPopupMenu menu;

@@ -1,6 +1,7 @@
-// The grid as the user sees it: geometry (every cell shown exactly inside the
-// frame), the cell colours and grid lines, the draw-cell event and its
-// canvas, the focus rectangle, and repainting only what a move changed.
+// The grid as the user sees it with Qt: geometry (every cell shown exactly
+// inside the frame), the draw-cell event and its canvas, no focus rectangle
+// before the first focus, and repainting only what a move changed. Colours,
+// grid lines and the focus mark on every backend: components/grid_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -128,30 +129,6 @@ class GridPaint : public testing::Test {
   GridWindow window_{5, 4};
 };
 
-TEST_F(GridPaint, CellsShowTheirColours) {
-  const QImage image = Snapshot(window_.gridWidget);
-  EXPECT_EQ(Centre(image, {2, 2}), Palette(QPalette::Highlight)) << "current cell";
-  EXPECT_EQ(Centre(image, {3, 3}), QColor(0, 255, 255)) << "data cell";
-  EXPECT_EQ(Centre(image, {3, 0}), QColor(255, 255, 0)) << "header row";
-  EXPECT_EQ(Centre(image, {0, 3}), QColor(255, 255, 0)) << "header column";
-  EXPECT_EQ(Centre(image, {0, 0}), QColor(255, 255, 0)) << "corner";
-}
-
-TEST_F(GridPaint, GridLinesAreBlackBetweenHeadersAndSilverBetweenDataCells) {
-  const int w = GridWindow::kColWidth;
-  const int h = GridWindow::kRowHeight;
-  QImage image = Snapshot(window_.gridWidget);
-  EXPECT_EQ(Pixel(image, {3, 3}, w, h / 2), QColor(192, 192, 192)) << "right of a data cell";
-  EXPECT_EQ(Pixel(image, {3, 3}, w / 2, h), QColor(192, 192, 192)) << "below a data cell";
-  EXPECT_EQ(Pixel(image, {3, 0}, w, h / 2), QColor(0, 0, 0)) << "between header cells";
-  EXPECT_EQ(Pixel(image, {0, 2}, w / 2, h), QColor(0, 0, 0)) << "below a header cell";
-  EXPECT_EQ(Pixel(image, {0, 2}, w, h / 2), QColor(0, 0, 0)) << "after the header column";
-
-  window_.grid->SetColor(platform::clSilver);
-  image = Snapshot(window_.gridWidget);
-  EXPECT_EQ(Pixel(image, {3, 3}, w, h / 2), QColor(128, 128, 128)) << "on silver cells";
-}
-
 TEST_F(GridPaint, HeaderEdgeIsDrawnOverWhatTheHandlerDrew) {
   window_.grid->OnDrawCell = [this](int, int, const TRect& rect, TGridDrawState) {
     TCanvas& canvas = window_.grid->Canvas();
@@ -222,16 +199,15 @@ TEST_F(GridPaint, DefaultDrawingPutsTheTextTwoPixelsInFromTheCellsCorner) {
   EXPECT_EQ(defaultInk.topLeft(), cornerInk.topLeft() + QPoint(2, 2));
 }
 
-TEST_F(GridPaint, TheFocusRectangleShowsFromTheFirstFocusOn) {
+// A grid never focused shows no mark (only a hidden window can be painted
+// so here); what follows the first focus: components/grid_test.cpp.
+TEST_F(GridPaint, NoFocusRectangleBeforeTheFirstFocus) {
   const QColor highlight = Palette(QPalette::Highlight);
   EXPECT_EQ(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "never focused";
   window_.form.Show();
   QApplication::processEvents();  // the window's activation
   ASSERT_TRUE(window_.gridWidget.hasFocus());
   EXPECT_NE(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "focused";
-  window_.gridWidget.clearFocus();
-  ASSERT_FALSE(window_.gridWidget.hasFocus());
-  EXPECT_NE(Pixel(Snapshot(window_.gridWidget), {2, 2}, 0, 0), highlight) << "focus gone again";
 }
 
 TEST_F(GridPaint, ADrawCellErrorIsShownOnceThePaintingIsOver) {

@@ -1,15 +1,17 @@
-// The component layer's Win32 backend driven as a user and a screen reader
-// drive it: Windows' own messages sent to the controls' windows, and what
-// the windows and the components show read back. The rules are the ones the
-// Qt backend's tests check; here they are checked through the other toolkit.
+// What only the Win32 backend has, checked beside the component tests it
+// runs with every backend (tests/widgets/components): the texts the common
+// status bar is given, accessible objects that outlive their control, and
+// announcements as a screen reader meets them through MSAA.
 #include "platform/windowsheaders.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "widgets/announce.h"
 #include "widgets/application.h"
 #include "widgets/form.h"
 #include "widgets/statusbar.h"
@@ -20,27 +22,10 @@
 namespace widgets {
 namespace {
 
-// ---- The driver: what a user and a screen reader do to a control ----
+// ---- What the Win32 windows are given, read as a screen reader and the
+// common controls read it ----
 
 HWND WindowOf(const TControl& control) { return detail::ControlWidget::Of(control).Handle(); }
-
-TPoint CentreOf(const TStringGrid& grid, int col, int row) {
-  const TRect cell = grid.CellRect(col, row);
-  return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
-}
-
-void PressLeft(const TStringGrid& grid, TPoint at) {
-  SendMessageW(WindowOf(grid), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
-}
-void MoveMouse(const TStringGrid& grid, TPoint at, bool leftHeld) {
-  SendMessageW(WindowOf(grid), WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0, MAKELPARAM(at.X, at.Y));
-}
-void ReleaseLeft(const TStringGrid& grid, TPoint at) {
-  SendMessageW(WindowOf(grid), WM_LBUTTONUP, 0, MAKELPARAM(at.X, at.Y));
-}
-void PressKey(const TStringGrid& grid, Word key) {
-  SendMessageW(WindowOf(grid), WM_KEYDOWN, key, 0);
-}
 
 std::wstring PanelText(const TStatusBar& bar, int index) {
   const auto length =
@@ -50,12 +35,6 @@ std::wstring PanelText(const TStatusBar& bar, int index) {
                reinterpret_cast<LPARAM>(text.data()));
   text.resize(length);
   return text;
-}
-
-SIZE ClientSizeOf(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
 }
 
 // The control's client object as a screen reader gets it (WM_GETOBJECT);
@@ -86,8 +65,6 @@ VARIANT Child(long id) {
 class Win32Window : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 0;
-    static TApplication application(argc, nullptr);
     form_ = new TForm();
     form_->SetCaption("Components");
   }
@@ -116,58 +93,6 @@ class Win32Window : public testing::Test {
 
 TForm* Win32Window::form_ = nullptr;
 
-// ---- The grid: mouse selection, on data cells only ----
-
-struct MouseCase {
-  const char* name;
-  std::vector<TPoint> pressMoveRelease;  // cells: the press, the moves, the release
-  bool leftHeld;                         // during the moves
-  TPoint expected;                       // Col, Row after
-};
-void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.name; }
-
-class Win32GridMouse : public Win32Window, public testing::WithParamInterface<MouseCase> {};
-
-TEST_P(Win32GridMouse, SelectsTheDataCellsItReaches) {
-  const MouseCase& c = GetParam();
-  const auto& cells = c.pressMoveRelease;
-  PressLeft(*grid_, CentreOf(*grid_, cells.front().X, cells.front().Y));
-  for (std::size_t i = 1; i + 1 < cells.size(); ++i)
-    MoveMouse(*grid_, CentreOf(*grid_, cells[i].X, cells[i].Y), c.leftHeld);
-  ReleaseLeft(*grid_, CentreOf(*grid_, cells.back().X, cells.back().Y));
-  EXPECT_EQ(grid_->Col(), c.expected.X);
-  EXPECT_EQ(grid_->Row(), c.expected.Y);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Presses, Win32GridMouse,
-    testing::Values(
-        MouseCase{"PressOnADataCell", {{3, 2}, {3, 2}}, true, {3, 2}},
-        MouseCase{"PressOnAHeaderSelectsNothing", {{0, 3}, {0, 3}}, true, {1, 1}},
-        MouseCase{"DragSelectsWhereItEnds", {{2, 2}, {3, 2}, {4, 4}, {4, 4}}, true, {4, 4}},
-        MouseCase{
-            "DragOverAHeaderKeepsTheLastDataCell", {{2, 2}, {3, 3}, {0, 3}, {0, 3}}, true, {3, 3}},
-        MouseCase{"MoveWithoutTheButtonSelectsNothing", {{2, 2}, {4, 4}, {4, 4}}, false, {2, 2}},
-        MouseCase{"DragFromAHeaderSelectsNothing", {{0, 2}, {3, 3}, {3, 3}}, true, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Win32Window, GridKeysMoveThroughTheSharedKeyPath) {
-  PressKey(*grid_, KeyCode(VirtualKey::kRight));
-  EXPECT_EQ(grid_->Col(), 2);
-  PressKey(*grid_, KeyCode(VirtualKey::kEnd));
-  EXPECT_EQ(grid_->Col(), grid_->ColCount() - 1);
-  PressKey(*grid_, KeyCode(VirtualKey::kPageDown));
-  EXPECT_EQ(grid_->Row(), grid_->RowCount() - 1);
-  int heard = 0;
-  grid_->OnKeyDown = [&heard](Word& key, TShiftState) {
-    ++heard;
-    key = 0;  // cancels the grid's own handling
-  };
-  PressKey(*grid_, KeyCode(VirtualKey::kHome));
-  EXPECT_EQ(heard, 1);
-  EXPECT_EQ(grid_->Col(), grid_->ColCount() - 1);
-}
-
 // ---- The status bar: what the common control is given ----
 
 TEST_F(Win32Window, StatusBarShowsTextsWithTheirAlignment) {
@@ -179,42 +104,6 @@ TEST_F(Win32Window, StatusBarShowsTextsWithTheirAlignment) {
   EXPECT_EQ(PanelText(*bar_, 1), L"\t\t1B");
   bar_->SetPanelText(2, "&");
   EXPECT_EQ(PanelText(*bar_, 2), L"&");
-}
-
-TEST_F(Win32Window, StatusBarPanelsEndWhereTheWidthsAddUpAndTheLastReachesTheEnd) {
-  bar_->SetPanelWidth(0, 80);
-  bar_->SetPanelWidth(1, 60);
-  int edges[3] = {};
-  ASSERT_EQ(SendMessageW(WindowOf(*bar_), SB_GETPARTS, 3, reinterpret_cast<LPARAM>(edges)), 3);
-  EXPECT_EQ(edges[0], 80);
-  EXPECT_EQ(edges[1], 140);
-  EXPECT_EQ(edges[2], -1);
-}
-
-TEST_F(Win32Window, StatusBarHeightRearrangesTheForm) {
-  bar_->SetHeight(30);
-  EXPECT_EQ(bar_->Height(), 30);
-  RECT barFrame{};
-  GetWindowRect(WindowOf(*bar_), &barFrame);
-  EXPECT_EQ(barFrame.bottom - barFrame.top, 30);
-  RECT gridFrame{};
-  GetWindowRect(WindowOf(*grid_), &gridFrame);
-  EXPECT_EQ(gridFrame.bottom - gridFrame.top, 200 - 30);
-}
-
-// ---- The form: caption and client size, before and after the show ----
-
-TEST_F(Win32Window, FormShowsItsCaptionAndClientSize) {
-  wchar_t caption[64] = {};
-  GetWindowTextW(detail::FormHandle(*form_), caption, 64);
-  EXPECT_STREQ(caption, L"Components");
-  EXPECT_EQ(ClientSizeOf(detail::FormHandle(*form_)).cx, 400);
-  EXPECT_EQ(ClientSizeOf(detail::FormHandle(*form_)).cy, 200);
-  form_->SetClientWidth(320);
-  EXPECT_EQ(ClientSizeOf(detail::FormHandle(*form_)).cx, 320);
-  EXPECT_EQ(form_->ClientWidth(), 320);
-  // The controls follow at once: the grid fills the width.
-  EXPECT_EQ(ClientSizeOf(WindowOf(*grid_)).cx + 2 * grid_->FrameWidth(), 320);
 }
 
 // ---- Accessible objects outliving their control ----
@@ -251,6 +140,87 @@ TEST_F(Win32Window, AStatusBarObjectAnswersUntilItsBarGoesThenFails) {
   BSTR name = nullptr;
   EXPECT_EQ(object->get_accName(Child(1), &name), CO_E_OBJNOTCONNECTED);
   object->Release();
+}
+
+// ---- Announcements as a screen reader meets them ----
+
+// The events a screen reader's hook hears from this process.
+struct HeardEvent {
+  DWORD event;
+  HWND window;
+  LONG object;
+  LONG child;
+};
+std::vector<HeardEvent>* heardEvents = nullptr;
+
+void CALLBACK HearEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                        DWORD) {
+  if (heardEvents != nullptr) heardEvents->push_back({event, window, object, child});
+}
+
+// The name a screen reader reads for the object an event came from.
+std::wstring NameOfEventObject(const HeardEvent& heard) {
+  IAccessible* object = nullptr;
+  VARIANT child{};
+  if (FAILED(AccessibleObjectFromEvent(heard.window, static_cast<DWORD>(heard.object),
+                                       static_cast<DWORD>(heard.child), &object, &child)) ||
+      object == nullptr) {
+    return L"(no object)";
+  }
+  BSTR name = nullptr;
+  std::wstring text = L"(no name)";
+  if (SUCCEEDED(object->get_accName(child, &name)) && name != nullptr) {
+    text.assign(name, SysStringLen(name));
+    SysFreeString(name);
+  }
+  object->Release();
+  return text;
+}
+
+// What Windows' wording allows: a screen reader speaks an alert of an object
+// whose name is the words, after hearing the name change.
+TEST_F(Win32Window, AnAnnouncementReachesAScreenReaderAsAnAlertOfANamedObject) {
+  std::vector<HeardEvent> heard;
+  heardEvents = &heard;
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_OBJECT_NAMECHANGE, nullptr, &HearEvent,
+                      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  const auto alertHeard = [&heard] {
+    for (const HeardEvent& e : heard)
+      if (e.event == EVENT_SYSTEM_ALERT) return true;
+    return false;
+  };
+
+  Announce(*form_, core::Utf8Text("Copied 1B"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!alertHeard() && std::chrono::steady_clock::now() < deadline) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  UnhookWinEvent(hook);
+  heardEvents = nullptr;
+
+  EXPECT_EQ(LastAnnouncement(*form_), "Copied 1B");
+  std::vector<DWORD> order;
+  HWND announcer = nullptr;
+  for (const HeardEvent& e : heard) {
+    if (e.event != EVENT_SYSTEM_ALERT && e.event != EVENT_OBJECT_NAMECHANGE) continue;
+    if (e.object != OBJID_CLIENT) continue;
+    order.push_back(e.event);
+    if (e.event == EVENT_SYSTEM_ALERT) {
+      announcer = e.window;
+      EXPECT_EQ(NameOfEventObject(e), L"Copied 1B");
+    }
+  }
+  EXPECT_EQ(order, (std::vector<DWORD>{EVENT_OBJECT_NAMECHANGE, EVENT_SYSTEM_ALERT}));
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(GetAncestor(announcer, GA_ROOT), detail::FormHandle(*form_)) << "over the form";
+  RECT shown{};
+  GetWindowRect(announcer, &shown);
+  EXPECT_TRUE(IsRectEmpty(&shown)) << "nothing shows on the screen";
+  EXPECT_NE(GetFocus(), announcer) << "the focus stays where it was";
 }
 
 }  // namespace

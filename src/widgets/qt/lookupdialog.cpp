@@ -25,6 +25,7 @@
 #include "widgets/qt/accessibility/accessible_p.h"
 #include "widgets/qt/accessibility/announcement_p.h"
 #include "widgets/qt/control_p.h"
+#include "widgets/qt/desktop/dialogplacement_p.h"
 #include "widgets/qt/desktop/x11desktop_p.h"
 #include "widgets/qt/qtconvert_p.h"
 #include "widgets/shared/lookuptexts.h"
@@ -39,31 +40,16 @@ constexpr int kBoxHeight = 280;
 
 QString Utf8(const core::Utf8Text& text) { return detail::Utf8ToQString(text); }
 
-// The line is one line: a pasted text's line breaks become blanks, and those
-// at its ends go ("1B\n" is "1B"), whatever way the text came in. A
+// The line is one line (OneLineText), whatever way the text came in: a
 // validator sees every change.
 class OneLine : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& position) const override {
-    const auto isBreak = [](QChar c) {
-      return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-             c == QChar::ParagraphSeparator;
-    };
-    if (std::none_of(input.cbegin(), input.cend(), isBreak)) return Acceptable;
-    qsizetype start = 0;
-    qsizetype end = input.size();
-    while (start < end && isBreak(input[start])) ++start;
-    while (end > start && isBreak(input[end - 1])) --end;
-    QString joined;
-    int joinedPosition = 0;
-    for (qsizetype i = start; i < end; ++i) {
-      const bool crlf = input[i] == u'\n' && i > start && input[i - 1] == u'\r';
-      if (!crlf) joined += isBreak(input[i]) ? QChar(u' ') : input[i];
-      if (i < position) joinedPosition = static_cast<int>(joined.size());
-    }
-    input = joined;
-    position = joinedPosition;
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
+                                   static_cast<std::size_t>(input.size()));
+    const std::u16string joined = detail::OneLineText(text, &position);
+    if (joined.size() != text.size() || joined != text) input = QString::fromStdU16String(joined);
     return Acceptable;
   }
 };
@@ -86,12 +72,16 @@ class ChoiceList : public QListWidget {
 // Places `box` beside the owner's window, on the side of its screen with room
 // for it (right first, then left), its top level with the window's; where
 // neither side has room, below or above the window; else the toolkit centres
-// it over the window. Positions are of the outer frames.
+// it over the window. Without an owner, where every dialog without one
+// stands. Positions are of the outer frames.
 void PlaceBeside(QDialog& box, QWidget* owner) {
+  if (owner == nullptr) {
+    detail::PlaceDialog(box, nullptr);
+    return;
+  }
   box.ensurePolished();
   if (QLayout* layout = box.layout()) layout->activate();
   box.resize(box.size().expandedTo(box.minimumSizeHint()));
-  if (owner == nullptr) return;
   const QWidget* window = owner->window();
   const QRect ownerFrame = window->frameGeometry();
   const QRect area = window->screen()->availableGeometry();

@@ -1,6 +1,8 @@
 #include "widgets/shared/lookuptexts.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace widgets::detail {
 
@@ -70,6 +72,26 @@ core::Utf8Text CutToLength(const core::Utf8Text& text, int maxLength) {
     i += length;
   }
   return core::Utf8Text(line);
+}
+
+std::u16string OneLineText(std::u16string_view text, int* position) {
+  const auto isBreak = [](char16_t c) {
+    return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029';
+  };
+  std::size_t start = 0;
+  std::size_t end = text.size();
+  while (start < end && isBreak(text[start])) ++start;
+  while (end > start && isBreak(text[end - 1])) --end;
+  std::u16string joined;
+  int joinedPosition = 0;
+  for (std::size_t i = start; i < end; ++i) {
+    const bool crlf = text[i] == u'\n' && i > start && text[i - 1] == u'\r';
+    if (!crlf) joined += isBreak(text[i]) ? u' ' : text[i];
+    if (position != nullptr && static_cast<int>(i) < *position)
+      joinedPosition = static_cast<int>(joined.size());
+  }
+  if (position != nullptr) *position = joinedPosition;
+  return joined;
 }
 
 }  // namespace widgets::detail

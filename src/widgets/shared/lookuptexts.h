@@ -4,6 +4,7 @@
 // stays in the line (lookupdialog.h).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text.h"
@@ -31,5 +32,11 @@ core::Utf8Text PickText(int row, int count, const core::Utf8Text& item);
 // `text` cut to `maxLength` UTF-16 code units, what the line holds of it (a
 // character outside the basic plane counts two and is never cut in half).
 core::Utf8Text CutToLength(const core::Utf8Text& text, int maxLength);
+
+// The line is one line: `text` (UTF-16, as a paste or a set text brings it)
+// with each line break (LF, CR, CR LF, U+2028, U+2029) made one blank, and
+// the breaks at its ends dropped ("1B\n" is "1B"). `position`, when given, is
+// a place in `text` (a caret), moved to the same place in the result.
+std::u16string OneLineText(std::u16string_view text, int* position = nullptr);
 
 }  // namespace widgets::detail

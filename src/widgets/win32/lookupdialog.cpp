@@ -4,6 +4,9 @@
 #include "widgets/win32/windows_p.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "widgets/application.h"
 #include "widgets/form.h"
@@ -56,8 +59,11 @@ class LookupBox {
 
   void AddControls(const TLookupDialog& dialog) {
     Add(L"STATIC", detail::Utf8ToWide(dialog.TextLabel), 0, 10, 10, kWidth - 20, 18, 0);
-    line_ = Add(L"EDIT", detail::Utf8ToWide(detail::CutToLength(dialog.Text(), dialog.MaxLength)),
+    line_ = Add(L"EDIT",
+                detail::Utf8ToWide(detail::CutToLength(OneLine(dialog.Text()), dialog.MaxLength)),
                 WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 10, 30, kWidth - 20, 24, kLineId);
+    // A single-line edit would keep a paste's first line only.
+    SetWindowSubclass(line_, &LineProcedure, 1, 0);
     SendMessageW(line_, EM_LIMITTEXT, static_cast<WPARAM>(std::max(dialog.MaxLength, 0)), 0);
     Add(L"STATIC", detail::Utf8ToWide(dialog.ChoicesLabel), 0, 10, 62, kWidth - 20, 18, 0);
     list_ = Add(L"LISTBOX", L"",
@@ -121,6 +127,45 @@ class LookupBox {
     // Without the message font (null), the system's.
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     return control;
+  }
+
+  static core::Utf8Text OneLine(const core::Utf8Text& text) {
+    const std::wstring wide = detail::Utf8ToWide(text);
+    const std::u16string joined = detail::OneLineText(
+        std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
+    return core::Utf8Text(detail::WideToUtf8(
+        std::wstring_view(reinterpret_cast<const wchar_t*>(joined.data()), joined.size())));
+  }
+
+  // The clipboard's text, or nothing when it holds none.
+  static std::optional<std::wstring> ClipboardText(HWND window) {
+    if (!OpenClipboard(window)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = std::wstring(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return text;
+  }
+
+  // The line's paste: one line of the clipboard's text (OneLineText), over
+  // the selection, as long as the line's limit lets it.
+  static LRESULT CALLBACK LineProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR) {
+    if (message == WM_PASTE) {
+      if (const std::optional<std::wstring> text = ClipboardText(window)) {
+        const std::u16string joined = detail::OneLineText(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text->data()), text->size()));
+        const std::wstring line(joined.begin(), joined.end());
+        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+      }
+      return 0;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, &LineProcedure, id);
+    return DefSubclassProc(window, message, wParam, lParam);
   }
 
   bool PassToList(const MSG& message) {

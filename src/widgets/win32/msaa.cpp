@@ -1,5 +1,7 @@
 #include "widgets/win32/msaa_p.h"
 
+#include <map>
+
 namespace widgets::detail {
 
 namespace {
@@ -70,11 +72,43 @@ constexpr GUID kIAccPropServicesId = {
 constexpr GUID kDescriptionProperty = {
     0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 
+// The descriptions given, by window; a window that is gone (or whose handle
+// was reused) is told apart by its class and parent.
+struct GivenDescription {
+  std::wstring className;
+  HWND parent;
+  std::string text;
+};
+std::map<HWND, GivenDescription>& GivenDescriptions() {
+  static std::map<HWND, GivenDescription> given;
+  return given;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
 }  // namespace
+
+std::string AccessibleDescription(HWND window) {
+  const auto found = GivenDescriptions().find(window);
+  if (found == GivenDescriptions().end() || !IsWindow(window) ||
+      found->second.className != ClassOf(window) || found->second.parent != GetParent(window)) {
+    return {};
+  }
+  return found->second.text;
+}
 
 // Only while COM is loaded, that is once a screen reader asked for an object:
 // without one, nobody would hear the description.
 void SetAccessibleDescription(HWND window, const std::string& utf8) {
+  auto& given = GivenDescriptions();
+  for (auto it = given.begin(); it != given.end();) {
+    it = IsWindow(it->first) ? std::next(it) : given.erase(it);
+  }
+  given[window] = {ClassOf(window), GetParent(window), utf8};
   if (GetModuleHandleW(L"oleacc.dll") == nullptr || !StartMsaa()) return;
   static const auto coCreateInstance =
       Late<HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*)>(L"ole32.dll",

@@ -28,8 +28,13 @@ IAccessible* StandardAccessible(HWND window);
 // releases the caller's reference.
 LRESULT AnswerWithObject(IAccessible* object, WPARAM flags);
 // Gives `window` the description a screen reader reads with it (and tells
-// of the change); nothing when no screen reader has asked for an object.
+// of the change); nothing reaches MSAA when no screen reader has asked for
+// an object.
 void SetAccessibleDescription(HWND window, const std::string& utf8);
+// The description last given to `window` while it lives (empty for none),
+// whether or not a screen reader took it (Wine's IAccPropServices keeps
+// none): what the window's tests read.
+std::string AccessibleDescription(HWND window);
 // A new BSTR of a UTF-8 text.
 BSTR NewBstr(const std::string& utf8);
 
