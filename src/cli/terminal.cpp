@@ -218,6 +218,7 @@ int Sequences(const CommandLine& command) {
   const core::MultibyteEncoder encoder = [codePage](char32_t c) {
     return DoubleByteOf(codePage, c);
   };
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
 
   int exitCode = 0;
   bool first = true;
@@ -231,7 +232,7 @@ int Sequences(const CommandLine& command) {
       continue;
     }
     SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt,
-                          platform::CodePageLabel(codePage)};
+                          platform::CodePageLabel(codePage), rules};
     std::string decoded =
         platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
                                core::Utf8Text("\xFF\xFF"))
