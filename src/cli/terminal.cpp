@@ -18,6 +18,7 @@
 #include "cli/terminalcharset.h"
 #include "core/codeforms.h"
 #include "core/codereader.h"
+#include "core/doublebyte.h"
 #include "core/nocode.h"
 #include "core/sequence.h"
 #include "core/version.h"
@@ -176,13 +177,34 @@ int Lookup(const CommandLine& command) {
                           : command.json ? 0
                                          : kDefaultMaxReadings;
 
-  int exitCode = 0;
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
   LookupWriter writer(command.json, Print, command.brief);
+  // A JSON block says which TEXT it answers; the text blocks follow the
+  // order of the TEXTs, which a reader sees.
+  const auto add = [&](LookupBlock block, const std::string& text) {
+    if (command.json) {
+      block.insert(block.begin(),
+                   {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
+    }
+    writer.Add(block);
+  };
+
+  int exitCode = 0;
   for (const std::string& text : command.texts) {
     // The terminal's text is taken as UTF-8.
     std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
-    const bool range = readings.empty() && !(readings = RangeReadings(text, context)).empty();
-    if (readings.empty()) {
+    // A text that names a double-byte code ("0x8341", "ア") is that code
+    // first; what it also says of single bytes follows.
+    const std::optional<core::PairReading> pair =
+        core::ReadPair(core::Utf8Text(text), context, rules);
+    if (pair) {
+      const char32_t character = rules.pairCharacter(pair->code.lead, pair->code.trail);
+      add(command.brief ? MakeBriefPairBlock(*pair, character) : MakePairBlock(*pair, character),
+          text);
+    }
+    const bool range =
+        readings.empty() && !pair && !(readings = RangeReadings(text, context)).empty();
+    if (readings.empty() && !pair) {
       Complain(MissMessage(text, codePage, context));
       exitCode = 1;
     }
@@ -197,13 +219,7 @@ int Lookup(const CommandLine& command) {
       if (std::string note = core::ReadingNote(core::Utf8Text(text), reading); !note.empty()) {
         block.insert(block.begin() + 2, Field{"note", std::move(note)});
       }
-      // A JSON block says which TEXT it answers; the text blocks follow the
-      // order of the TEXTs, which a reader sees.
-      if (command.json) {
-        block.insert(block.begin(),
-                     {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
-      }
-      writer.Add(block);
+      add(std::move(block), text);
     }
     writer.AddMore(readings.size() - shown);
   }

@@ -100,7 +100,10 @@ std::optional<DoubleByteCode> PairOfValue(unsigned value, const DoubleByteRules&
 // the notation it was read in: a 16-bit hexadecimal number ("0x8341",
 // "8341h", Hexadecimal), the two bytes as escapes or URL encoding
 // ("\x83\x41" HexEscape, "%83%41" UrlEncoding) or as hex bytes ("83 41",
-// Hexadecimal), or a character the code page has as a pair, typed or named
+// Hexadecimal), as a C string or Python bytes ("\"\x83\x41\"", "b'\x83A'",
+// HexEscape), the bare numbers of NumbersOf ("8341", "33601", "101501",
+// "1000001101000001": lengths no byte is written in), or a character the
+// code page has as a pair, typed or named
 // as ReadCharacters reads it ("ア", "U+30A2", Character or CodePoint…).
 // Nullopt for a text that names no pair there; a text that names a single
 // byte ("0x41", "A") is no pair.
