@@ -11,6 +11,7 @@
 
 #include "cli/charttext.h"
 #include "cli/commandline.h"
+#include "cli/leadchart.h"
 #include "cli/lookupreport.h"
 #include "cli/output.h"
 #include "cli/sequencereport.h"
@@ -308,7 +309,29 @@ std::variant<core::CodeRange, std::string> TableRange(std::string_view text,
          " is above " + hex(codes[1].front().code) + "): write it LOW..HIGH";
 }
 
+// --table --lead XX: the chart of a lead byte's codes, or why there is none.
+int LeadTable(const CommandLine& command) {
+  const int codePage = ChartCodePage(command);
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
+  const auto lead = static_cast<std::uint8_t>(*command.leadByte);
+  const std::string page = "code page " + platform::CodePageLabel(codePage);
+  if (!rules.HasLeadBytes()) {
+    return UsageFailure(page +
+                        " has no lead bytes; --lead goes with a double-byte code page "
+                        "(932, 936, 949, 950)");
+  }
+  if (!rules.lead[lead]) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(lead));
+    return UsageFailure(std::string(hex) + " is no lead byte of " + page + "; its lead bytes are " +
+                        LeadByteRuns(rules));
+  }
+  Print(LeadChartText(lead, rules));
+  return 0;
+}
+
 int Table(const CommandLine& command) {
+  if (command.leadByte) return LeadTable(command);
   settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
   const int codePage = ChartCodePage(command);
