@@ -196,11 +196,13 @@ int Lookup(const CommandLine& command) {
     std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
     // A text that names a double-byte code ("0x8341", "ア") is that code
     // first; what it also says of single bytes follows.
-    const std::optional<core::PairReading> pair =
-        core::ReadPair(core::Utf8Text(text), context, rules);
-    if (pair) {
-      const char32_t character = rules.pairCharacter(pair->code.lead, pair->code.trail);
-      add(command.brief ? MakeBriefPairBlock(*pair, character) : MakePairBlock(*pair, character),
+    const std::vector<core::PairReading> pairs =
+        core::ReadPairs(core::Utf8Text(text), context, rules);
+    const bool pair = !pairs.empty();
+    for (const core::PairReading& reading : pairs) {
+      const char32_t character = rules.pairCharacter(reading.code.lead, reading.code.trail);
+      add(command.brief ? MakeBriefPairBlock(reading, character)
+                        : MakePairBlock(reading, character),
           text);
     }
     const bool range =

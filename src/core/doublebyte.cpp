@@ -203,23 +203,39 @@ Notation CharacterNotation(std::string_view typed) {
 
 }  // namespace
 
-std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
-                                    const DoubleByteRules& rules) {
-  if (!rules.HasLeadBytes()) return std::nullopt;
+std::vector<PairReading> ReadPairs(const Utf8Text& text, const ReadingContext& context,
+                                   const DoubleByteRules& rules) {
+  std::vector<PairReading> readings;
+  if (!rules.HasLeadBytes()) return readings;
   const std::string_view typed = Trimmed(text.UnitsView(), " \t\r\n");
-  if (const auto value = PairValue(typed)) {
-    if (const auto code = PairOfValue(value->first, rules)) {
-      return PairReading{*code, value->second};
-    }
-    return std::nullopt;
+  const auto value = PairValue(typed);
+  if (value) {
+    if (const auto code = PairOfValue(value->first, rules))
+      readings.push_back({*code, value->second});
   }
-  if (!rules.pairOfCharacter) return std::nullopt;
+  // Bytes that are no pair may still be the UTF-8 of a character that is
+  // one (%CE%91 is Α, A6 A1 in 936); a number is no character.
+  const bool bytesOfText =
+      !value || value->second == Notation::UrlEncoding ||
+      (value->second == Notation::Hexadecimal && typed.find(' ') != std::string_view::npos);
+  if (!rules.pairOfCharacter || !bytesOfText) return readings;
   for (const char32_t character : ReadCharacters(text, context)) {
     if (const auto bytes = rules.pairOfCharacter(character)) {
-      return PairReading{{(*bytes)[0], (*bytes)[1]}, CharacterNotation(typed)};
+      const PairReading reading{{(*bytes)[0], (*bytes)[1]},
+                                value ? Notation::Utf8Bytes : CharacterNotation(typed)};
+      const bool known = std::any_of(readings.begin(), readings.end(),
+                                     [&](const PairReading& r) { return r.code == reading.code; });
+      if (!known) readings.push_back(reading);
     }
   }
-  return std::nullopt;
+  return readings;
+}
+
+std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
+                                    const DoubleByteRules& rules) {
+  const std::vector<PairReading> readings = ReadPairs(text, context, rules);
+  if (readings.empty()) return std::nullopt;
+  return readings.front();
 }
 
 }  // namespace core

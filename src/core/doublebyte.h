@@ -117,4 +117,11 @@ struct PairReading {
 std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
                                     const DoubleByteRules& rules);
 
+// Every pair `text` names, the likeliest first: a text of two bytes
+// ("%CE%91", "CE 91") names the pair of those bytes and, when they are the
+// UTF-8 of a character the code page has as a pair, that pair too
+// (Utf8Bytes): Α is A6 A1 in 936. ReadPair is the first of them.
+std::vector<PairReading> ReadPairs(const Utf8Text& text, const ReadingContext& context,
+                                   const DoubleByteRules& rules);
+
 }  // namespace core

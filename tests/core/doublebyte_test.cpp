@@ -92,11 +92,29 @@ TEST_P(ReadPairTest, ReadsTheNotationsOfAPair) {
   rules.pairOfCharacter = [](char32_t c) -> std::optional<std::array<std::uint8_t, 2>> {
     if (c == U'ア') return std::array<std::uint8_t, 2>{0x83, 0x41};
     if (c == U'表') return std::array<std::uint8_t, 2>{0x95, 0x5C};
+    if (c == U'Α') return std::array<std::uint8_t, 2>{0x83, 0x9F};
     return std::nullopt;
   };
   const ReadingContext context;
   EXPECT_EQ(ReadPair(Utf8Text(GetParam().text), context, rules), GetParam().reading)
       << GetParam().text;
+}
+
+TEST(ReadPairs, ReadsTwoBytesAsThePairAndAsTheUtf8OfOne) {
+  DoubleByteRules rules = SmallShiftJis();
+  rules.lead[0xCE] = true;  // so that CE 91 is a pair too
+  rules.pairOfCharacter = [](char32_t c) -> std::optional<std::array<std::uint8_t, 2>> {
+    if (c == U'Α') return std::array<std::uint8_t, 2>{0x83, 0x9F};
+    return std::nullopt;
+  };
+  const ReadingContext context;
+  const std::vector<PairReading> both = {{{0xCE, 0x91}, Notation::UrlEncoding},
+                                         {{0x83, 0x9F}, Notation::Utf8Bytes}};
+  EXPECT_EQ(ReadPairs(Utf8Text("%CE%91"), context, rules), both);
+  EXPECT_EQ(ReadPairs(Utf8Text("CE 91"), context, rules).size(), 2U);
+  // A number names bytes only.
+  EXPECT_EQ(ReadPairs(Utf8Text("0xCE91"), context, rules),
+            (std::vector<PairReading>{{{0xCE, 0x91}, Notation::Hexadecimal}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PairTextCase{"83 41", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
                       PairTextCase{"ア", PairReading{{0x83, 0x41}, Notation::Character}},
                       PairTextCase{"U+8868", PairReading{{0x95, 0x5C}, Notation::CodePoint}},
+                      // UTF-8 bytes that are no pair of the code page: the character's.
+                      PairTextCase{"%CE%91", PairReading{{0x83, 0x9F}, Notation::Utf8Bytes}},
+                      PairTextCase{"ce 91", PairReading{{0x83, 0x9F}, Notation::Utf8Bytes}},
                       // The forms a lookup prints read back: the bare numbers, the C
                       // string and the Python bytes.
                       PairTextCase{"8341", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
