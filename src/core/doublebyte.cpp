@@ -166,7 +166,14 @@ std::optional<std::pair<unsigned, Notation>> PairValue(std::string_view text) {
     }
   }
   if (const auto value = PythonBytes(text)) return std::pair{*value, Notation::HexEscape};
-  if (const auto value = Digits(text, 4, 16)) return std::pair{*value, Notation::Hexadecimal};
+  // Four bare letters are read as a number only in capitals, as the hex
+  // form is printed: "feed" and "face" are words.
+  const bool word = std::none_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+  });
+  if (const auto value = Digits(text, 4, 16); value && !word) {
+    return std::pair{*value, Notation::Hexadecimal};
+  }
   if (const auto value = Digits(text, 5, 10)) return std::pair{*value, Notation::Decimal};
   if (const auto value = Digits(text, 6, 8)) return std::pair{*value, Notation::Octal};
   if (const auto value = Digits(text, 16, 2)) return std::pair{*value, Notation::Binary};

@@ -112,6 +112,11 @@ TEST(ReadPairs, ReadsTwoBytesAsThePairAndAsTheUtf8OfOne) {
                                          {{0x83, 0x9F}, Notation::Utf8Bytes}};
   EXPECT_EQ(ReadPairs(Utf8Text("%CE%91"), context, rules), both);
   EXPECT_EQ(ReadPairs(Utf8Text("CE 91"), context, rules).size(), 2U);
+  // A word of hex letters is a word; in capitals, as the hex form is
+  // printed, a number.
+  EXPECT_EQ(ReadPairs(Utf8Text("cefa"), context, rules), std::vector<PairReading>{});
+  EXPECT_EQ(ReadPairs(Utf8Text("CEFA"), context, rules),
+            (std::vector<PairReading>{{{0xCE, 0xFA}, Notation::Hexadecimal}}));
   // A number names bytes only.
   EXPECT_EQ(ReadPairs(Utf8Text("0xCE91"), context, rules),
             (std::vector<PairReading>{{{0xCE, 0x91}, Notation::Hexadecimal}}));
@@ -134,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The forms a lookup prints read back: the bare numbers, the C
                       // string and the Python bytes.
                       PairTextCase{"8341", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
+                      PairTextCase{"95FC", PairReading{{0x95, 0xFC}, Notation::Hexadecimal}},
+                      PairTextCase{"95fc", PairReading{{0x95, 0xFC}, Notation::Hexadecimal}},
                       PairTextCase{"33601", PairReading{{0x83, 0x41}, Notation::Decimal}},
                       PairTextCase{"101501", PairReading{{0x83, 0x41}, Notation::Octal}},
                       PairTextCase{"1000001101000001", PairReading{{0x83, 0x41}, Notation::Binary}},
