@@ -123,16 +123,22 @@ std::optional<std::string> Utf8BytesOf(char32_t character) {
 }  // namespace
 
 LookupBlock MakePairBlock(const core::PairReading& reading, char32_t character) {
-  const core::DoubleByteNumbers numbers = core::NumbersOf(reading.code);
+  const core::DoubleByteNumbers digits = core::NumbersOf(reading.code);
   LookupBlock block = {
-      {"code", "0x" + numbers.hex},
+      {"code", "0x" + digits.hex},
       {"read as", std::string(core::NotationName(reading.notation))},
-      {"hex", numbers.hex},
-      {"dec", numbers.dec},
-      {"oct", numbers.oct},
-      {"bin", numbers.bin},
+  };
+  if (character == core::kNoCharacter) {
+    block.push_back({"note", "the code page leaves this pair unassigned: it has only its bytes"});
+  }
+  const LookupBlock numbers = {
+      {"hex", digits.hex},
+      {"dec", digits.dec},
+      {"oct", digits.oct},
+      {"bin", digits.bin},
       {"character", CharacterText(character)},
   };
+  block.insert(block.end(), numbers.begin(), numbers.end());
   for (const core::PairLiteral& literal : core::PairLiteralForms(reading.code, character)) {
     std::optional<std::string> text;
     if (!literal.text.empty()) text = literal.text.Units();

@@ -44,9 +44,10 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
 std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
 
 // The block of a double-byte code (83 41 in code page 932) read as
-// `reading`, standing for `character` (kNoCharacter for a pair the code page
-// leaves unassigned): "code" (0x8341), "read as", the 16-bit "hex", "dec",
-// "oct", "bin", the "character", its literal forms (core::PairLiteralForms,
+// `reading`, standing for `character` (kNoCharacter for a pair the code
+// page leaves unassigned, which a "note" then says): "code" (0x8341), "read
+// as", the 16-bit "hex", "dec", "oct", "bin", the "character", its literal
+// forms (core::PairLiteralForms,
 // each labelled with whose bytes it writes: "url code page" and "url" are
 // the code page's bytes and the UTF-8 ones), "unicode", "utf-8" and
 // "unicode name".

@@ -170,6 +170,14 @@ class DoubleByteCodes(unittest.TestCase):
                     for text in texts:
                         self.assertIn(f"0x{value:04X}", readings[text][:2], text)
 
+    def test_an_unassigned_pair_has_only_its_bytes(self):
+        [block] = self.json_of("--lookup", "--json", "0x85A0")
+        self.assertIn("unassigned", block["note"])
+        self.assertEqual((block["character"], block["json"], block["url"], block["unicode_name"]),
+                         (None, None, None, None))
+        self.assertEqual(ast.literal_eval(block["python_bytes"]), b"\x85\xa0")
+        self.assertEqual(block["url_code_page"], "%85%A0")
+
     def test_the_lead_byte_chart_holds_each_pair_in_its_cell(self):
         for page, cases in CASES.items():
             for character, pair, ascii_trail, _ in cases:
