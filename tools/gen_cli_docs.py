@@ -25,6 +25,7 @@ USAGE = [
     "-s|--string [-c N] [--json] TEXT...",
     "-x|--hex [-c N] [--json] HEX...",
     "-t|--table [-c N] [--8bits] [--vertical] [--raw] [FIRST..LAST]",
+    "-t|--table [-c N] --lead XX",
     "--codepages | --help | --version",
 ]
 
@@ -33,7 +34,8 @@ USAGE = [
 OPTIONS = [
     ("-l", "--lookup", "TEXT...", ["every code each TEXT stands for, in every form:",
                                    "^[  \\e  ESC  escape  tab  %1B  0x1B  27  033  A",
-                                   "and every code of a range: 0x41..0x5A  A..Z"], "text"),
+                                   "and every code of a range: 0x41..0x5A  A..Z;",
+                                   "a double-byte code: 0x8341  %83%41  ア (932)"], "text"),
     ("-b", "--brief", None, ["one line per code: code, decimal, octal,",
                              "character or mnemonic, name"], None),
     (None, "--max", "N", ["at most N readings of one TEXT, then how many",
@@ -52,6 +54,10 @@ OPTIONS = [
     (None, "--vertical", None, ["the codes running down the columns"], None),
     (None, "--raw", None, ["raw codes in the control-code cells",
                            "(without these three, the stored options apply)"], None),
+    (None, "--lead", "XX", ["the chart of the double-byte codes of lead byte",
+                            "XX (hex) in the code page: 83  0x83; a mark",
+                            "after a character whose trail byte is ASCII",
+                            "punctuation"], "text"),
     ("-c", "--codepage", "N", ["the code page of the codes 0x80-0xFF, by number",
                                "or name: 437  1252  latin1  koi8-r  shift_jis"], "text"),
     (None, "--codepages", None, ["the code pages offered, with their names"], None),
@@ -117,6 +123,8 @@ NOTATIONS = [
     ("the window's combined line, copied whole", "1B 27 033 00011011 ESC ..."),
     ("a word of a name, when nothing else reads", "feed  katakana  タブ"),
     ("a range of codes", "0x41..0x5A  A..Z"),
+    ("a double-byte code of the code page (932, 936, 949, 950)",
+     "0x8341  8341h  8341  \\x83\\x41  %83%41  83 41  ア"),
 ]
 
 EXAMPLES = [
@@ -133,6 +141,8 @@ EXAMPLES = [
     ("charthos --table --8bits --vertical --raw", "the chart as the window shows it"),
     ("charthos --codepage 1252 --table --8bits", "the chart through code page 1252"),
     ("charthos --table 0x40..0x5F", "only the rows of the codes 0x40-0x5F"),
+    ("charthos --table --lead 83", "the double-byte codes 8340-83FC of code page 932"),
+    ("charthos --lookup 0x8341", "a double-byte code in every form: ア in code page 932"),
 ]
 
 # (file, what it is), for the man page's FILES.

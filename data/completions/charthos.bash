@@ -2,7 +2,7 @@
 _charthos() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W '-l --lookup -b --brief --max -s --string -x --hex --json -t --table --8bits --vertical --raw -c --codepage --codepages -h --help -v --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '-l --lookup -b --brief --max -s --string -x --hex --json -t --table --8bits --vertical --raw --lead -c --codepage --codepages -h --help -v --version' -- "$cur"))
   fi
 }
 complete -F _charthos charthos

@@ -44,9 +44,9 @@ bool IsQtOption(std::string_view arg) {
 
 // The long options, for telling "-lookup" (a long option with one dash) from
 // "-lA" (the short option with its TEXT attached).
-constexpr std::array<std::string_view, 14> kLongOptions = {
-    "lookup",  "json",   "table", "8bits", "vertical", "raw",      "help",
-    "version", "string", "hex",   "brief", "max",      "codepage", "codepages",
+constexpr std::array<std::string_view, 15> kLongOptions = {
+    "lookup", "json", "table", "8bits", "vertical", "raw",       "help", "version",
+    "string", "hex",  "brief", "max",   "codepage", "codepages", "lead",
 };
 
 // The number of --max: digits only, at most 9999 (more is "all" anyway).
@@ -56,6 +56,23 @@ std::optional<int> MaxCount(std::string_view text) {
   }
   return std::stoi(std::string(text));
 }
+
+// The byte of --lead, in hexadecimal as the chart's headers write it: "83",
+// "0x83", "83h", "\x83".
+std::optional<int> LeadByteOf(std::string_view text) {
+  if (text.starts_with("0x") || text.starts_with("0X") || text.starts_with("\\x")) {
+    text.remove_prefix(2);
+  } else if (text.ends_with('h') || text.ends_with('H')) {
+    text.remove_suffix(1);
+  }
+  if (text.empty() || text.size() > 2 ||
+      text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) {
+    return std::nullopt;
+  }
+  return std::stoi(std::string(text), nullptr, 16);
+}
+
+constexpr std::string_view kLeadUsage = "--lead needs a lead byte in hexadecimal, as 83 or 0x83";
 
 bool IsLongOptionWithOneDash(std::string_view arg) {
   return arg.size() > 2 && arg[0] == '-' && arg[1] != '-' &&
@@ -113,8 +130,16 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   // --codepage N, -c N, -cN, --codepage=N; nullopt while none is given.
   std::optional<std::string_view> codePageWord;
   bool codePageNext = false;
+  bool leadNext = false;
+  const auto takeLead = [&](std::string_view text) {
+    command.leadByte = LeadByteOf(text);
+    return command.leadByte.has_value();
+  };
   for (const std::string_view arg : args) {
-    if (maxNext) {
+    if (leadNext) {
+      leadNext = false;
+      if (!takeLead(arg)) return UsageError{std::string(kLeadUsage)};
+    } else if (maxNext) {
       maxNext = false;
       if (!takeMax(arg)) return UsageError{"--max needs a number of readings (0 for all)"};
     } else if (!textsOnly && kSlashAsksForHelp && arg == "/?") {
@@ -158,6 +183,10 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
       maxGiven = true;
       if (!takeMax(arg.substr(6)))
         return UsageError{"--max needs a number of readings (0 for all)"};
+    } else if (arg == "--lead") {
+      leadNext = true;
+    } else if (arg.starts_with("--lead=")) {
+      if (!takeLead(arg.substr(7))) return UsageError{std::string(kLeadUsage)};
     } else if (arg == "-t" || arg == "--table") {
       table = true;
     } else if (arg == "--8bits" || arg == "--vertical" || arg == "--raw") {
@@ -171,6 +200,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   }
 
   if (maxNext) return UsageError{"--max needs a number of readings (0 for all)"};
+  if (leadNext) return UsageError{std::string(kLeadUsage)};
   if (help || version) return CommandLine{help ? Action::Help : Action::Version, {}, false, {}};
   if (codePageNext) return UsageError{"--codepage needs a code page (see --codepages)"};
   if (codePageWord) {
@@ -180,7 +210,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   }
   if (codePages) {
     if (int(lookup) + int(table) + int(string) + int(hex) + int(command.json) + int(viewGiven) +
-                int(codePageWord.has_value()) + int(command.brief) + int(maxGiven) >
+                int(codePageWord.has_value()) + int(command.brief) + int(maxGiven) +
+                int(command.leadByte.has_value()) >
             0 ||
         !command.texts.empty()) {
       return UsageError{"--codepages goes alone"};
@@ -190,6 +221,16 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
   }
   if ((command.brief || maxGiven) && (table || string || hex)) {
     return UsageError{"--brief and --max go with --lookup"};
+  }
+  if (command.leadByte) {
+    if (lookup || string || hex || command.json) return UsageError{"--lead goes with --table"};
+    if (viewGiven)
+      return UsageError{"--8bits, --vertical and --raw go with the byte chart, not --lead"};
+    if (!command.texts.empty()) {
+      return UsageError{"unexpected argument " + Echoed(command.texts.front()) +
+                        " (--lead shows all the codes of its lead byte)"};
+    }
+    table = true;  // --lead alone asks for its chart
   }
   if (int(lookup) + int(table) + int(string) + int(hex) > 1) {
     return UsageError{"--lookup, --string, --hex and --table cannot be combined"};

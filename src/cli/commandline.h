@@ -32,6 +32,10 @@ struct CommandLine {
   // --codepage: the number of the offered code page named; 0 when none is
   // given, so that the stored choice (else the font's) applies.
   int codePage = 0;
+  // --table --lead XX: the lead byte whose double-byte codes to chart;
+  // nullopt for the byte chart. Whether it leads anything is a matter of the
+  // code page, told when the table is made.
+  std::optional<int> leadByte = std::nullopt;
 
   bool operator==(const CommandLine&) const = default;
 };

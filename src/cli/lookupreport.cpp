@@ -8,6 +8,7 @@
 #include "core/commonnames.h"
 #include "core/explaintables.h"
 #include "core/literalforms.h"
+#include "core/pairforms.h"
 #include "core/unicodenames.h"
 #include "platform/ansi.h"
 
@@ -74,6 +75,94 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
   return block;
 }
 
+namespace {
+
+std::optional<std::string> CharacterText(char32_t character) {
+  if (character == core::kNoCharacter) return std::nullopt;
+  std::string text;
+  core::AppendUtf8(text, character);
+  return text;
+}
+
+std::optional<std::string> PairName(char32_t character) {
+  if (character == core::kNoCharacter) return std::nullopt;
+  std::string name(core::UnicodeName(character));
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+// The key of a pair's form in a block: its name in lower case, but the URL
+// of the code page's bytes, which would be a second "url".
+std::string PairFormKey(core::PairForm form) {
+  if (form == core::PairForm::UrlBytes) return "url code page";
+  return LowerCase(core::PairFormName(form));
+}
+
+// "U+30A2" and "E3 82 A2", as the forms of a byte write them.
+std::optional<std::string> CodePointOf(char32_t character) {
+  if (character == core::kNoCharacter) return std::nullopt;
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+  return text;
+}
+
+std::optional<std::string> Utf8BytesOf(char32_t character) {
+  if (character == core::kNoCharacter) return std::nullopt;
+  std::string bytes;
+  core::AppendUtf8(bytes, character);
+  std::string text;
+  for (const char byte : bytes) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+    text += text.empty() ? "" : " ";
+    text += hex;
+  }
+  return text;
+}
+
+}  // namespace
+
+LookupBlock MakePairBlock(const core::PairReading& reading, char32_t character) {
+  const core::DoubleByteNumbers digits = core::NumbersOf(reading.code);
+  LookupBlock block = {
+      {"code", "0x" + digits.hex},
+      {"read as", std::string(core::NotationName(reading.notation))},
+  };
+  if (character == core::kNoCharacter) {
+    block.push_back({"note", "the code page leaves this pair unassigned: it has only its bytes"});
+  }
+  const LookupBlock numbers = {
+      {"hex", digits.hex},
+      {"dec", digits.dec},
+      {"oct", digits.oct},
+      {"bin", digits.bin},
+      {"character", CharacterText(character)},
+  };
+  block.insert(block.end(), numbers.begin(), numbers.end());
+  for (const core::PairLiteral& literal : core::PairLiteralForms(reading.code, character)) {
+    std::optional<std::string> text;
+    if (!literal.text.empty()) text = literal.text.Units();
+    block.push_back({PairFormKey(literal.form), std::move(text),
+                     std::string(core::PairFormBytesLabel(literal.form))});
+  }
+  block.push_back({"unicode", CodePointOf(character)});
+  block.push_back({"utf-8", Utf8BytesOf(character)});
+  block.push_back({"unicode name", PairName(character)});
+  return block;
+}
+
+LookupBlock MakeBriefPairBlock(const core::PairReading& reading, char32_t character) {
+  const core::DoubleByteNumbers numbers = core::NumbersOf(reading.code);
+  return {
+      {"code", "0x" + numbers.hex},
+      {"read as", std::string(core::NotationName(reading.notation))},
+      {"dec", numbers.dec},
+      {"oct", numbers.oct},
+      {"str", CharacterText(character), {}, true},
+      {"name", PairName(character)},
+  };
+}
+
 LookupBlock MakeBriefBlock(const core::Reading& reading, const core::ByteCharacters& characters) {
   const core::CodeInfo info = core::MakeCodeInfo(reading.code);
   std::optional<std::string> shown = Form(info.Str);
@@ -105,7 +194,7 @@ std::string_view TextLabel(std::string_view key) {
   };
   static constexpr Label kLabels[] = {
       {"str", "character or mnemonic"}, {"exp", "English name"},  {"jpn", "Japanese name"},
-      {"chr", "caret or character"},    {"mix", "combined line"},
+      {"chr", "caret or character"},    {"mix", "combined line"}, {"url code page", "url"},
   };
   for (const Label& label : kLabels) {
     if (label.key == key) return label.label;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/codereader.h"
+#include "core/doublebyte.h"
 #include "core/unicode.h"
 
 namespace cli {
@@ -41,6 +42,19 @@ LookupBlock MakeLookupBlock(const core::Reading& reading, const core::ByteCharac
 // ("HALFWIDTH KATAKANA LETTER A" for 0xB1 in code page 932), a control's formal
 // alias ("ESCAPE"), or nullopt for a byte that is no character of its own.
 std::optional<std::string> UnicodeNameOf(std::uint8_t code, const core::ByteCharacters& characters);
+
+// The block of a double-byte code (83 41 in code page 932) read as
+// `reading`, standing for `character` (kNoCharacter for a pair the code
+// page leaves unassigned, which a "note" then says): "code" (0x8341), "read
+// as", the 16-bit "hex", "dec", "oct", "bin", the "character", its literal
+// forms (core::PairLiteralForms,
+// each labelled with whose bytes it writes: "url code page" and "url" are
+// the code page's bytes and the UTF-8 ones), "unicode", "utf-8" and
+// "unicode name".
+LookupBlock MakePairBlock(const core::PairReading& reading, char32_t character);
+
+// Its brief block, with the fields of MakeBriefBlock.
+LookupBlock MakeBriefPairBlock(const core::PairReading& reading, char32_t character);
 
 // The brief block of one reading: "code", "read as", "dec", "oct", "str" (the
 // mnemonic or character) and "name" (the English name of the active table,

@@ -1,22 +1,32 @@
 #include "cli/sequencereport.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "cli/charttext.h"
 #include "cli/shown.h"
 #include "core/codeforms.h"
 #include "core/explaintables.h"
 #include "core/literalforms.h"
+#include "core/unicodenames.h"
 #include "platform/ansi.h"
 
 namespace cli {
 
 namespace {
 
+using Kind = core::SequenceCode::Kind;
+
 struct Row {
   std::size_t offset;
-  std::uint8_t code;
+  std::string hex;    // "1B", "955C" for a pair
+  unsigned dec;       // 27, 38236 for a pair
   std::string shown;  // the mnemonic, or the character, UTF-8 and exact
-  std::string name;   // the English name of the active table, UTF-8
+  std::string name;   // the English name of the active table, a pair's Unicode name, UTF-8
+  std::string bytes;  // "1B", "95 5C"
+  std::optional<std::string> character;  // what the code stands for in the code page
+  std::string_view kind;                 // "byte", "pair", "lead byte at end", …
+  std::string note;                      // why the row matters to a byte reader, or empty
 };
 
 std::string Trimmed(std::string text) {
@@ -25,8 +35,20 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// What a row shows of each code, made once per code rather than once per
-// byte of a long sequence.
+std::string Hex(std::uint8_t code) {
+  char text[4];
+  std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(code));
+  return text;
+}
+
+std::string Utf8Of(char32_t c) {
+  std::string text;
+  core::AppendUtf8(text, c);
+  return text;
+}
+
+// What a row shows of each code, made once per byte value rather than once
+// per byte of a long sequence.
 class RowMaker {
  public:
   explicit RowMaker(const core::ByteCharacters& characters) {
@@ -38,24 +60,142 @@ class RowMaker {
                      core::CharacterOfCode(characters, static_cast<std::uint8_t>(code))) {
         core::AppendUtf8(shown, *c);
       }
+      if (const std::optional<char32_t> c =
+              core::CharacterOfCode(characters, static_cast<std::uint8_t>(code))) {
+        characters_[code] = Utf8Of(*c);
+      }
       if (static_cast<std::size_t>(code) < core::ExplainE.size())
         names_[code] = Trimmed(platform::AnsiToUtf8(core::ExplainE[code]).Units());
     }
   }
 
-  Row operator()(std::size_t offset, std::uint8_t code) const {
-    return {offset, code, shown_[code], names_[code]};
+  Row operator()(const core::SequenceCode& code, std::size_t base) const {
+    const std::size_t offset = base + code.offset;
+    const std::uint8_t b = code.byte;
+    switch (code.kind) {
+      case Kind::kByte:
+        return {offset, Hex(b), b, shown_[b], names_[b], Hex(b), characters_[b], "byte", {}};
+      case Kind::kLeadAtEnd:
+        return {offset,
+                Hex(b),
+                b,
+                {},
+                "lead byte without its trail byte: nothing follows",
+                Hex(b),
+                std::nullopt,
+                "lead byte at end",
+                {}};
+      case Kind::kLeadWithoutTrail:
+        return {offset,
+                Hex(b),
+                b,
+                {},
+                "lead byte without its trail byte: the byte after it is none",
+                Hex(b),
+                std::nullopt,
+                "lead byte without trail byte",
+                {}};
+      case Kind::kPair: break;
+    }
+    Row row{offset,
+            Hex(b) + Hex(code.trail),
+            (unsigned{b} << 8) | code.trail,
+            {},
+            {},
+            Hex(b) + ' ' + Hex(code.trail),
+            std::nullopt,
+            "pair",
+            {}};
+    if (code.character != core::kNoCharacter) {
+      row.character = row.shown = Utf8Of(code.character);
+      row.name = std::string(core::UnicodeName(code.character));
+    } else {
+      row.name = "pair the code page leaves unassigned";
+    }
+    if (core::IsAsciiPunctuationTrail(code.trail)) {
+      row.note = "the trail byte " + Hex(code.trail) + " is " + Utf8Of(code.trail) + " (" +
+                 std::string(core::UnicodeName(code.trail)) +
+                 ") in ASCII: a program that reads the bytes as ASCII mis-splits " +
+                 (row.shown.empty() ? std::string("the pair") : row.shown) + " there";
+    }
+    return row;
   }
 
  private:
   std::string shown_[256];
   std::string names_[256];
+  std::optional<std::string> characters_[256];
 };
 
-std::string Hex(std::uint8_t code) {
-  char text[4];
-  std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(code));
-  return text;
+// Every code of `bytes` through the code page, handed to `each` in order.
+// The bytes are split a piece at a time, so that a long sequence is never
+// held as codes whole; a piece ending in a lead byte hands it to the next.
+void ForEachCode(const SequenceReport& report, const core::ByteCharacters& characters,
+                 const std::function<void(const core::SequenceCode&, std::size_t base)>& each) {
+  constexpr std::size_t kPiece = 4096;
+  const core::Bytes& bytes = report.bytes;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = std::min(bytes.size(), start + kPiece);
+    const core::Bytes piece(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                            bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    std::size_t next = end;
+    for (const core::SequenceCode& code : core::SplitIntoCodes(piece, characters, report.rules)) {
+      if (code.kind == Kind::kLeadAtEnd && end < bytes.size()) {
+        next = start + code.offset;
+        break;
+      }
+      each(code, start);
+    }
+    start = next;
+  }
+}
+
+// True when a row of the report is other than one byte of its own: then the
+// hex and decimal columns are widened for the two bytes of a pair.
+bool HasLeadBytes(const SequenceReport& report) {
+  return std::any_of(report.bytes.begin(), report.bytes.end(),
+                     [&report](std::uint8_t b) { return report.rules.lead[b]; });
+}
+
+// One row for a terminal. A report of single bytes keeps the narrow columns.
+std::string TextLine(const Row& row, bool wide) {
+  char columns[40];
+  std::string shown = Shown(row.shown);
+  if (!wide) {
+    std::snprintf(columns, sizeof columns, "%6zu  %s  %3u  ", row.offset, row.hex.c_str(), row.dec);
+    // The name column starts at the same place for every row of one-column characters.
+    if (shown.size() < 4) shown.append(4 - shown.size(), ' ');
+  } else {
+    std::snprintf(columns, sizeof columns, "%6zu  %-5s  %5u  ", row.offset, row.bytes.c_str(),
+                  row.dec);
+    int width = 0;
+    for (const char32_t c : core::DecodeUtf8(shown).value_or(std::u32string())) {
+      width += DisplayWidth(c);
+    }
+    if (width < 4) shown.append(static_cast<std::size_t>(4 - width), ' ');
+  }
+  std::string line = columns + shown + "  " + Shown(row.name);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  line += '\n';
+  if (!row.note.empty()) line += "        note: " + Shown(row.note) + '\n';
+  return line;
+}
+
+std::string JsonOrNull(const std::optional<std::string>& text) {
+  return text ? core::JsonQuoted(*text) : std::string("null");
+}
+
+std::string JsonRow(const Row& row) {
+  std::string json =
+      "{\"offset\": " + std::to_string(row.offset) + ", \"hex\": \"" + row.hex +
+      "\", \"dec\": " + std::to_string(row.dec) +
+      ", \"code\": " + (row.shown.empty() ? std::string("null") : core::JsonQuoted(row.shown)) +
+      ", \"name\": " + (row.name.empty() ? std::string("null") : core::JsonQuoted(row.name)) +
+      ", \"kind\": \"" + std::string(row.kind) + "\", \"bytes\": \"" + row.bytes +
+      "\", \"character\": " + JsonOrNull(row.character);
+  if (!row.note.empty()) json += ", \"note\": " + core::JsonQuoted(row.note);
+  return json + "}";
 }
 
 struct Form {
@@ -92,18 +232,10 @@ void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacter
                          const Sink& write) {
   write("text: " + Shown(report.text) + "\n");
   const RowMaker rows(characters);
-  for (std::size_t offset = 0; offset < report.bytes.size(); ++offset) {
-    const Row row = rows(offset, report.bytes[offset]);
-    char columns[32];
-    std::snprintf(columns, sizeof columns, "%6zu  %s  %3u  ", row.offset, Hex(row.code).c_str(),
-                  static_cast<unsigned>(row.code));
-    std::string shown = Shown(row.shown);
-    // The name column starts at the same place for every row of one-column characters.
-    if (shown.size() < 4) shown.append(4 - shown.size(), ' ');
-    std::string line = columns + shown + "  " + Shown(row.name);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    write(line + '\n');
-  }
+  const bool wide = HasLeadBytes(report);
+  ForEachCode(report, characters, [&](const core::SequenceCode& code, std::size_t base) {
+    write(TextLine(rows(code, base), wide));
+  });
   // The forms are printable ASCII but for the JSON string's characters,
   // which are Shown piece by piece (a piece never cuts a character).
   const Sink shown = [&write](std::string_view piece) { write(Shown(piece)); };
@@ -120,15 +252,11 @@ void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacter
   write("  {\n    \"text\": " + core::JsonQuoted(report.text) +
         ",\n    \"code_page\": " + core::JsonQuoted(report.codePage) + ",\n    \"codes\": [");
   const RowMaker rows(characters);
-  for (std::size_t offset = 0; offset < report.bytes.size(); ++offset) {
-    const Row row = rows(offset, report.bytes[offset]);
-    write((offset == 0 ? "\n      " : ",\n      ") + std::string("{\"offset\": ") +
-          std::to_string(row.offset) + ", \"hex\": \"" + Hex(row.code) +
-          "\", \"dec\": " + std::to_string(row.code) +
-          ", \"code\": " + (row.shown.empty() ? std::string("null") : core::JsonQuoted(row.shown)) +
-          ", \"name\": " + (row.name.empty() ? std::string("null") : core::JsonQuoted(row.name)) +
-          "}");
-  }
+  bool first = true;
+  ForEachCode(report, characters, [&](const core::SequenceCode& code, std::size_t base) {
+    write((first ? "\n      " : ",\n      ") + JsonRow(rows(code, base)));
+    first = false;
+  });
   write(report.bytes.empty() ? "]" : "\n    ]");
   // A form's text goes into a JSON string: its pieces escaped as they come.
   const Sink quoted = [&write](std::string_view piece) {

@@ -1,6 +1,8 @@
 #pragma once
 // What --string and --hex print for one sequence: one row per code (offset,
-// hex, dec, the mnemonic or character, the English name), then the whole
+// hex, dec, the mnemonic or character, the English name), a lead byte and
+// its trail byte as one code in a code page that has them (95 5C 表, with a
+// note where the trail byte is ASCII punctuation), then the whole
 // sequence as a C string, a Python bytes literal, a JSON string, a bash word,
 // URL encoding and hex bytes; as text, or as one JSON object per sequence.
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/doublebyte.h"
 #include "core/sequence.h"
 #include "core/unicode.h"
 
@@ -21,6 +24,9 @@ struct SequenceReport {
   // JSON form needs characters, not bytes.
   std::optional<std::string> utf8;
   std::string codePage;  // its label ("932", "8859-1"), named in the JSON form
+  // The code page's lead and trail bytes; none in a single-byte code page,
+  // whose rows are one byte each.
+  core::DoubleByteRules rules = {};
 };
 
 using Sink = std::function<void(std::string_view)>;

@@ -11,6 +11,7 @@
 
 #include "cli/charttext.h"
 #include "cli/commandline.h"
+#include "cli/leadchart.h"
 #include "cli/lookupreport.h"
 #include "cli/output.h"
 #include "cli/sequencereport.h"
@@ -18,6 +19,7 @@
 #include "cli/terminalcharset.h"
 #include "core/codeforms.h"
 #include "core/codereader.h"
+#include "core/doublebyte.h"
 #include "core/nocode.h"
 #include "core/sequence.h"
 #include "core/version.h"
@@ -176,13 +178,36 @@ int Lookup(const CommandLine& command) {
                           : command.json ? 0
                                          : kDefaultMaxReadings;
 
-  int exitCode = 0;
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
   LookupWriter writer(command.json, Print, command.brief);
+  // A JSON block says which TEXT it answers; the text blocks follow the
+  // order of the TEXTs, which a reader sees.
+  const auto add = [&](LookupBlock block, const std::string& text) {
+    if (command.json) {
+      block.insert(block.begin(),
+                   {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
+    }
+    writer.Add(block);
+  };
+
+  int exitCode = 0;
   for (const std::string& text : command.texts) {
     // The terminal's text is taken as UTF-8.
     std::vector<core::Reading> readings = core::ReadCode(core::Utf8Text(text), context);
-    const bool range = readings.empty() && !(readings = RangeReadings(text, context)).empty();
-    if (readings.empty()) {
+    // A text that names a double-byte code ("0x8341", "ア") is that code
+    // first; what it also says of single bytes follows.
+    const std::vector<core::PairReading> pairs =
+        core::ReadPairs(core::Utf8Text(text), context, rules);
+    const bool pair = !pairs.empty();
+    for (const core::PairReading& reading : pairs) {
+      const char32_t character = rules.pairCharacter(reading.code.lead, reading.code.trail);
+      add(command.brief ? MakeBriefPairBlock(reading, character)
+                        : MakePairBlock(reading, character),
+          text);
+    }
+    const bool range =
+        readings.empty() && !pair && !(readings = RangeReadings(text, context)).empty();
+    if (readings.empty() && !pair) {
       Complain(MissMessage(text, codePage, context));
       exitCode = 1;
     }
@@ -197,13 +222,7 @@ int Lookup(const CommandLine& command) {
       if (std::string note = core::ReadingNote(core::Utf8Text(text), reading); !note.empty()) {
         block.insert(block.begin() + 2, Field{"note", std::move(note)});
       }
-      // A JSON block says which TEXT it answers; the text blocks follow the
-      // order of the TEXTs, which a reader sees.
-      if (command.json) {
-        block.insert(block.begin(),
-                     {Field{"text", text}, Field{"code page", platform::CodePageLabel(codePage)}});
-      }
-      writer.Add(block);
+      add(std::move(block), text);
     }
     writer.AddMore(readings.size() - shown);
   }
@@ -218,6 +237,7 @@ int Sequences(const CommandLine& command) {
   const core::MultibyteEncoder encoder = [codePage](char32_t c) {
     return DoubleByteOf(codePage, c);
   };
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
 
   int exitCode = 0;
   bool first = true;
@@ -231,7 +251,7 @@ int Sequences(const CommandLine& command) {
       continue;
     }
     SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt,
-                          platform::CodePageLabel(codePage)};
+                          platform::CodePageLabel(codePage), rules};
     std::string decoded =
         platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
                                core::Utf8Text("\xFF\xFF"))
@@ -291,7 +311,29 @@ std::variant<core::CodeRange, std::string> TableRange(std::string_view text,
          " is above " + hex(codes[1].front().code) + "): write it LOW..HIGH";
 }
 
+// --table --lead XX: the chart of a lead byte's codes, or why there is none.
+int LeadTable(const CommandLine& command) {
+  const int codePage = ChartCodePage(command);
+  const core::DoubleByteRules rules = platform::DoubleByteRulesOf(codePage);
+  const auto lead = static_cast<std::uint8_t>(*command.leadByte);
+  const std::string page = "code page " + platform::CodePageLabel(codePage);
+  if (!rules.HasLeadBytes()) {
+    return UsageFailure(page +
+                        " has no lead bytes; --lead goes with a double-byte code page "
+                        "(932, 936, 949, 950)");
+  }
+  if (!rules.lead[lead]) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(lead));
+    return UsageFailure(std::string(hex) + " is no lead byte of " + page + "; its lead bytes are " +
+                        LeadByteRuns(rules));
+  }
+  Print(LeadChartText(lead, rules));
+  return 0;
+}
+
 int Table(const CommandLine& command) {
+  if (command.leadByte) return LeadTable(command);
   settings::ViewOptions view = command.view.value_or(
       settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
   const int codePage = ChartCodePage(command);

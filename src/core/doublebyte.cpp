@@ -13,8 +13,7 @@ bool DoubleByteRules::HasLeadBytes() const {
 
 DoubleByteNumbers NumbersOf(DoubleByteCode code) {
   const auto value = static_cast<int>(code.Value());
-  return {IntToBase(16, value, 4), std::to_string(value), IntToOct(value, 6),
-          IntToBin(value, 16)};
+  return {IntToBase(16, value, 4), std::to_string(value), IntToOct(value, 6), IntToBin(value, 16)};
 }
 
 bool IsAsciiPunctuationTrail(std::uint8_t trail) {
@@ -108,8 +107,76 @@ std::optional<unsigned> TwoBytes(std::string_view text, std::string_view prefix,
   return *high << 8 | *low;
 }
 
+// `text` as exactly `count` digits of `base`, or nullopt.
+std::optional<unsigned> Digits(std::string_view text, std::size_t count, unsigned base) {
+  if (text.size() != count) return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    const int digit = HexDigit(c);
+    if (digit < 0 || static_cast<unsigned>(digit) >= base) return std::nullopt;
+    value = value * base + static_cast<unsigned>(digit);
+  }
+  return value;
+}
+
+// The two bytes of a Python bytes literal (b'\x83A', b"\x95\\"), or nullopt.
+std::optional<unsigned> PythonBytes(std::string_view text) {
+  if (text.size() < 3 || (text[0] != 'b' && text[0] != 'B') || text[1] != text.back() ||
+      (text[1] != '\'' && text[1] != '"')) {
+    return std::nullopt;
+  }
+  std::string_view inside = text.substr(2, text.size() - 3);
+  std::string bytes;
+  while (!inside.empty()) {
+    if (inside[0] != '\\') {
+      bytes += inside[0];
+      inside.remove_prefix(1);
+      continue;
+    }
+    if (inside.size() >= 4 && inside[1] == 'x') {
+      const auto byte = HexDigits(inside.substr(2, 2), 2);
+      if (!byte) return std::nullopt;
+      bytes += static_cast<char>(*byte);
+      inside.remove_prefix(4);
+      continue;
+    }
+    if (inside.size() < 2) return std::nullopt;
+    const std::string_view simple = "\\'\"tnr";
+    const std::string_view meaning = "\\'\"\t\n\r";
+    const std::size_t at = simple.find(inside[1]);
+    if (at == std::string_view::npos) return std::nullopt;
+    bytes += meaning[at];
+    inside.remove_prefix(2);
+  }
+  if (bytes.size() != 2) return std::nullopt;
+  return static_cast<unsigned>(static_cast<unsigned char>(bytes[0])) << 8 |
+         static_cast<unsigned char>(bytes[1]);
+}
+
 // The 16-bit value a byte notation of `text` writes, with that notation.
+// Besides the prefixed forms, the bare numbers of NumbersOf read back: four
+// hexadecimal digits, five decimal, six octal or sixteen binary digits
+// ("8341", "33601", "101501", "1000001101000001"), lengths at which no
+// reading of a single byte exists.
 std::optional<std::pair<unsigned, Notation>> PairValue(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+    // A C string of the two bytes, "\x83\x41".
+    if (const auto value = TwoBytes(text.substr(1, text.size() - 2), "\\x")) {
+      return std::pair{*value, Notation::HexEscape};
+    }
+  }
+  if (const auto value = PythonBytes(text)) return std::pair{*value, Notation::HexEscape};
+  // Four bare letters are read as a number only in capitals, as the hex
+  // form is printed: "feed" and "face" are words.
+  const bool word = std::none_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+  });
+  if (const auto value = Digits(text, 4, 16); value && !word) {
+    return std::pair{*value, Notation::Hexadecimal};
+  }
+  if (const auto value = Digits(text, 5, 10)) return std::pair{*value, Notation::Decimal};
+  if (const auto value = Digits(text, 6, 8)) return std::pair{*value, Notation::Octal};
+  if (const auto value = Digits(text, 16, 2)) return std::pair{*value, Notation::Binary};
   if (StartsWithNoCase(text, "0x")) {
     if (const auto value = HexDigits(text.substr(2), 4)) {
       return std::pair{*value, Notation::Hexadecimal};
@@ -143,23 +210,39 @@ Notation CharacterNotation(std::string_view typed) {
 
 }  // namespace
 
-std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
-                                    const DoubleByteRules& rules) {
-  if (!rules.HasLeadBytes()) return std::nullopt;
+std::vector<PairReading> ReadPairs(const Utf8Text& text, const ReadingContext& context,
+                                   const DoubleByteRules& rules) {
+  std::vector<PairReading> readings;
+  if (!rules.HasLeadBytes()) return readings;
   const std::string_view typed = Trimmed(text.UnitsView(), " \t\r\n");
-  if (const auto value = PairValue(typed)) {
-    if (const auto code = PairOfValue(value->first, rules)) {
-      return PairReading{*code, value->second};
-    }
-    return std::nullopt;
+  const auto value = PairValue(typed);
+  if (value) {
+    if (const auto code = PairOfValue(value->first, rules))
+      readings.push_back({*code, value->second});
   }
-  if (!rules.pairOfCharacter) return std::nullopt;
+  // Bytes that are no pair may still be the UTF-8 of a character that is
+  // one (%CE%91 is Α, A6 A1 in 936); a number is no character.
+  const bool bytesOfText =
+      !value || value->second == Notation::UrlEncoding ||
+      (value->second == Notation::Hexadecimal && typed.find(' ') != std::string_view::npos);
+  if (!rules.pairOfCharacter || !bytesOfText) return readings;
   for (const char32_t character : ReadCharacters(text, context)) {
     if (const auto bytes = rules.pairOfCharacter(character)) {
-      return PairReading{{(*bytes)[0], (*bytes)[1]}, CharacterNotation(typed)};
+      const PairReading reading{{(*bytes)[0], (*bytes)[1]},
+                                value ? Notation::Utf8Bytes : CharacterNotation(typed)};
+      const bool known = std::any_of(readings.begin(), readings.end(),
+                                     [&](const PairReading& r) { return r.code == reading.code; });
+      if (!known) readings.push_back(reading);
     }
   }
-  return std::nullopt;
+  return readings;
+}
+
+std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
+                                    const DoubleByteRules& rules) {
+  const std::vector<PairReading> readings = ReadPairs(text, context, rules);
+  if (readings.empty()) return std::nullopt;
+  return readings.front();
 }
 
 }  // namespace core

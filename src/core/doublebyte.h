@@ -100,7 +100,10 @@ std::optional<DoubleByteCode> PairOfValue(unsigned value, const DoubleByteRules&
 // the notation it was read in: a 16-bit hexadecimal number ("0x8341",
 // "8341h", Hexadecimal), the two bytes as escapes or URL encoding
 // ("\x83\x41" HexEscape, "%83%41" UrlEncoding) or as hex bytes ("83 41",
-// Hexadecimal), or a character the code page has as a pair, typed or named
+// Hexadecimal), as a C string or Python bytes ("\"\x83\x41\"", "b'\x83A'",
+// HexEscape), the bare numbers of NumbersOf ("8341", "33601", "101501",
+// "1000001101000001": lengths no byte is written in), or a character the
+// code page has as a pair, typed or named
 // as ReadCharacters reads it ("ア", "U+30A2", Character or CodePoint…).
 // Nullopt for a text that names no pair there; a text that names a single
 // byte ("0x41", "A") is no pair.
@@ -113,5 +116,12 @@ struct PairReading {
 
 std::optional<PairReading> ReadPair(const Utf8Text& text, const ReadingContext& context,
                                     const DoubleByteRules& rules);
+
+// Every pair `text` names, the likeliest first: a text of two bytes
+// ("%CE%91", "CE 91") names the pair of those bytes and, when they are the
+// UTF-8 of a character the code page has as a pair, that pair too
+// (Utf8Bytes): Α is A6 A1 in 936. ReadPair is the first of them.
+std::vector<PairReading> ReadPairs(const Utf8Text& text, const ReadingContext& context,
+                                   const DoubleByteRules& rules);
 
 }  // namespace core

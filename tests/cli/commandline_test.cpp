@@ -68,6 +68,13 @@ CommandLine Ranged(std::string range, CommandLine command) {
   return command;
 }
 
+// The chart of lead byte `lead`.
+CommandLine Lead(int lead) {
+  CommandLine command = Table(std::nullopt);
+  command.leadByte = lead;
+  return command;
+}
+
 // `command` in code page `codePage`.
 CommandLine In(int codePage, CommandLine command) {
   command.codePage = codePage;
@@ -137,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BriefInCodePage",
                   {"-c", "850", "--brief", "--max=2", "letter"},
                   In(850, Brief(true, 2))},
-        ParseCase{"CodePages", {"--codepages"}, Only(Action::CodePages)}),
+        ParseCase{"CodePages", {"--codepages"}, Only(Action::CodePages)},
+        ParseCase{"LeadChart", {"--table", "--lead", "83"}, Lead(0x83)},
+        ParseCase{"LeadChartAsked", {"--lead=0x95"}, Lead(0x95)},
+        ParseCase{
+            "LeadInSuffixNotation", {"-t", "--lead", "e0H", "-c", "936"}, In(936, Lead(0xE0))},
+        ParseCase{"LeadAsAnEscape", {"--lead", "\\xfc"}, Lead(0xFC)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -214,6 +226,23 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CodePagesWithMore", {"--codepages", "--table"}, "--codepages goes alone"},
         ErrorCase{"CodePagesWithBrief", {"--codepages", "-b"}, "--codepages goes alone"},
         ErrorCase{"CodePagesWithAMax", {"--max", "3", "--codepages"}, "--codepages goes alone"},
+        ErrorCase{"LeadWithoutItsByte",
+                  {"--table", "--lead"},
+                  "--lead needs a lead byte in hexadecimal, as 83 or 0x83"},
+        ErrorCase{"LeadOfNoByte",
+                  {"--lead", "0x183"},
+                  "--lead needs a lead byte in hexadecimal, as 83 or 0x83"},
+        ErrorCase{"LeadOfAWord",
+                  {"--lead=kanji"},
+                  "--lead needs a lead byte in hexadecimal, as 83 or 0x83"},
+        ErrorCase{"LeadWithALookup", {"--lead", "83", "-l", "A"}, "--lead goes with --table"},
+        ErrorCase{"LeadWithARange",
+                  {"--table", "--lead", "83", "0x40..0x5F"},
+                  "unexpected argument 0x40..0x5F (--lead shows all the codes of its lead byte)"},
+        ErrorCase{"LeadWithAView",
+                  {"--table", "--8bits", "--lead", "83"},
+                  "--8bits, --vertical and --raw go with the byte chart, not --lead"},
+        ErrorCase{"CodePagesWithALead", {"--codepages", "--lead", "83"}, "--codepages goes alone"},
         ErrorCase{"CodePageWithOneDash",
                   {"-codepage", "437", "A"},
                   "unknown option -codepage (did you mean --codepage?)"}),
@@ -233,7 +262,7 @@ TEST(CodePageOption, UnknownOneListsTheOffered) {
 TEST(HelpText, NamesEveryOption) {
   for (const char* option :
        {"--lookup", "--json", "--table", "--8bits", "--vertical", "--raw", "--help", "--version",
-        "--string", "--hex", "-lTEXT", "--lookup=TEXT", "--codepage", "--codepages"}) {
+        "--string", "--hex", "-lTEXT", "--lookup=TEXT", "--codepage", "--codepages", "--lead"}) {
     EXPECT_NE(HelpText().find(option), std::string_view::npos) << option;
   }
 }

@@ -81,8 +81,11 @@ class Sequences(unittest.TestCase):
     def check_forms(self, reports, cases):
         c_strings = []
         for report, (text, expected) in zip(reports, cases):
-            self.assertEqual(bytes(row["dec"] for row in report["codes"]), expected, text)
-            self.assertEqual([row["offset"] for row in report["codes"]], list(range(len(expected))))
+            # One row per code: a byte, or a lead byte and its trail byte.
+            rows = [bytes.fromhex(row["bytes"]) for row in report["codes"]]
+            self.assertEqual(b"".join(rows), expected, text)
+            self.assertEqual([row["offset"] for row in report["codes"]],
+                             [sum(map(len, rows[:i])) for i in range(len(rows))], text)
             self.assertEqual(bytes.fromhex(report["hex"]), expected, text)
             self.assertEqual(ast.literal_eval(report["python"]), expected, text)
             self.assertEqual(report["python"], repr(expected), text)
@@ -137,7 +140,9 @@ class Sequences(unittest.TestCase):
         self.assertEqual(lines[0], "text: \\e[2J\\x9b")
         self.assertEqual(lines[1].split(), ["0", "1B", "27", "ESC", "ESCAPE"])
         self.assertEqual(lines[2].split()[:4], ["1", "5B", "91", "["])
-        self.assertEqual(lines[5].split(), ["4", "9B", "155"])  # a lead byte: no character
+        # A lead byte with nothing after it: told, not shown as a character.
+        self.assertEqual(lines[5].split()[:3], ["4", "9B", "155"])
+        self.assertIn("lead byte without its trail byte: nothing follows", lines[5])
         self.assertIn("hex: 1B 5B 32 4A 9B\n", out)
         self.assertIn("shell: $'\\e[2J\\x9b'\n", out)
         self.assertFalse(any(ord(c) < 0x20 and c != "\n" for c in out), out)

@@ -137,7 +137,8 @@ class ExitCodes(ProgramFolder):
     def test_misses_that_help(self):
         for text, message in (("é", '"é" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; code page 932 has no single byte for it'),
                               ("€", '"€" is U+20AC EURO SIGN; code page 932 has no single byte for it'),
-                              ("あ", '"あ" is U+3042; code page 932 has no single byte for it'),
+                              # (あ is a double-byte code of 932, 한 none)
+                              ("한", '"한" is U+D55C'),
                               ("tabb", '"tabb" stands for no code from 0x00 to 0xFF; did you mean TAB?'),
                               ("frobnicate", '"frobnicate" stands for no code from 0x00 to 0xFF\n')):
             code, out, err = self.run_program(text)
@@ -408,16 +409,17 @@ class CodePages(ProgramFolder):
         self.assertNotIn("866", sum(groups.values(), []))
 
     def test_where_is_a_character_named(self):
-        for text, start, code, pages in (
-                ("yen sign", "U+00A5 YEN SIGN", "0xA5", {"1252", "8859-1"}),
-                ("U+00A5", "U+00A5 YEN SIGN", "0x9D", {"437"}),
-                ("&#165;", "U+00A5 YEN SIGN", "0xA5", {"1252"}),
-                ("nbsp", "U+00A0 NO-BREAK SPACE", "0xA0", {"1252", "8859-2"}),
-                ("ア", "U+30A2", "83 41", {"932"})):
+        # ア asked in 1252: in 932 it is a double-byte code, which --lookup shows.
+        for text, start, code, pages, page in (
+                ("yen sign", "U+00A5 YEN SIGN", "0xA5", {"1252", "8859-1"}, "932"),
+                ("U+00A5", "U+00A5 YEN SIGN", "0x9D", {"437"}, "932"),
+                ("&#165;", "U+00A5 YEN SIGN", "0xA5", {"1252"}, "932"),
+                ("nbsp", "U+00A0 NO-BREAK SPACE", "0xA0", {"1252", "8859-2"}, "932"),
+                ("ア", "U+30A2", "83 41", {"932"}, "1252")):
             with self.subTest(text=text):
-                code_, out, err = self.run_program("--lookup", text)
+                code_, out, err = self.run_program("-c", page, "--lookup", text)
                 self.assertEqual((code_, out), (1, ""))
-                self.assertIn(f'"{text}" is {start}; code page 932 has no single byte for it', err)
+                self.assertIn(f'"{text}" is {start}; code page {page} has no single byte for it', err)
                 self.assertTrue(pages <= set(where_groups(err).get(code, [])), err)
         code_, out, err = self.run_program("--lookup", "bom")
         self.assertIn('"bom" is U+FEFF; code page 932 has no single byte for it; '
@@ -453,9 +455,9 @@ class TerminalCharset(ProgramFolder):
         self.assertIn('Japanese name: "エスケープ文字"\n'.encode("cp932"), out)  # 0x1B, from \\e
 
     def test_messages_in_shift_jis(self):
-        code, out, err = self.run_sjis("あ".encode("cp932"))
+        code, out, err = self.run_sjis("あいう".encode("cp932"))
         self.assertEqual((code, out), (1, b""))
-        self.assertIn('"あ" is U+3042'.encode("cp932"), err)
+        self.assertIn('"あいう" stands for no code'.encode("cp932"), err)
 
     def test_json_stays_utf8(self):
         code, out, err = self.run_sjis("--json", "ｱ".encode("cp932"))

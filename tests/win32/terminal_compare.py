@@ -57,6 +57,18 @@ CASES = [
      {"charthos.INI": b"[MainWindow]\r\nCodePage=850\r\n"}),
     ("where is", ["--lookup", "yen sign", "\u30a2", "bom"], {}),
     ("string 1253", ["--string", "-c", "1253", "\u03b1\u03b2"], {}),
+    # Double-byte codes: rows of pairs and lone lead bytes, a pair looked up
+    # in its notations, and the chart of a lead byte, in each code page.
+    ("string pairs 932", ["--string", "\u8868\u30a2\\x83", "a\\x83\\x30"], {}),
+    ("string pairs 950", ["--string", "--json", "-c", "950", "\u8a31\u529f"], {}),
+    ("hex pairs 936", ["--hex", "-c", "936", "81 5c d6 d0 81"], {}),
+    ("lookup pair", ["--lookup", "0x8341", "8341h", "\\x83\\x41", "%83%41", "b'\\x83A'"], {}),
+    ("lookup pair 949", ["--lookup", "--json", "-c", "949", "\uac00", "0xB0A1"], {}),
+    ("lead chart 932", ["--table", "--lead", "83"], {}),
+    ("lead chart 936", ["--table", "--lead", "D6", "-c", "936"], {}),
+    ("lead chart 949", ["--lead", "b0", "-c", "949"], {}),
+    ("lead chart 950", ["--lead", "a4", "-c", "950"], {}),
+    ("no lead byte", ["--lead", "41"], {}),
     ("code pages", ["--codepages"], {}),
     ("unknown code page", ["-c", "ebcdic", "A"], {}),
     ("usage error", ["--bogus"], {}),
