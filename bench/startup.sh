@@ -26,6 +26,8 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; [ -d "$work/wine" ] && WINEPREFIX="$work/wine" /usr/lib/wine/wineserver64 -k 2>/dev/null; rm -rf "$work"' EXIT
 read -r display <"$fifo"
 cp "$build/charthos" "$work/charthos"
+# The window module goes with it: a copy loads none from elsewhere.
+[ ! -f "$build/charthos-window.so" ] || cp "$build/charthos-window.so" "$work/"
 
 echo "$runs interleaved runs each after a warm-up round; $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
 env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb \

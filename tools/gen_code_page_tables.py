@@ -281,7 +281,7 @@ using ByteTable = std::array<char32_t, 256>;
 
 }}  // namespace
 
-const CodePageEntry kCodePageEntries[] = {{
+constinit const CodePageEntry kCodePageEntries[] = {{
 {entries}
 }};
 

@@ -2,6 +2,7 @@
 
 #include <elf.h>
 #include <link.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,22 +31,42 @@ bool BelongsToUser(const struct stat& st) { return st.st_uid == 0 || st.st_uid =
 
 bool OthersMayWrite(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
 
-std::string ReadAll(int fd, std::size_t size) {
-  std::string bytes(size, '\0');
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = pread(fd, bytes.data() + done, size - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+// The module's bytes, read whole, in pages of their own rather than the
+// heap's: the C library takes the free of a block this large as a sign that
+// large blocks come and go, and from then on serves them from its heap,
+// which keeps them when they are freed; the window, whose images and caches
+// are such blocks, would hold a megabyte and more for good.
+class FileBytes {
+ public:
+  FileBytes(int fd, std::size_t size) : capacity_(std::max<std::size_t>(size, 1)) {
+    void* pages =
+        mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return;
+    data_ = static_cast<char*>(pages);
+    while (size_ < size) {
+      const ssize_t n = pread(fd, data_ + size_, size - size_, static_cast<off_t>(size_));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      size_ += static_cast<std::size_t>(n);
+    }
   }
-  bytes.resize(done);
-  return bytes;
-}
+  ~FileBytes() {
+    if (data_ != nullptr) munmap(data_, capacity_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  std::string_view View() const { return {data_, size_}; }
+
+ private:
+  std::size_t capacity_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 // Whether every program header's and section header's part of the file lies
 // inside the `size` bytes read.
-std::string ElfProblem(const std::string& file) {
+std::string ElfProblem(std::string_view file) {
   using Ehdr = ElfW(Ehdr);
   using Phdr = ElfW(Phdr);
   const std::size_t size = file.size();
@@ -108,15 +129,16 @@ std::string WindowModuleProblem(int fd, const std::string& folder, std::string_v
     return "in a folder other users may change (" + folder + ")";
   }
   if (st.st_size > kMaxModuleSize) return "too large for a window module";
-  const std::string file = ReadAll(fd, static_cast<std::size_t>(st.st_size));
+  const FileBytes bytes(fd, static_cast<std::size_t>(st.st_size));
+  const std::string_view file = bytes.View();
   if (file.size() != static_cast<std::size_t>(st.st_size)) return "cannot be read whole";
   if (std::string problem = ElfProblem(file); !problem.empty()) return problem;
   const std::size_t mark = file.find(kWindowStampMark);
   if (mark == std::string::npos) return "not a window module of this program";
   const std::size_t begin = mark + kWindowStampMark.size();
   const std::size_t end = file.find('\0', begin);
-  const std::string_view stamp(file.data() + begin,
-                               (end == std::string::npos ? file.size() : end) - begin);
+  const std::string_view stamp =
+      file.substr(begin, end == std::string_view::npos ? end : end - begin);
   if (stamp != expectedStamp) {
     return "from another version of the program (" + std::string(stamp.substr(0, 80)) +
            ", this one needs " + std::string(expectedStamp) + ")";

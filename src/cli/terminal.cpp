@@ -77,12 +77,30 @@ bool HasDisplay() {
 }
 #endif
 
+// The settings file, read once (a file a writer keeps locked costs its wait
+// once). One that exists but could not be read is said on stderr, and its
+// defaults are used.
+const settings::IniSnapshot& StoredSettings() {
+  static const settings::IniSnapshot ini = [] {
+    settings::IniSnapshot read(settings::ProgramSettings());
+    if (read.HeldByAnotherProgram()) {
+      Complain("the settings file " + read.FileName() +
+               " is kept locked by another program and could not be read; the defaults are used");
+    } else if (read.Unread()) {
+      Complain("the settings file " + read.FileName() +
+               " could not be read; the defaults are used");
+    }
+    return read;
+  }();
+  return ini;
+}
+
 // The code page of the chart: the one --codepage names, else the one the
 // window would draw its cells in (the stored choice, else the stored font's).
 // Only reads the settings file.
 int ChartCodePage(const CommandLine& command) {
   if (command.codePage != 0) return command.codePage;
-  return settings::StoredCodePageInEffect(settings::IniSnapshot(settings::ProgramSettings()));
+  return settings::StoredCodePageInEffect(StoredSettings());
 }
 
 // A TEXT echoed in a message, in double quotes.
@@ -334,8 +352,7 @@ int LeadTable(const CommandLine& command) {
 
 int Table(const CommandLine& command) {
   if (command.leadByte) return LeadTable(command);
-  settings::ViewOptions view = command.view.value_or(
-      settings::ReadViewOptions(settings::IniSnapshot(settings::ProgramSettings())));
+  settings::ViewOptions view = command.view.value_or(settings::ReadViewOptions(StoredSettings()));
   const int codePage = ChartCodePage(command);
   const core::ByteCharacters characters = platform::ByteCharactersOf(codePage);
   CodeSpan span;

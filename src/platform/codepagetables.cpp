@@ -2908,7 +2908,7 @@ constexpr char16_t kPairs932[][191] = {
 
 }  // namespace
 
-const CodePageEntry kCodePageEntries[] = {
+constinit const CodePageEntry kCodePageEntries[] = {
     {874, "874", "Thai",
      CodePageGroup::kWindows, true,
      &kBytes874, {}, nullptr,

@@ -149,6 +149,12 @@ std::optional<std::string> WriteTarget(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
+  bool stillLocked = false;
+  return ReadFileDenyWrite(path, stillLocked);
+}
+
+std::optional<std::string> ReadFileDenyWrite(const std::string& path, bool& stillLocked) {
+  stillLocked = false;
   if (IsOtherThanRegularFile(path)) return std::nullopt;
   FileDescriptor file(open(path.c_str(), O_RDONLY | kOpenFlags));
   struct stat st {};
@@ -157,7 +163,11 @@ std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
   // for it rather than take its file for a missing one.
   const auto deadline = std::chrono::steady_clock::now() + kReadLockWait;
   while (flock(file.get(), LOCK_SH | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    if (errno != EWOULDBLOCK) return std::nullopt;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      stillLocked = true;
+      return std::nullopt;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (fstat(file.get(), &st) != 0 || static_cast<std::size_t>(st.st_size) > kMaxFileSize) {

@@ -53,6 +53,9 @@ std::optional<std::string> WriteTarget(const std::string& path);
 // When a writer was killed half-way through an in-place write, the complete
 // new contents it left beside the file are what is read.
 std::optional<std::string> ReadFileDenyWrite(const std::string& path);
+// The same read; `stillLocked` is set when it failed because a writer (another
+// copy of the program, another program) still held the file after the wait.
+std::optional<std::string> ReadFileDenyWrite(const std::string& path, bool& stillLocked);
 
 // Creates or truncates `path` (through a link, see WriteTarget) under an
 // exclusive lock and writes `bytes`. Throws Error "ﾌｧｲﾙ %s を作成できません"

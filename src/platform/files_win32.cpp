@@ -149,6 +149,12 @@ bool FolderAcceptsNewFiles(const std::string& folder) {
 std::optional<std::string> WriteTarget(const std::string& path) { return path; }
 
 std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
+  bool stillLocked = false;
+  return ReadFileDenyWrite(path, stillLocked);
+}
+
+std::optional<std::string> ReadFileDenyWrite(const std::string& path, bool& stillLocked) {
+  stillLocked = false;
   if (IsOtherThanRegularFile(path)) return std::nullopt;
   // A writer keeps others out only while it writes: wait a few seconds for
   // it rather than take its file for a missing one.
@@ -162,6 +168,10 @@ std::optional<std::string> ReadFileDenyWrite(const std::string& path) {
          GetTickCount64() < deadline) {
     Sleep(5);
     opened = open();
+  }
+  if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+    stillLocked = true;
+    return std::nullopt;
   }
   Handle file(opened);
   LARGE_INTEGER size;

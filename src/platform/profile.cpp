@@ -240,7 +240,7 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
 }  // namespace
 
 ProfileSnapshot::ProfileSnapshot(const std::string& path)
-    : text_(ReadFileDenyWrite(path)),
+    : text_(ReadFileDenyWrite(path, heldByWriter_)),
       // Only a file a write would replace: a pipe or a device in its place
       // is no file of ours, and its write fails as it always did.
       unreadable_(!text_ && PathExists(path) && CanReplaceFile(path)) {}

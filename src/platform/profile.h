@@ -30,8 +30,12 @@ class ProfileSnapshot {
   // The file exists, a write could replace it, but it could not be read
   // (kept locked by a writer, unreadable to the user).
   bool Unreadable() const { return unreadable_; }
+  // Unreadable because a writer (another program, another copy of this one)
+  // still held it locked after the wait.
+  bool HeldByWriter() const { return unreadable_ && heldByWriter_; }
 
  private:
+  bool heldByWriter_ = false;
   std::optional<std::string> text_;
   bool unreadable_ = false;
 };

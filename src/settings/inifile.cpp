@@ -14,6 +14,19 @@ namespace {
 constexpr char kCannotWrite[] =
     "%s \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1";
 
+// "%s は他のプログラムが使用中のため読み込めません。終了時に上書きしません"
+// and "%s を読み込めません。終了時に上書きしません" in code page 932.
+constexpr char kHeldByAnotherProgram[] =
+    "%s "
+    "\x82\xCD\x91\xBC\x82\xCC\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x82\xAA\x8E\x67\x97\x70\x92"
+    "\x86\x82\xCC\x82\xBD\x82\xDF"
+    "\x93\xC7\x82\xDD\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1\x81\x42"
+    "\x8F\x49\x97\xB9\x8E\x9E\x82\xC9\x8F\xE3\x8F\x91\x82\xAB\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+constexpr char kCannotRead[] =
+    "%s "
+    "\x82\xF0\x93\xC7\x82\xDD\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1\x81\x42"
+    "\x8F\x49\x97\xB9\x8E\x9E\x82\xC9\x8F\xE3\x8F\x91\x82\xAB\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+
 // An integer as it is stored. The decimal form of -2147483648 would read back
 // as no integer (a magnitude is at most 2147483647), so that one value is
 // written as the hex pattern that reads back as it.
@@ -57,7 +70,13 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
   WriteString(section, key, value ? "1" : "0");
 }
 
-IniSnapshot::IniSnapshot(const IniFile& file) : snapshot_(file.Paths().read) {}
+IniSnapshot::IniSnapshot(const IniFile& file)
+    : fileName_(file.Paths().read), snapshot_(fileName_) {}
+
+platform::Error IniSnapshot::UnreadError() const {
+  return platform::PathError(HeldByAnotherProgram() ? kHeldByAnotherProgram : kCannotRead,
+                             fileName_);
+}
 
 std::string IniSnapshot::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -65,8 +66,18 @@ class IniSnapshot {
   // The file exists and could be replaced but could not be read (kept
   // locked by a writer, unreadable to the user): every read gave its default.
   bool Unread() const { return snapshot_.Unreadable(); }
+  // Unread because another program kept it locked past the wait.
+  bool HeldByAnotherProgram() const { return snapshot_.HeldByWriter(); }
+  // The file it read (or could not read).
+  const std::string& FileName() const { return fileName_; }
+  // What the window tells the user when Unread: the file (held by another
+  // program, or unreadable) could not be read and is not written over at the
+  // close. "%s は他のプログラムが使用中のため読み込めません。終了時に上書き
+  // しません" or "%s を読み込めません。終了時に上書きしません" (code page 932).
+  platform::Error UnreadError() const;
 
  private:
+  std::string fileName_;
   platform::ProfileSnapshot snapshot_;
 };
 

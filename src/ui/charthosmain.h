@@ -24,6 +24,10 @@
 #include "widgets/stringgrid.h"
 #include "widgets/types.h"
 
+namespace settings {
+class IniSnapshot;
+}
+
 namespace ui {
 
 class TCharthosMain : public widgets::TForm {
@@ -196,8 +200,11 @@ class TCharthosMain : public widgets::TForm {
   void ReadViewOptions();
   void ApplyStoredWindowSettings();
   void WriteWindowSettings();
-  // The settings file existed but could not be read (another copy kept it
-  // locked): the window runs on defaults and does not write them over it.
+  // After a reading of the settings file: one that existed but could not be
+  // read (another program kept it locked, the user may not read it) leaves
+  // the window on defaults, which it does not write over the file; the user
+  // is told once the window has appeared.
+  void NoteSettingsRead(const settings::IniSnapshot& ini);
   bool settingsUnread_ = false;
 
   // ChartCharacters() for the code page it was made for.

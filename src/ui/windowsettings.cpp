@@ -19,7 +19,7 @@ using settings::Write;
 
 void TCharthosMain::ReadViewOptions() {
   const settings::IniSnapshot ini(settings::ProgramSettings());
-  settingsUnread_ = settingsUnread_ || ini.Unread();
+  NoteSettingsRead(ini);
   const settings::ViewOptions options = settings::ReadViewOptions(ini);
   codePageChoice_ = settings::ReadCodePageChoice(ini);
   VerticalCmd->SetChecked(options.vertical);
@@ -31,7 +31,7 @@ void TCharthosMain::ReadViewOptions() {
 // stops the sequence with everything before it applied.
 void TCharthosMain::ApplyStoredWindowSettings() {
   const settings::IniSnapshot ini(settings::ProgramSettings());
-  settingsUnread_ = settingsUnread_ || ini.Unread();
+  NoteSettingsRead(ini);
   auto editFont = [this](auto change) {
     widgets::TFont font = Font();
     change(font);
@@ -55,6 +55,13 @@ void TCharthosMain::ApplyStoredWindowSettings() {
   });
   StringGrid1->SetColor(Read(ini, schema::kGridColor));
   StringGrid1->SetFixedColor(Read(ini, schema::kFixedColor));
+}
+
+// Once: a second reading that fails too has nothing new to say.
+void TCharthosMain::NoteSettingsRead(const settings::IniSnapshot& ini) {
+  if (!ini.Unread() || settingsUnread_) return;
+  settingsUnread_ = true;
+  RunLater([error = ini.UnreadError()] { throw error; });
 }
 
 void TCharthosMain::WriteWindowSettings() {

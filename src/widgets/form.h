@@ -74,6 +74,11 @@ class TForm {
   // application when this is its main window).
   void Close();
 
+  // Runs `action` through Dispatch once the event loop has dealt with what
+  // waits now: asked before or during the first show, it runs once the
+  // window has appeared, so that a box about the start opens over it.
+  void RunLater(std::function<void()> action);
+
   // Runs OnCreate; the derived window calls it at the end of its constructor,
   // once its components exist and its handlers are bound.
   void Create();

@@ -5,6 +5,7 @@ so that the files beside it are the test's own.
     python3 terminal_test.py <program>
 """
 
+import fcntl
 import json
 import os
 import shlex
@@ -293,6 +294,24 @@ class Lookup(ProgramFolder):
         self.write_beside("charthos.INI", b"[Font]\r\nCharset=0\r\n")
         self.assertEqual(self.lookup_json("0xB1")[0]["python"], "'±'")
         self.assertEqual(self.lookup_json("±")[0]["code"], "0xB1")
+
+    def test_a_settings_file_kept_locked_is_said_once_and_the_defaults_used(self):
+        # Another program writing the file in place holds its lock past the wait.
+        self.write_beside("charthos.INI", b"[Font]\r\nCharset=0\r\n")
+        path = os.path.join(self.folder, "charthos.INI")
+        with open(path, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            code, out, err = self.run_program("--lookup", "--json", "0xB1")
+            self.assertEqual(code, 0, err)
+            self.assertEqual(json.loads(out)[0]["python"], "'ｱ'")  # the default font's 932
+            said = (f"charthos: the settings file {path} is kept locked by another program"
+                    " and could not be read; the defaults are used\n")
+            self.assertEqual(err, said)
+            # The table reads the view options and the code page: one read, one message.
+            code, out, err = self.run_program("--table")
+            self.assertEqual(code, 0, err)
+            self.assertEqual(err, said)
+        self.assertEqual(open(path, "rb").read(), b"[Font]\r\nCharset=0\r\n")
 
     def test_letters_of_code_pages_with_combining_marks(self):
         # Vietnamese (1258) and Hebrew (1255) have marks that combine with the

@@ -1,7 +1,10 @@
 #include "settings/inifile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -185,6 +188,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "2\r\n[Injected]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that exists but cannot be read leaves every read at its default,
+// and its error names it, says why and that it is kept. Held: another
+// program writing it in place keeps its exclusive lock past the wait.
+struct UnreadCase {
+  const char* name;
+  bool lockIt;
+  off_t size;  // 0: the user's settings
+  const char* why;
+};
+
+class UnreadTest : public IniFileTest, public testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadTest, EveryReadGivesItsDefaultAndTheErrorSaysWhy) {
+  WriteBytes(path_, "[MainWindow]\r\nLeft=12\r\n");
+  if (GetParam().size != 0) {
+    ASSERT_EQ(truncate(path_.c_str(), GetParam().size), 0);
+  }
+  const int held = open(path_.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  if (GetParam().lockIt) {
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+  }
+
+  const settings::IniSnapshot ini{settings::IniFile(path_)};
+  close(held);
+  EXPECT_TRUE(ini.Unread());
+  EXPECT_EQ(ini.HeldByAnotherProgram(), GetParam().lockIt);
+  EXPECT_EQ(ini.ReadInteger("MainWindow", "Left", kDefault), kDefault);
+  const std::string message = path_ + GetParam().why + "終了時に上書きしません";
+  EXPECT_EQ(ini.UnreadError().Utf8Message().Units(), message);
+  EXPECT_EQ(ini.UnreadError().Message(), testing_support::Ansi(message.c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnreadTest,
+    testing::Values(
+        UnreadCase{"HeldByAWriter", true, 0, " は他のプログラムが使用中のため読み込めません。"},
+        UnreadCase{"LargerThanAnySettingsFile", false, off_t{17} << 20, " を読み込めません。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, AMissingFileIsNoUnreadFile) {
+  const settings::IniSnapshot ini{settings::IniFile(path_)};
+  EXPECT_FALSE(ini.Unread());
+  EXPECT_FALSE(ini.HeldByAnotherProgram());
+}
 
 class ProgramSettingsTest : public testing::Test {
  protected:

@@ -13,6 +13,9 @@
 
 #include <string>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+
 #include "main_window_fixture.h"
 #include "widgets/font.h"
 
@@ -116,15 +119,35 @@ TEST_F(LifecycleTest, ASettingsFileLockedByAWriterIsWaitedForAndNeverOverwritten
   WindowWidget().close();
 }
 
-TEST_F(LifecycleTest, ASettingsFileThatStaysLockedIsNotOverwrittenWithDefaults) {
+// The user is told once the window is there, in the error box, and the
+// close (a later read that succeeds included) leaves the file as it was.
+TEST_F(LifecycleTest, ASettingsFileThatStaysLockedIsReportedAndNotOverwrittenWithDefaults) {
   const std::string user = "[MainWindow]\nLeft=12\nVertical=1\n";
   WriteSettings(user);
   const int held = open(SettingsPath().c_str(), O_RDONLY);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
+  testing_support::ErrorBoxSeen seen;
+  bool windowVisibleUnderTheBox = false;
+  const auto watcher = testing_support::WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+    windowVisibleUnderTheBox = WindowWidget().isVisible();
+    seen = {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
+    box.button(QMessageBox::Ok)->click();
+  });
   Start();
-  EXPECT_FALSE(window().VerticalCmd->Checked()) << "the defaults, as nothing could be read";
+  QApplication::processEvents();
   close(held);
-  WindowWidget().close();
+
+  ASSERT_TRUE(watcher->Seen()) << "the window said nothing";
+  EXPECT_TRUE(windowVisibleUnderTheBox);
+  EXPECT_EQ(seen.text.toStdString(), SettingsPath() +
+                                         " は他のプログラムが使用中のため読み込めません。"
+                                         "終了時に上書きしません.");
+  EXPECT_EQ(seen.title.toStdString(), "Charthos");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_FALSE(window().VerticalCmd->Checked()) << "the defaults, as nothing could be read";
+
+  const ErrorBox close = ErrorBoxOf([&] { WindowWidget().close(); });
+  EXPECT_FALSE(close.shown) << close.text;
   EXPECT_EQ(ReadSettings(), user);
 }
 

@@ -128,7 +128,9 @@ TEST_P(FilesTest, AFileHeldWithoutSharingIsNeitherReadNorWritten) {
   {
     OpenFile other(path, GENERIC_READ, 0);
     ASSERT_TRUE(other.valid());
-    EXPECT_EQ(platform::ReadFileDenyWrite(path), std::nullopt);
+    bool stillLocked = false;
+    EXPECT_EQ(platform::ReadFileDenyWrite(path, stillLocked), std::nullopt);
+    EXPECT_TRUE(stillLocked) << "held by another program, not missing";
     EXPECT_NE(WriteError(path, "new"), "");
     EXPECT_FALSE(platform::ReplaceFileAtomically(path, "new"));
   }
@@ -140,7 +142,9 @@ TEST_P(FilesTest, AFileHeldWithoutSharingIsNeitherReadNorWritten) {
   {
     OpenFile reader(path, GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(reader.valid());
-    EXPECT_EQ(platform::ReadFileDenyWrite(path), "held");  // readers share
+    bool stillLocked = true;
+    EXPECT_EQ(platform::ReadFileDenyWrite(path, stillLocked), "held");  // readers share
+    EXPECT_FALSE(stillLocked);
     EXPECT_NE(WriteError(path, "new"), "");
   }
   EXPECT_EQ(ReadBytes(path), "held");

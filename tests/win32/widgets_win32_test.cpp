@@ -106,6 +106,23 @@ TEST_F(Win32Window, StatusBarShowsTextsWithTheirAlignment) {
   EXPECT_EQ(PanelText(*bar_, 2), L"&");
 }
 
+// What waits for the event loop runs once the messages before it are dealt
+// with, each once, in order, while the window is visible.
+TEST_F(Win32Window, RunLaterRunsOnceTheMessagesWaitingNowAreDone) {
+  std::vector<int> ran;
+  bool visible = false;
+  form_->RunLater([&] {
+    ran.push_back(1);
+    visible = IsWindowVisible(detail::FormHandle(*form_)) != FALSE;
+  });
+  form_->RunLater([&] { ran.push_back(2); });
+  EXPECT_TRUE(ran.empty()) << "ran at once";
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(visible);
+}
+
 // ---- Accessible objects outliving their control ----
 
 TEST_F(Win32Window, AGridObjectAnswersUntilItsGridGoesThenFails) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSessionManager>
@@ -87,14 +88,18 @@ void TApplication::SetIcon(const std::string& resourceFolder) {
   QMetaObject::invokeMethod(
       &backend_->app,
       [path] {
-        // Listed without a name filter and read as PNG by name: a wildcard
-        // would load a regular-expression engine, and reading by content
-        // would load every image plugin, each for this one moment.
+        // Listed without a name filter and read as PNG only: a wildcard
+        // would load a regular-expression engine, and a reader that may
+        // guess the format loads every image plugin to ask it about PNG
+        // first, even when told the format (each for this one moment, and
+        // a quarter of a megabyte for good).
         QIcon icon;
         const QDir folder(path);
         for (const QString& name : folder.entryList(QDir::Files)) {
           if (!name.endsWith(QStringLiteral(".png"))) continue;
-          icon.addPixmap(QPixmap::fromImage(QImage(folder.filePath(name), "PNG")));
+          QImageReader reader(folder.filePath(name), "PNG");
+          reader.setAutoDetectImageFormat(false);
+          icon.addPixmap(QPixmap::fromImage(reader.read()));
         }
         QApplication::setWindowIcon(icon);
       },

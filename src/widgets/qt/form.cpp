@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -241,6 +242,10 @@ void TForm::FocusControl(TControl& control) {
 }
 
 void TForm::Close() { window_->close(); }
+
+void TForm::RunLater(std::function<void()> action) {
+  QTimer::singleShot(0, window_.get(), [action = std::move(action)] { Dispatch(action); });
+}
 
 void TForm::PlaceControl(TControl& control, const TRect& rect) {
   detail::QtWidget(control).setGeometry(detail::ToQRect(rect));

@@ -153,6 +153,11 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
   return self->OnMessage(message, wParam, lParam);
 }
 
+void FormWindow::RunLater(std::function<void()> action) {
+  later_.push_back(std::move(action));
+  if (later_.size() == 1) PostMessageW(window_, kRunLater, 0, 0);
+}
+
 LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
@@ -194,6 +199,12 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case kArrangeControls: form_.ArrangeControls(); return 0;
+    case kRunLater: {
+      std::vector<std::function<void()>> actions;
+      actions.swap(later_);
+      for (const auto& action : actions) Dispatch(action);
+      return 0;
+    }
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
@@ -255,6 +266,8 @@ void TForm::FocusControl(TControl& control) {
 }
 
 void TForm::Close() { SendMessageW(window_->Handle(), WM_CLOSE, 0, 0); }
+
+void TForm::RunLater(std::function<void()> action) { window_->RunLater(std::move(action)); }
 
 void TForm::PlaceControl(TControl& control, const TRect& rect) {
   if (!window_->Placed()) return;  // placed when the form first shows

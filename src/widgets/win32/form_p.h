@@ -3,6 +3,9 @@
 
 #include "widgets/win32/windows_p.h"
 
+#include <functional>
+#include <vector>
+
 #include "widgets/form.h"
 #include "widgets/screenplacement.h"
 
@@ -50,6 +53,9 @@ class FormWindow {
   // position stored on a monitor that is gone). Once: later calls do nothing.
   void PlaceOnAMonitor();
 
+  // Posts itself a message that runs `action` (TForm::RunLater).
+  void RunLater(std::function<void()> action);
+
  private:
   // The frame the placement rules judge (WindowFrame of screenplacement.h).
   WindowFrame PlacementFrame() const;
@@ -61,6 +67,7 @@ class FormWindow {
   SIZE clientSize_{0, 0};
   POINT topLeft_{0, 0};  // while not placed
   bool placed_ = false;
+  std::vector<std::function<void()>> later_;  // posted, not run yet
 };
 
 }  // namespace widgets::detail

@@ -29,6 +29,8 @@ enum PrivateMessage : UINT {
   // To a form: a control changed its size (the status bar its height);
   // arrange the controls anew.
   kArrangeControls = WM_APP + 4,
+  // To a form: run what TForm::RunLater was given.
+  kRunLater = WM_APP + 5,
 };
 
 // UTF-8 to UTF-16 and back, every character kept (a zero included).
