@@ -80,11 +80,12 @@ class LeadChartTest : public MainWindowTest {
   std::string Caption(widgets::TMenuItem* item) { return item->Caption(); }
   // Types `text` into Go to code and takes the first reading.
   void GoTo(const std::string& text) {
-    WithModal<QDialog>([&] { Key(Qt::Key_T, Qt::ControlModifier); },
-                       [&](QDialog& box) {
-                         box.findChild<QLineEdit*>("LookupText")->setText(QString::fromStdString(text));
-                         QTest::keyClick(box.findChild<QLineEdit*>("LookupText"), Qt::Key_Return);
-                       });
+    WithModal<QDialog>(
+        [&] { Key(Qt::Key_T, Qt::ControlModifier); },
+        [&](QDialog& box) {
+          box.findChild<QLineEdit*>("LookupText")->setText(QString::fromStdString(text));
+          QTest::keyClick(box.findChild<QLineEdit*>("LookupText"), Qt::Key_Return);
+        });
   }
 };
 
@@ -120,7 +121,8 @@ TEST_P(LeadChartPairs, EnterShowsTheLeadBytesCodesPublishedAsOneCode) {
   const std::string note = c.marked ? ", trail byte 5C is ASCII \\" : "";
   if (name.empty()) {
     // The names of this code page's characters are not in the program yet.
-    EXPECT_EQ(window().CellName(cell.first, cell.second).Units(), c.hex + ", "s + c.character + note);
+    EXPECT_EQ(window().CellName(cell.first, cell.second).Units(),
+              c.hex + ", "s + c.character + note);
   } else {
     EXPECT_EQ(name, c.unicodeName);
     EXPECT_EQ(window().CellName(cell.first, cell.second).Units(),
@@ -167,9 +169,10 @@ TEST_P(LeadChartPairs, GoToCodeOfThePairFromTheByteChart) {
   EXPECT_EQ(Caption(window().HexCmd), "&H) "s + c.hex);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, LeadChartPairs, testing::ValuesIn(kPairs),
-    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, LeadChartPairs, testing::ValuesIn(kPairs),
+                         [](const testing::TestParamInfo<PairCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(LeadChartTest, EscapeGoesBackAndEnterOnAnotherByteDoesNothing) {
   StartAt(932, 0x41);
