@@ -151,6 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"DragFromAHeaderSelectsNothing", {{0, 2}, {3, 3}, {3, 3}}, true, {1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The second press of a double-click moves nothing and is heard as one.
+TEST_F(Win32Window, TheSecondPressOfADoubleClickIsFlagged) {
+  std::vector<TShiftState> presses;
+  grid_->OnMouseDown = [&](TMouseButton, TShiftState shift, int, int) { presses.push_back(shift); };
+  const TPoint at = CentreOf(*grid_, 3, 2);
+  PressLeft(*grid_, at);
+  ReleaseLeft(*grid_, at);
+  SendMessageW(WindowOf(*grid_), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
+  ReleaseLeft(*grid_, at);
+  ASSERT_EQ(presses.size(), 2u);
+  EXPECT_EQ(presses[0] & ssDouble, 0u);
+  EXPECT_NE(presses[1] & ssDouble, 0u);
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_EQ(grid_->Row(), 2);
+}
+
 TEST_F(Win32Window, GridKeysMoveThroughTheSharedKeyPath) {
   PressKey(*grid_, KeyCode(VirtualKey::kRight));
   EXPECT_EQ(grid_->Col(), 2);
