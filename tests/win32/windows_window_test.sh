@@ -190,15 +190,16 @@ menu_lines() {  # menu_lines --menu|--submenu <line numbers as sed -n script>
   printf '%s\n' "$out" | sed -n "$2"
 }
 key shift+F10
-expected="menu <none> role=11 children=20
+expected="menu <none> role=11 children=21
 1 H) 00 role=12 state=100000 key=Ctrl+H
 9 M) 00 0 000 00000000 NUL \"NULL\" \"ヌル文字\" ^@ role=12 state=100000 key=Ctrl+M
 10 Copy as role=12 state=40100000
 11  role=21 state=100000
 12 Go to code… role=12 state=100000 key=Ctrl+T
 13 Keys role=12 state=100000 key=F1
-20 Exit role=12 state=100000 key=Ctrl+X"
-check "MSAA reads the popup menu's items" "$expected" "$(menu_lines --menu '1,2p;10,14p;21p')"
+14 Lead byte's codes role=12 state=100001
+21 Exit role=12 state=100000 key=Ctrl+X"
+check "MSAA reads the popup menu's items" "$expected" "$(menu_lines --menu '1,2p;10,15p;22p')"
 for _ in $(seq 1 10); do xdotool key Down; done
 xdotool key Right
 expected="menu <none> role=11 children=10
