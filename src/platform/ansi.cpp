@@ -29,12 +29,6 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in
 
 core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
-std::string Utf8ToAnsi(const core::Utf8Text& utf8) {
-  return ConvertCharset(utf8.UnitsView(), "UTF-8", IconvName(kAnsiCodePage),
-                        {"?", ConversionFallback::Skip::kOneUtf8Character})
-      .value_or(std::string());
-}
-
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
   return DecodeToUtf8(bytes, codePage, core::Utf8Text(kReplacementCharacter));
 }
@@ -56,25 +50,6 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
     }
   }
   return core::Utf8Text(std::move(text));
-}
-
-std::optional<std::string> EncodeCharacter(char32_t character, int codePage) {
-  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
-  if (table != nullptr) {
-    if (const std::optional<std::uint8_t> code = core::CodeOfCharacter(*table, character))
-      return std::string(1, static_cast<char>(*code));
-  }
-  const core::Utf8Text utf8 = core::AsUtf8Text(character);
-  // A single-byte code page's table has said all.
-  if (utf8.Units().empty() || (table != nullptr && !IsDoubleByteCodePage(codePage)))
-    return std::nullopt;
-  // Three bytes that no one character of a code page converts to mark a miss.
-  constexpr std::string_view kMiss = "\x01\x01\x01";
-  std::optional<std::string> bytes =
-      ConvertCharset(utf8.UnitsView(), "UTF-8", IconvName(codePage),
-                     {kMiss, ConversionFallback::Skip::kOneUtf8Character});
-  if (!bytes || bytes->empty() || *bytes == kMiss || bytes->size() > 2) return std::nullopt;
-  return bytes;
 }
 
 core::ByteCharacters ByteCharactersOf(int codePage) {

@@ -81,33 +81,6 @@ bool IsKnownCodePage(int codePage) {
 
 core::Utf8Text AnsiToUtf8(std::string_view ansi) { return DecodeToUtf8(ansi, kAnsiCodePage); }
 
-std::string Utf8ToAnsi(const core::Utf8Text& text) {
-  const std::string_view utf8 = text.UnitsView();
-  std::string ansi;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n =
-        std::min(utf8.size() - i, Utf8SequenceLength(static_cast<unsigned char>(utf8[i])));
-    const std::optional<std::wstring> wide = DecodeStrictly(utf8.substr(i, n), CP_UTF8);
-    i += n;
-    if (!wide) {
-      ansi += '?';
-      continue;
-    }
-    // No best fit: a character the code page lacks is '?', never a look-alike.
-    char bytes[8];
-    BOOL usedDefault = FALSE;
-    const int length =
-        WideCharToMultiByte(kAnsiCodePage, WC_NO_BEST_FIT_CHARS, wide->data(),
-                            static_cast<int>(wide->size()), bytes, sizeof bytes, "?", &usedDefault);
-    if (length <= 0 || usedDefault) {
-      ansi += '?';
-    } else {
-      ansi.append(bytes, static_cast<std::size_t>(length));
-    }
-  }
-  return ansi;
-}
-
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage) {
   return DecodeToUtf8(bytes, codePage, core::Utf8Text(kReplacementCharacter));
 }
@@ -142,25 +115,6 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
     i += n;
   }
   return core::Utf8Text(std::move(text));
-}
-
-std::optional<std::string> EncodeCharacter(char32_t character, int codePage) {
-  const core::ByteCharacters* table = GeneratedByteCharacters(codePage);
-  if (table != nullptr) {
-    if (const std::optional<std::uint8_t> code = core::CodeOfCharacter(*table, character))
-      return std::string(1, static_cast<char>(*code));
-    if (!IsDoubleByteCodePage(codePage)) return std::nullopt;
-  }
-  const std::wstring wide = Widen(core::AsUtf8Text(character).UnitsView());
-  if (wide.empty() || !IsKnownCodePage(codePage)) return std::nullopt;
-  char bytes[8];
-  BOOL usedDefault = FALSE;
-  // No best fit: a character the code page lacks is no code, never a look-alike.
-  const int length = WideCharToMultiByte(static_cast<UINT>(codePage), WC_NO_BEST_FIT_CHARS,
-                                         wide.data(), static_cast<int>(wide.size()), bytes,
-                                         sizeof bytes, nullptr, &usedDefault);
-  if (length <= 0 || length > 2 || usedDefault) return std::nullopt;
-  return std::string(bytes, static_cast<std::size_t>(length));
 }
 
 core::ByteCharacters ByteCharactersOf(int codePage) {
