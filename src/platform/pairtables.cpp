@@ -92,9 +92,9 @@ std::optional<core::Utf8Text> DecodeThroughTable(std::string_view bytes, int cod
     if (RowOf(*entry, b) >= 0) {
       // A lead byte: a character with its trail byte, else no character of
       // its own, and the next byte is read on its own.
-      const char32_t character =
-          i + 1 < bytes.size() ? PairOf(*entry, b, static_cast<unsigned char>(bytes[i + 1]))
-                               : core::kNoCharacter;
+      const char32_t character = i + 1 < bytes.size()
+                                     ? PairOf(*entry, b, static_cast<unsigned char>(bytes[i + 1]))
+                                     : core::kNoCharacter;
       if (character != core::kNoCharacter) {
         core::AppendUtf8(text, character);
         ++i;
@@ -120,9 +120,9 @@ std::optional<std::string> EncodeThroughTable(char32_t character, int codePage) 
     return std::string(1, static_cast<char>(*code));
   if (entry->pairs.characters == nullptr || character > 0xFFFF) return std::nullopt;
   const std::vector<WayBack>& ways = WayBackOf(*entry);
-  const auto found = std::lower_bound(
-      ways.begin(), ways.end(), character,
-      [](const WayBack& way, char32_t wanted) { return way.character < wanted; });
+  const auto found =
+      std::lower_bound(ways.begin(), ways.end(), character,
+                       [](const WayBack& way, char32_t wanted) { return way.character < wanted; });
   if (found == ways.end() || found->character != character) return std::nullopt;
   return std::string{static_cast<char>(found->pair >> 8), static_cast<char>(found->pair & 0xFF)};
 }

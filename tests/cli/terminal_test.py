@@ -137,7 +137,7 @@ class ExitCodes(ProgramFolder):
     def test_misses_that_help(self):
         for text, message in (("é", '"é" is U+00E9 LATIN SMALL LETTER E WITH ACUTE; code page 932 has no single byte for it'),
                               ("€", '"€" is U+20AC EURO SIGN; code page 932 has no single byte for it'),
-                              ("あ", '"あ" is U+3042; code page 932 has no single byte for it'),
+                              ("あ", '"あ" is U+3042 HIRAGANA LETTER A; code page 932 has no single byte for it'),
                               ("tabb", '"tabb" stands for no code from 0x00 to 0xFF; did you mean TAB?'),
                               ("frobnicate", '"frobnicate" stands for no code from 0x00 to 0xFF\n')):
             code, out, err = self.run_program(text)
@@ -413,7 +413,10 @@ class CodePages(ProgramFolder):
                 ("U+00A5", "U+00A5 YEN SIGN", "0x9D", {"437"}),
                 ("&#165;", "U+00A5 YEN SIGN", "0xA5", {"1252"}),
                 ("nbsp", "U+00A0 NO-BREAK SPACE", "0xA0", {"1252", "8859-2"}),
-                ("ア", "U+30A2", "83 41", {"932"})):
+                ("ア", "U+30A2 KATAKANA LETTER A", "83 41", {"932"}),
+                ("hangul syllable ga", "U+AC00 HANGUL SYLLABLE GA", "B0 A1", {"949"}),
+                ("cjk unified ideograph-8868", "U+8868 CJK UNIFIED IDEOGRAPH-8868", "95 5C",
+                 {"932"})):
             with self.subTest(text=text):
                 code_, out, err = self.run_program("--lookup", text)
                 self.assertEqual((code_, out), (1, ""))

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "core/unicodenames.h"
 #include "platform/ansi.h"
 #include "platform/charsetconverter.h"
 #include "platform/charsets.h"
@@ -256,6 +257,32 @@ TEST(CodePageTables, EncodingChoosesTheCodePagesPair) {
   EXPECT_EQ(platform::EncodeCharacter(U'\u00E9', 932), std::nullopt);
   EXPECT_EQ(platform::EncodeCharacter(U'\U0001F600', 950), std::nullopt);
   EXPECT_EQ(platform::Utf8ToAnsi(core::Utf8Text("A\xE3\x82\xA2\xC3\xA9\xFF")), "A\x83\x41??");
+}
+
+// Every character of every pair has its Unicode name, which reads back to
+// it; only the private-use characters of the user-defined areas have none.
+TEST(CodePageTables, EveryPairsCharacterIsNamed) {
+  std::set<char32_t> characters;
+  for (const int codePage : {932, 936, 949, 950, 1361}) {
+    const std::array<bool, 256> lead = platform::LeadBytesOfTable(codePage);
+    for (int first = 0; first < 256; ++first) {
+      if (!lead[static_cast<std::size_t>(first)]) continue;
+      for (int second = 0; second < 256; ++second) {
+        const char32_t c = platform::PairCharacter(codePage, static_cast<std::uint8_t>(first),
+                                                   static_cast<std::uint8_t>(second));
+        if (c != core::kNoCharacter) characters.insert(c);
+      }
+    }
+  }
+  for (const char32_t c : characters) {
+    const std::string name = core::UnicodeName(c);
+    if (c >= 0xE000 && c <= 0xF8FF) {
+      EXPECT_EQ(name, "") << std::hex << static_cast<unsigned>(c);
+      continue;
+    }
+    ASSERT_NE(name, "") << std::hex << static_cast<unsigned>(c);
+    EXPECT_EQ(core::CharacterOfUnicodeName(name), c) << name;
+  }
 }
 
 // A text of a single-byte code page decodes to the characters of its bytes,
