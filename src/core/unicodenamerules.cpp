@@ -26,14 +26,15 @@ constexpr std::string_view kHangulPrefix = "HANGUL SYLLABLE ";
 // Unicode's Hangul syllables: 19 leading consonants, 21 vowels and 28
 // trailing consonants (the first none), each with its short name.
 constexpr char32_t kHangulFirst = 0xAC00;
-constexpr std::array<std::string_view, 19> kLeading = {
-    "G", "GG", "N", "D", "DD", "R", "M", "B", "BB", "S", "SS", "", "J", "JJ", "C", "K", "T", "P", "H"};
-constexpr std::array<std::string_view, 21> kVowels = {
-    "A",  "AE", "YA", "YAE", "EO", "E",  "YEO", "YE", "O",  "WA", "WAE",
-    "OE", "YO", "U",  "WEO", "WE", "WI", "YU",  "EU", "YI", "I"};
+constexpr std::array<std::string_view, 19> kLeading = {"G", "GG", "N", "D",  "DD", "R", "M",
+                                                       "B", "BB", "S", "SS", "",   "J", "JJ",
+                                                       "C", "K",  "T", "P",  "H"};
+constexpr std::array<std::string_view, 21> kVowels = {"A",   "AE", "YA", "YAE", "EO", "E",  "YEO",
+                                                      "YE",  "O",  "WA", "WAE", "OE", "YO", "U",
+                                                      "WEO", "WE", "WI", "YU",  "EU", "YI", "I"};
 constexpr std::array<std::string_view, 28> kTrailing = {
-    "",  "G",  "GG", "GS", "N", "NJ", "NH", "D", "L", "LG", "LM", "LB", "LS", "LT",
-    "LP", "LH", "M", "B",  "BS", "S", "SS", "NG", "J", "C", "K",  "T",  "P",  "H"};
+    "",   "G",  "GG", "GS", "N",  "NJ", "NH", "D",  "L", "LG", "LM", "LB", "LS", "LT",
+    "LP", "LH", "M",  "B",  "BS", "S",  "SS", "NG", "J", "C",  "K",  "T",  "P",  "H"};
 constexpr char32_t kHangulCount = kLeading.size() * kVowels.size() * kTrailing.size();
 
 bool InRanges(std::span<const CodeRange> ranges, char32_t c) {
@@ -95,7 +96,7 @@ std::string_view Word(std::uint16_t word) {
 std::string StoredName(std::size_t entry) {
   const std::size_t first = kNameTable.named[entry].firstWord;
   const std::size_t end = entry + 1 < kNameTable.namedCount ? kNameTable.named[entry + 1].firstWord
-                                                             : kNameTable.nameWordCount;
+                                                            : kNameTable.nameWordCount;
   std::string name;
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) name += ' ';
