@@ -103,8 +103,8 @@ int main() {
       Differs(codePage, b, "lead", lead[b] ? "yes" : "no", systemLead ? "yes" : "no");
       if (lead[b]) {
         for (unsigned trail = 0; trail < 256; ++trail) {
-          const char32_t character = platform::PairCharacter(
-              codePage, static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(trail));
+          const char32_t character = platform::PairCharacter(codePage, static_cast<std::uint8_t>(b),
+                                                             static_cast<std::uint8_t>(trail));
           const std::string pair{static_cast<char>(b), static_cast<char>(trail)};
           Differs(codePage, b << 8 | trail, "pair", Character(character),
                   Character(SystemCharacter(codePage, pair)));
