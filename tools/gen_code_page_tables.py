@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes src/platform/codepagetables.cpp: the code pages the program knows,
 each with its number, the names people call it by, its group, what each byte
-0x00-0xFF stands for on its own and which bytes open a double-byte character.
+0x00-0xFF stands for on its own, which bytes open a double-byte character and
+what each pair of a double-byte code page stands for.
 
 The tables are made once from Python's codecs (which follow the code pages'
 published mapping files) and committed, so that every build answers the same
@@ -35,6 +36,7 @@ class CodePage:
     group: str          # GROUPS key
     names: list = field(default_factory=list)  # other names, compared loosely
     lead: list = field(default_factory=list)   # lead-byte ranges, as Windows has them
+    trail: list = field(default_factory=list)  # trail-byte ranges, as Windows has them
     offered: bool = True  # False: only a font character set selects it
 
 
@@ -113,15 +115,19 @@ CODE_PAGES = [
     CodePage(932, "cp932", "932", "Japanese (Shift-JIS)", "double",
              ["cp932", "windows-932", "ms932", "ms-kanji", "shift_jis", "shift-jis", "sjis",
               "windows-31j"],
-             [(0x81, 0x9F), (0xE0, 0xFC)]),
+             [(0x81, 0x9F), (0xE0, 0xFC)], [(0x40, 0x7E), (0x80, 0xFC)]),
     CodePage(936, "cp936", "936", "Simplified Chinese (GBK)", "double",
-             ["cp936", "windows-936", "ms936", "gbk", "gb2312"], [(0x81, 0xFE)]),
+             ["cp936", "windows-936", "ms936", "gbk", "gb2312"], [(0x81, 0xFE)],
+             [(0x40, 0x7E), (0x80, 0xFE)]),
     CodePage(949, "cp949", "949", "Korean (Unified Hangul)", "double",
-             ["cp949", "windows-949", "ms949", "uhc", "ks_c_5601-1987", "euc-kr"], [(0x81, 0xFE)]),
+             ["cp949", "windows-949", "ms949", "uhc", "ks_c_5601-1987", "euc-kr"], [(0x81, 0xFE)],
+             [(0x41, 0x5A), (0x61, 0x7A), (0x81, 0xFE)]),
     CodePage(950, "cp950", "950", "Traditional Chinese (Big5)", "double",
-             ["cp950", "windows-950", "ms950", "big5"], [(0x81, 0xFE)]),
+             ["cp950", "windows-950", "ms950", "big5"], [(0x81, 0xFE)],
+             [(0x40, 0x7E), (0xA1, 0xFE)]),
     CodePage(1361, "johab", "1361", "Korean (Johab)", "double", ["cp1361", "johab"],
-             [(0x84, 0xD3), (0xD8, 0xDE), (0xE0, 0xF9)], offered=False),
+             [(0x84, 0xD3), (0xD8, 0xDE), (0xE0, 0xF9)], [(0x31, 0x7E), (0x81, 0xFE)],
+             offered=False),
 ]
 
 # Where this program decides against a reference; docs/code-pages.md gives the
@@ -139,11 +145,37 @@ OVERRIDES = {
     864: {0x25: 0x25},
 }
 
-# The double-byte code pages whose pairs the tables hold too: 932, the code
-# page of every text of the program (names, captions), so that reading them
-# needs no converter. A pair is a lead byte and a trail byte 0x40-0xFE.
-DOUBLE_BYTE_TABLES = [932]
-TRAIL_FIRST, TRAIL_LAST = 0x40, 0xFE
+
+
+def _big5_user_defined():
+    """Code page 950's pairs C6A1-C8FE: a user-defined area, which Windows
+    and glibc give the private-use characters U+F6B1-U+F848 in order; Python's
+    cp950 puts another vendor's kana and circled digits there instead."""
+    trails = [t for first, last in ((0x40, 0x7E), (0xA1, 0xFE)) for t in range(first, last + 1)]
+    pairs = {}
+    character = 0xF6B1
+    for lead in range(0xC6, 0xC9):
+        for trail in trails:
+            if lead == 0xC6 and trail < 0xA1:
+                continue
+            pairs[lead << 8 | trail] = character
+            character += 1
+    assert character - 1 == 0xF848
+    return pairs
+
+
+# The same for pairs: code page, pair, answer.
+PAIR_OVERRIDES = {
+    950: _big5_user_defined(),
+}
+
+# The double-byte code pages whose pairs the tables hold: 932, the code page
+# of every text of the program (names, captions), so that reading them needs
+# no converter, and the others, so that every build charts them alike. A row
+# per lead byte, a column per byte from the code page's first trail byte to
+# 0xFE.
+DOUBLE_BYTE_TABLES = [932, 936, 949, 950, 1361]
+TRAIL_LAST = 0xFE
 
 OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "src/platform/codepagetables.cpp"
 
@@ -189,33 +221,89 @@ def check(page, characters):
                 assert len(text) != 1 or lead[b], f"{page.label}: 0x{b:02X} pairs"
 
 
+def trail_bytes(page):
+    trail = [False] * 256
+    for first, last in page.trail:
+        for b in range(first, last + 1):
+            trail[b] = True
+    return trail
+
+
+def pair_character(page, lead, trail):
+    """The character of a pair, None for none."""
+    code = lead << 8 | trail
+    if code in PAIR_OVERRIDES.get(page.number, {}):
+        return PAIR_OVERRIDES[page.number][code]
+    try:
+        text = bytes([lead, trail]).decode(page.codec)
+    except UnicodeDecodeError:
+        return None
+    return ord(text) if len(text) == 1 else None
+
+
 def pair_rows(page):
     """For each lead byte, the character of each trail byte (0 for none)."""
+    trail_first = page.trail[0][0]
+    is_trail = trail_bytes(page)
     rows = []
     for lead, is_lead in enumerate(lead_bytes(page)):
         if not is_lead:
             continue
         row = []
-        for trail in range(TRAIL_FIRST, TRAIL_LAST + 1):
-            try:
-                text = bytes([lead, trail]).decode(page.codec)
-            except UnicodeDecodeError:
-                text = ""
-            assert len(text) <= 1 and (not text or 0 < ord(text) < 0x10000)
-            row.append(ord(text) if text else 0)
+        for trail in range(trail_first, TRAIL_LAST + 1):
+            character = pair_character(page, lead, trail)
+            assert character is None or is_trail[trail], f"{page.label}: {lead:02X}{trail:02X}"
+            assert character is None or 0 < character < 0x10000
+            row.append(character or 0)
         rows.append((lead, row))
     return rows
 
 
-def pairs_source(page):
-    lines = [f"constexpr char16_t kPairs{page.number}[][{TRAIL_LAST - TRAIL_FIRST + 1}] = {{"]
-    for lead, row in pair_rows(page):
+def way_back_skips(page, characters, rows):
+    """The pairs that are not the way back to their character: it has a
+    single byte, or another pair the code page's encoder chooses (932 has
+    some characters two or three times, in its NEC and IBM rows)."""
+    trail_first = page.trail[0][0]
+    codes = {}
+    for lead, row in rows:
+        for column, character in enumerate(row):
+            if character:
+                codes.setdefault(character, []).append(lead << 8 | trail_first + column)
+    skips = []
+    for character, found in codes.items():
+        if character in characters:
+            skips.extend(found)
+            continue
+        if len(found) == 1:
+            continue
+        if page.number == 932:
+            # Windows and glibc go back to the first pair outside the rows
+            # 0xED-0xEE (NEC's copy of IBM's characters, which Python's
+            # cp932 prefers).
+            chosen = min(found, key=lambda code: (code >> 8 in (0xED, 0xEE), code))
+        else:
+            chosen = int.from_bytes(chr(character).encode(page.codec), "big")
+        assert chosen in found, f"{page.label}: U+{character:04X}"
+        skips.extend(code for code in found if code != chosen)
+    return sorted(skips)
+
+
+def pairs_source(page, characters):
+    rows = pair_rows(page)
+    width = TRAIL_LAST - page.trail[0][0] + 1
+    lines = [f"constexpr char16_t kPairs{page.number}[{len(rows)} * {width}] = {{"]
+    for lead, row in rows:
         lines.append(f"    // 0x{lead:02X}")
-        lines.append("    {")
         for start in range(0, len(row), 12):
-            lines.append("        " + ", ".join(f"0x{c:04X}" for c in row[start:start + 12]) + ",")
-        lines.append("    },")
+            lines.append("    " + ", ".join(f"0x{c:04X}" for c in row[start:start + 12]) + ",")
     lines.append("};")
+    skips = way_back_skips(page, characters, rows)
+    if skips:
+        lines.append("")
+        lines.append(f"constexpr std::uint16_t kNotWayBack{page.number}[] = {{")
+        for start in range(0, len(skips), 12):
+            lines.append("    " + ", ".join(f"0x{c:04X}" for c in skips[start:start + 12]) + ",")
+        lines.append("};")
     return "\n".join(lines)
 
 
@@ -235,37 +323,47 @@ def table_source(page, characters):
     return "\n".join(lines)
 
 
-def lead_source(page):
-    if not page.lead:
+def ranges_source(ranges):
+    if not ranges:
         return "{}"
-    ranges = ", ".join(f"{{0x{a:02X}, 0x{b:02X}}}" for a, b in page.lead)
+    ranges = ", ".join(f"{{0x{a:02X}, 0x{b:02X}}}" for a, b in ranges)
     return f"{{{{{ranges}}}}}"
 
 
 def entry_source(page):
     names = ", ".join(cpp_string(n) for n in page.names)
-    pairs = f"kPairs{page.number}" if page.number in DOUBLE_BYTE_TABLES else "nullptr"
+    if page.number in DOUBLE_BYTE_TABLES:
+        skips = way_back_skips(page, byte_characters(page), pair_rows(page))
+        pairs = (f"{{kPairs{page.number}, 0x{page.trail[0][0]:02X}, "
+                 f"{TRAIL_LAST - page.trail[0][0] + 1}, "
+                 f"{f'kNotWayBack{page.number}' if skips else '{}'}}}")
+    else:
+        pairs = "{}"
     return (f"    {{{page.number}, {cpp_string(page.label)}, {cpp_string(page.title)},\n"
             f"     CodePageGroup::{GROUPS[page.group][0]}, {'true' if page.offered else 'false'},\n"
-            f"     &kBytes{page.number}, {lead_source(page)}, {pairs},\n"
+            f"     &kBytes{page.number}, {ranges_source(page.lead)}, "
+            f"{ranges_source(page.trail)},\n"
+            f"     {pairs},\n"
             f"     {{{names}}}}},")
 
 
 def source():
     tables = []
+    characters_of = {}
     for page in CODE_PAGES:
         characters = byte_characters(page)
         check(page, characters)
+        characters_of[page.number] = characters
         tables.append(table_source(page, characters))
     for page in CODE_PAGES:
         if page.number in DOUBLE_BYTE_TABLES:
-            tables.append(pairs_source(page))
+            tables.append(pairs_source(page, characters_of[page.number]))
     tables = "\n\n".join(tables)
     entries = "\n".join(entry_source(page) for page in CODE_PAGES)
     return f"""// Generated by tools/gen_code_page_tables.py; do not edit.
 // The code pages the program knows: what each byte stands for on its own
-// (kNone for a lead byte or an unassigned byte), the lead-byte ranges and
-// the names of each.
+// (kNone for a lead byte or an unassigned byte), the lead- and trail-byte
+// ranges, the characters of the pairs and the names of each.
 
 #include "platform/codepagetables_p.h"
 

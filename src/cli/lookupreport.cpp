@@ -42,7 +42,7 @@ std::optional<std::string> UnicodeNameOf(std::uint8_t code,
                                          const core::ByteCharacters& characters) {
   const std::optional<char32_t> c = core::CharacterOfCode(characters, code);
   if (!c) return std::nullopt;
-  if (const std::string_view name = core::UnicodeName(*c); !name.empty()) return std::string(name);
+  if (std::string name = core::UnicodeName(*c); !name.empty()) return name;
   // A control has no Unicode name, only its formal aliases; the first is its name here.
   for (const core::CommonName& name : core::CommonNames()) {
     if (name.character == *c) return std::string(name.name);

@@ -36,7 +36,9 @@ core::Utf8Text AnsiToUtf8(std::string_view ansi);
 // UTF-8 to ANSI bytes; a character the code page lacks becomes '?'.
 std::string Utf8ToAnsi(const core::Utf8Text& utf8);
 
-// Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8.
+// Bytes of the given Windows code page (932, 1252, 1250, …) to UTF-8, through
+// the program's own tables; UTF-8 (65001) is kept where it is well formed,
+// and of a code page without a table only ASCII is kept.
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage);
 
 // The same, with `replacement` for each byte that is no character of its
@@ -48,7 +50,7 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
 // The character each byte 0x00–0xFF stands for on its own in the Windows code
 // page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or
 // core::kNoCharacter for a byte that is no character of its own there (a lead
-// byte, an unassigned byte). A code page this system cannot convert gives
+// byte, an unassigned byte). A code page without a table of the program's own gives
 // core::AsciiOnlyCharacters().
 core::ByteCharacters ByteCharactersOf(int codePage);
 

@@ -1,9 +1,8 @@
 #pragma once
 // Text from one character set to another through the system's converter
-// (iconv), for POSIX systems: the code pages of the program's texts
-// (ansi.cpp) and the terminal's character set (cli/terminalcharset.cpp) both
-// convert here. Windows converts with its own services (ansi_win32.cpp) and
-// builds no such converter.
+// (iconv), for POSIX systems: the terminal's character set
+// (cli/terminalcharset.cpp) converts here. The code pages convert through
+// the program's own tables (ansi.h), and Windows builds no such converter.
 
 #include <optional>
 #include <string>

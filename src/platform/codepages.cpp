@@ -10,12 +10,7 @@ namespace {
 
 std::span<const CodePageEntry> Entries() { return {kCodePageEntries, kCodePageEntryCount}; }
 
-const CodePageEntry* EntryNumbered(int number) {
-  for (const CodePageEntry& entry : Entries()) {
-    if (entry.number == number) return &entry;
-  }
-  return nullptr;
-}
+const CodePageEntry* EntryNumbered(int number) { return CodePageEntryNumbered(number); }
 
 CodePage PageOf(const CodePageEntry& entry) {
   return {entry.number, entry.label, entry.title, entry.group};
@@ -43,6 +38,13 @@ struct Offered {
 };
 
 }  // namespace
+
+const CodePageEntry* CodePageEntryNumbered(int number) {
+  for (const CodePageEntry& entry : Entries()) {
+    if (entry.number == number) return &entry;
+  }
+  return nullptr;
+}
 
 std::string_view GroupName(CodePageGroup group) {
   switch (group) {
@@ -108,48 +110,6 @@ bool IsDoubleByteCodePage(int number) {
   return entry != nullptr && entry->lead[0].first != 0;
 }
 
-std::optional<core::Utf8Text> DecodeThroughTable(std::string_view bytes, int codePage,
-                                                 const core::Utf8Text& replacement) {
-  const CodePageEntry* entry = EntryNumbered(codePage);
-  if (entry == nullptr) return std::nullopt;
-  const bool doubleByte = IsDoubleByteCodePage(codePage);
-  if (doubleByte && entry->pairs == nullptr) return std::nullopt;
-  // Each lead byte's row of pairs, -1 for a byte that opens none.
-  std::array<int, 256> rowOf;
-  rowOf.fill(-1);
-  int rows = 0;
-  for (const ByteRange& range : entry->lead) {
-    if (range.first == 0) continue;
-    for (int b = range.first; b <= range.last; ++b) rowOf[static_cast<std::size_t>(b)] = rows++;
-  }
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const int row = rowOf[b];
-    if (row >= 0) {
-      // A lead byte: a character with its trail byte, else no character of
-      // its own, and the next byte is read on its own.
-      const auto trail = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-      const std::size_t column = trail - kTrailFirst;
-      if (trail >= kTrailFirst && column < kTrailCount && entry->pairs[row][column] != 0) {
-        core::AppendUtf8(text, entry->pairs[row][column]);
-        ++i;
-      } else {
-        text += replacement.UnitsView();
-      }
-      continue;
-    }
-    const char32_t character = (*entry->characters)[b];
-    if (core::IsScalarValue(character)) {
-      core::AppendUtf8(text, character);
-    } else {
-      text += replacement.UnitsView();
-    }
-  }
-  return core::Utf8Text(std::move(text));
-}
-
 std::array<bool, 256> LeadBytesOfTable(int number) {
   std::array<bool, 256> lead{};
   if (const CodePageEntry* entry = EntryNumbered(number)) {
@@ -162,22 +122,9 @@ std::array<bool, 256> LeadBytesOfTable(int number) {
 }
 
 std::array<bool, 256> TrailBytesOfTable(int number) {
-  // Each double-byte code page's trail bytes, as Windows defines it.
-  struct TrailRanges {
-    int number;
-    std::array<ByteRange, 3> ranges;
-  };
-  static constexpr TrailRanges kTrailRanges[] = {
-      {932, {{{0x40, 0x7E}, {0x80, 0xFC}, {0, 0}}}},
-      {936, {{{0x40, 0x7E}, {0x80, 0xFE}, {0, 0}}}},
-      {949, {{{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}}},
-      {950, {{{0x40, 0x7E}, {0xA1, 0xFE}, {0, 0}}}},
-      {1361, {{{0x31, 0x7E}, {0x81, 0xFE}, {0, 0}}}},
-  };
   std::array<bool, 256> trail{};
-  for (const TrailRanges& page : kTrailRanges) {
-    if (page.number != number) continue;
-    for (const ByteRange& range : page.ranges) {
+  if (const CodePageEntry* entry = EntryNumbered(number)) {
+    for (const ByteRange& range : entry->trail) {
       if (range.first == 0) continue;
       for (int b = range.first; b <= range.last; ++b) trail[static_cast<std::size_t>(b)] = true;
     }

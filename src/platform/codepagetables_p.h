@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/text.h"
@@ -18,8 +21,16 @@ struct ByteRange {
   unsigned char last;
 };
 
-inline constexpr unsigned char kTrailFirst = 0x40;
-inline constexpr std::size_t kTrailCount = 0xFE - kTrailFirst + 1;
+// The characters of a double-byte code page's pairs: a row per lead byte (in
+// order), a column per byte from `trailFirst` to 0xFE; 0 for none.
+struct PairTable {
+  const char16_t* characters;  // nullptr: a single-byte code page
+  unsigned char trailFirst;
+  std::size_t width;
+  // The pairs that are not the way back to their character (a character the
+  // code page has twice, or as a single byte too), sorted.
+  std::span<const std::uint16_t> notWayBack;
+};
 
 struct CodePageEntry {
   int number;
@@ -29,26 +40,32 @@ struct CodePageEntry {
   bool offered;
   const std::array<char32_t, 256>* characters;  // 0xFFFFFFFF: a lead or unassigned byte
   std::array<ByteRange, 3> lead;                // {0, 0}: no range
-  // The character of each pair: a row per lead byte (in order), a column per
-  // trail byte from kTrailFirst; 0 for none. Nullptr: the pairs are the
-  // system converter's.
-  const char16_t (*pairs)[kTrailCount];
+  std::array<ByteRange, 3> trail;               // as Windows defines the code page
+  PairTable pairs;
   std::array<std::string_view, 10> names;  // empty: no name
 };
 
 extern const CodePageEntry kCodePageEntries[];
 extern const std::size_t kCodePageEntryCount;
 
+// The table of `number`, or nullptr.
+const CodePageEntry* CodePageEntryNumbered(int number);
+
 // What each byte 0x00-0xFF stands for on its own in `codePage`, or nullptr
 // for a code page without a table.
 const std::array<char32_t, 256>* GeneratedByteCharacters(int codePage);
 
 // `bytes` of a code page with a table, each byte (or pair, in a double-byte
-// code page whose pairs the table holds) to its character and `replacement`
-// for a byte that is none; nullopt for a code page without such a table. No
-// converter can then hold a letter back for a combining mark, and every
-// system answers the same.
+// code page) to its character and `replacement` for a byte that is none;
+// nullopt for a code page without a table. No converter can then hold a
+// letter back for a combining mark, and every system answers the same.
 std::optional<core::Utf8Text> DecodeThroughTable(std::string_view bytes, int codePage,
                                                  const core::Utf8Text& replacement);
+
+// The bytes of `character` in a code page with a table: one byte, or a pair
+// (the one the code page's own encoder chooses where it has the character
+// twice); nullopt when it has none. The way back from characters to pairs is
+// made the first time a code page's is asked for, and kept.
+std::optional<std::string> EncodeThroughTable(char32_t character, int codePage);
 
 }  // namespace platform

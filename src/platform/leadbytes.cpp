@@ -43,15 +43,6 @@ const CodePageBytes& BytesOf(int codePage) {
 
 }  // namespace
 
-char32_t PairCharacter(int number, std::uint8_t lead, std::uint8_t trail) {
-  if (!BytesOf(number).lead[lead] || !TrailBytesOfTable(number)[trail]) return core::kNoCharacter;
-  const char bytes[] = {static_cast<char>(lead), static_cast<char>(trail)};
-  const core::Utf8Text text = DecodeToUtf8(std::string_view(bytes, 2), number);
-  if (!IsOneCharacter(text)) return core::kNoCharacter;
-  const std::optional<std::u32string> decoded = core::DecodeUtf8(text.UnitsView());
-  return decoded && decoded->size() == 1 ? decoded->front() : core::kNoCharacter;
-}
-
 core::DoubleByteRules DoubleByteRulesOf(int number) {
   core::DoubleByteRules rules;
   rules.lead = LeadBytesOf(number);

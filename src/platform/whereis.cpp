@@ -51,7 +51,7 @@ Whereabouts FindCharacter(char32_t character) {
 
 std::string WhereaboutsText(const Whereabouts& whereabouts, int codePage) {
   std::string text = Hex(static_cast<unsigned>(whereabouts.character), "U+%04X");
-  if (const std::string_view name = core::UnicodeName(whereabouts.character); !name.empty()) {
+  if (const std::string name = core::UnicodeName(whereabouts.character); !name.empty()) {
     text += ' ';
     text += name;
   }

@@ -434,7 +434,10 @@ class CodePages(ProgramFolder):
                 ("U+00A5", "U+00A5 YEN SIGN", "0x9D", {"437"}, "932"),
                 ("&#165;", "U+00A5 YEN SIGN", "0xA5", {"1252"}, "932"),
                 ("nbsp", "U+00A0 NO-BREAK SPACE", "0xA0", {"1252", "8859-2"}, "932"),
-                ("ア", "U+30A2", "83 41", {"932"}, "1252")):
+                ("ア", "U+30A2 KATAKANA LETTER A", "83 41", {"932"}, "1252"),
+                ("hangul syllable ga", "U+AC00 HANGUL SYLLABLE GA", "B0 A1", {"949"}, "932"),
+                ("cjk unified ideograph-8868", "U+8868 CJK UNIFIED IDEOGRAPH-8868", "95 5C",
+                 {"932"}, "1252")):
             with self.subTest(text=text):
                 code_, out, err = self.run_program("-c", page, "--lookup", text)
                 self.assertEqual((code_, out), (1, ""))

@@ -62,19 +62,70 @@ INSTANTIATE_TEST_SUITE_P(Typos, NearestCommonNameTest,
 namespace core {
 namespace {
 
-TEST(UnicodeName, NamesTheCharactersOfTheOfferedCodePages) {
-  EXPECT_EQ(UnicodeName(U'A'), "LATIN CAPITAL LETTER A");
-  EXPECT_EQ(UnicodeName(U'\uFF71'), "HALFWIDTH KATAKANA LETTER A");
-  EXPECT_EQ(UnicodeName(U'\u05D0'), "HEBREW LETTER ALEF");
-  EXPECT_EQ(UnicodeName(U'\u20AC'), "EURO SIGN");
-  EXPECT_EQ(UnicodeName(U'\x1B'), "");    // a control: no name, only aliases
-  EXPECT_EQ(UnicodeName(U'\u3042'), "");  // no single byte of any offered code page
+struct NameCase {
+  char32_t character;
+  const char* name;
+};
+
+// Characters of the code pages' bytes and pairs, each kind of name: stored,
+// by the ideographs' rule, by the Hangul syllables' algorithm.
+const NameCase kNameCases[] = {
+    {U'A', "LATIN CAPITAL LETTER A"},
+    {U'\uFF71', "HALFWIDTH KATAKANA LETTER A"},       // 932: B1
+    {U'\u05D0', "HEBREW LETTER ALEF"},                // 1255: E0
+    {U'\u20AC', "EURO SIGN"},                         // 1252: 80, 936: 80
+    {U'\u30A2', "KATAKANA LETTER A"},                 // 932: 83 41
+    {U'\u25A1', "WHITE SQUARE"},                      // 932: 81 A0
+    {U'\u2460', "CIRCLED DIGIT ONE"},                 // 932: 87 40, 949: A8 E7
+    {U'\u2170', "SMALL ROMAN NUMERAL ONE"},           // 932: FA 40
+    {U'\u2500', "BOX DRAWINGS LIGHT HORIZONTAL"},     // 932: 84 9F
+    {U'\u3000', "IDEOGRAPHIC SPACE"},                 // 936: A1 A1, 950: A1 40
+    {U'\u0391', "GREEK CAPITAL LETTER ALPHA"},        // 936: A6 A1
+    {U'\u0410', "CYRILLIC CAPITAL LETTER A"},         // 936: A7 A1
+    {U'\uFF01', "FULLWIDTH EXCLAMATION MARK"},        // 936: A3 A1
+    {U'\u3131', "HANGUL LETTER KIYEOK"},              // 949: A4 A1
+    {U'\u2550', "BOX DRAWINGS DOUBLE HORIZONTAL"},    // 950: F9 F9
+    {U'\u8868', "CJK UNIFIED IDEOGRAPH-8868"},        // 932: 95 5C
+    {U'\u4E02', "CJK UNIFIED IDEOGRAPH-4E02"},        // 936: 81 40
+    {U'\u3400', "CJK UNIFIED IDEOGRAPH-3400"},        // the first of the extension
+    {U'\U00020000', "CJK UNIFIED IDEOGRAPH-20000"},   // beyond the code pages
+    {U'\uF900', "CJK COMPATIBILITY IDEOGRAPH-F900"},  // 949: CB D0
+    {U'\uFA0E', "CJK COMPATIBILITY IDEOGRAPH-FA0E"},  // 932: FA 90
+    {U'\uAC00', "HANGUL SYLLABLE GA"},                // 949: B0 A1, 1361: 88 61
+    {U'\uAC02', "HANGUL SYLLABLE GAGG"},              // 949: 81 41
+    {U'\uD7A3', "HANGUL SYLLABLE HIH"},               // the last syllable
+    {U'\uC544', "HANGUL SYLLABLE A"},                 // no leading consonant
+};
+
+TEST(UnicodeName, NamesTheCharactersOfTheCodePages) {
+  for (const NameCase& c : kNameCases) {
+    EXPECT_EQ(UnicodeName(c.character), c.name);
+  }
 }
 
-TEST(UnicodeName, FindsTheCharacterOfAName) {
+TEST(UnicodeName, FindsTheCharacterOfEachName) {
+  for (const NameCase& c : kNameCases) {
+    EXPECT_EQ(CharacterOfUnicodeName(c.name), c.character) << c.name;
+  }
   EXPECT_EQ(CharacterOfUnicodeName("halfwidth katakana letter a"), U'\uFF71');
   EXPECT_EQ(CharacterOfUnicodeName("No Break Space"), U'\u00A0');
-  EXPECT_EQ(CharacterOfUnicodeName("HIRAGANA LETTER A"), kNoCharacter);
+  EXPECT_EQ(CharacterOfUnicodeName("cjk unified ideograph-8868"), U'\u8868');
+  EXPECT_EQ(CharacterOfUnicodeName("hangul syllable ga"), U'\uAC00');
+  EXPECT_EQ(CharacterOfUnicodeName("katakana letter a"), U'\u30A2');
+}
+
+TEST(UnicodeName, LeavesNamelessAndMisnamedCharactersOut) {
+  EXPECT_EQ(UnicodeName(U'\x1B'), "");    // a control: no name, only aliases
+  EXPECT_EQ(UnicodeName(U'\uE000'), "");  // private use (932: F0 40)
+  EXPECT_EQ(UnicodeName(U'\u0B85'), "");  // no character of any code page
+  EXPECT_EQ(UnicodeName(U'\uFA6E'), "");  // unassigned between compatibility ideographs
+  EXPECT_EQ(UnicodeName(U'\uD7A4'), "");  // just after the syllables
+  for (const char* name :
+       {"cjk unified ideograph-0041", "cjk unified ideograph-88", "cjk unified ideograph-8868x",
+        "cjk compatibility ideograph-fa6e", "hangul syllable", "hangul syllable gx",
+        "hangul syllable gaggg", "katakana letter"}) {
+    EXPECT_EQ(CharacterOfUnicodeName(name), kNoCharacter) << name;
+  }
 }
 
 }  // namespace

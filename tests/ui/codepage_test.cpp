@@ -184,7 +184,8 @@ TEST_F(CodePageTest, GoToCodeTellsTheDoubleByteCodes) {
                          message += list.item(i)->text().toStdString();
                        box.reject();
                      });
-  EXPECT_NE(message.find("U+30A2; code page 1252 has no single byte for it; 83 41 in 932"),
+  EXPECT_NE(message.find(
+                "U+30A2 KATAKANA LETTER A; code page 1252 has no single byte for it; 83 41 in 932"),
             std::string::npos)
       << message;
 }

@@ -155,15 +155,15 @@ const MissCase kMisses[] = {
     // a code page that has it as a pair, it goes to the pair instead: see
     // leadchart_test.cpp. The window's font here is a Western one.)
     {"→",
-     "\"→\" is U+2192; code page 1252 has no single byte for it; 81 A8 in 932; A1 FA in 936; "
-     "A1 E6 in 949; A1 F7 in 950"},
+     "\"→\" is U+2192 RIGHTWARDS ARROW; code page 1252 has no single byte for it; 81 A8 in 932; "
+     "A1 FA in 936; A1 E6 in 949; A1 F7 in 950"},
     {"あ",
-     "\"あ\" is U+3042; code page 1252 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
-     "AA A2 in 949"},
+     "\"あ\" is U+3042 HIRAGANA LETTER A; code page 1252 has no single byte for it; 82 A0 in 932; "
+     "A4 A2 in 936; AA A2 in 949"},
     {"tabb", "\"tabb\" stands for no code from 0x00 to 0xFF; did you mean TAB?"},
     {"U+3042",
-     "\"U+3042\" is U+3042; code page 1252 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
-     "AA A2 in 949"},
+     "\"U+3042\" is U+3042 HIRAGANA LETTER A; code page 1252 has no single byte for it; 82 A0 "
+     "in 932; A4 A2 in 936; AA A2 in 949"},
     {"\u202E1B zz", "\"\\u202E1B zz\" stands for no code from 0x00 to 0xFF"},
     {"\u2067a\u200Fb", "\"\\u2067a\\u200Fb\" stands for no code from 0x00 to 0xFF"},
 };
@@ -273,10 +273,10 @@ TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
   EXPECT_EQ(spoken, (std::vector<std::string>{
                         "1 reading: 1B – caret notation – ESC – ESCAPE",
                         "4 readings, first: 0A – decimal – LF – LINE FEED",
-                        "\"U+3042\" is U+3042; code page 1252 has no single byte for it; 82 A0 in "
-                        "932; A4 A2 in 936; AA A2 in 949",
-                        "Nothing to go to: \"U+3042\" is U+3042; code page 1252 has no single byte "
-                        "for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
+                        "\"U+3042\" is U+3042 HIRAGANA LETTER A; code page 1252 has no single "
+                        "byte for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
+                        "Nothing to go to: \"U+3042\" is U+3042 HIRAGANA LETTER A; code page 932 "
+                        "has no single byte for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
                     }));
 }
 
