@@ -18,7 +18,7 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in
 // The length of the well-formed UTF-8 character at the start of `text`, or 0.
 std::size_t Utf8CharacterAt(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80                  ? 1
+  const std::size_t length = lead < 0x80                    ? 1
                              : lead >= 0xC2 && lead <= 0xDF ? 2
                              : lead >= 0xE0 && lead <= 0xEF ? 3
                              : lead >= 0xF0 && lead <= 0xF4 ? 4
@@ -43,7 +43,7 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t length = codePage == kUtf8CodePage ? Utf8CharacterAt(bytes.substr(i))
                                : static_cast<unsigned char>(bytes[i]) < 0x80 ? 1
-                                                                              : 0;
+                                                                             : 0;
     if (length == 0) {
       text += replacement.UnitsView();
       ++i;

@@ -275,7 +275,7 @@ TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
                         "4 readings, first: 0A – decimal – LF – LINE FEED",
                         "\"U+3042\" is U+3042 HIRAGANA LETTER A; code page 1252 has no single "
                         "byte for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
-                        "Nothing to go to: \"U+3042\" is U+3042 HIRAGANA LETTER A; code page 932 "
+                        "Nothing to go to: \"U+3042\" is U+3042 HIRAGANA LETTER A; code page 1252 "
                         "has no single byte for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
                     }));
 }
