@@ -6,51 +6,20 @@
 #include "core/codeforms.h"
 #include "core/explaintables.h"
 #include "core/literalforms.h"
+#include "core/sequencerows.h"
 #include "platform/ansi.h"
 
 namespace cli {
 
 namespace {
 
-struct Row {
-  std::size_t offset;
-  std::uint8_t code;
-  std::string shown;  // the mnemonic, or the character, UTF-8 and exact
-  std::string name;   // the English name of the active table, UTF-8
-};
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+// The English names of the active table in UTF-8, as rows show them.
+core::ExplainTable EnglishNames() {
+  core::ExplainTable names;
+  for (std::size_t code = 0; code < names.size(); ++code)
+    names[code] = platform::AnsiToUtf8(core::ExplainE[code]).Units();
+  return names;
 }
-
-// What a row shows of each code, made once per code rather than once per
-// byte of a long sequence.
-class RowMaker {
- public:
-  explicit RowMaker(const core::ByteCharacters& characters) {
-    for (int code = 0; code <= 0xFF; ++code) {
-      std::string& shown = shown_[code];
-      if (code <= 0x20 || code == 0x7F) {
-        shown = Trimmed(core::ControlMnemonic(code));
-      } else if (const std::optional<char32_t> c =
-                     core::CharacterOfCode(characters, static_cast<std::uint8_t>(code))) {
-        core::AppendUtf8(shown, *c);
-      }
-      if (static_cast<std::size_t>(code) < core::ExplainE.size())
-        names_[code] = Trimmed(platform::AnsiToUtf8(core::ExplainE[code]).Units());
-    }
-  }
-
-  Row operator()(std::size_t offset, std::uint8_t code) const {
-    return {offset, code, shown_[code], names_[code]};
-  }
-
- private:
-  std::string shown_[256];
-  std::string names_[256];
-};
 
 std::string Hex(std::uint8_t code) {
   char text[4];
@@ -58,42 +27,14 @@ std::string Hex(std::uint8_t code) {
   return text;
 }
 
-struct Form {
-  const char* key;
-  std::optional<core::SequenceForm> form;  // nullopt: the JSON string
-};
-
-constexpr Form kForms[] = {
-    {"c string", core::SequenceForm::CString},
-    {"python", core::SequenceForm::Python},
-    {"json", std::nullopt},
-    {"shell", core::SequenceForm::Shell},
-    {"url", core::SequenceForm::Url},
-    {"hex", core::SequenceForm::Hex},
-};
-
-bool Exists(const Form& form, const SequenceReport& report) {
-  return form.form ? core::HasSequenceForm(*form.form, report.bytes) : report.utf8.has_value();
-}
-
-// The form's text as it is made; `escape` turns each piece into what the
-// output holds (Shown for the terminal, a JSON string's inside for JSON).
-void WriteForm(const Form& form, const SequenceReport& report, const Sink& write) {
-  if (form.form) {
-    core::WriteSequenceForm(*form.form, report.bytes, write);
-  } else {
-    core::WriteJsonQuoted(*report.utf8, write);
-  }
-}
-
 }  // namespace
 
 void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters,
                          const Sink& write) {
   write("text: " + Shown(report.text) + "\n");
-  const RowMaker rows(characters);
+  const core::SequenceRowMaker rows(characters, EnglishNames());
   for (std::size_t offset = 0; offset < report.bytes.size(); ++offset) {
-    const Row row = rows(offset, report.bytes[offset]);
+    const core::SequenceRow row = rows(offset, report.bytes[offset]);
     char columns[32];
     std::snprintf(columns, sizeof columns, "%6zu  %s  %3u  ", row.offset, Hex(row.code).c_str(),
                   static_cast<unsigned>(row.code));
@@ -107,10 +48,10 @@ void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacter
   // The forms are printable ASCII but for the JSON string's characters,
   // which are Shown piece by piece (a piece never cuts a character).
   const Sink shown = [&write](std::string_view piece) { write(Shown(piece)); };
-  for (const Form& form : kForms) {
-    if (!Exists(form, report)) continue;
-    write(std::string(form.key) + ": ");
-    WriteForm(form, report, form.form ? write : shown);
+  for (const core::LabelledSequenceForm& form : core::kLabelledSequenceForms) {
+    if (!core::HasLabelledForm(form, report.bytes, report.utf8)) continue;
+    write(std::string(form.label) + ": ");
+    core::WriteLabelledForm(form, report.bytes, report.utf8, form.form ? write : shown);
     write("\n");
   }
 }
@@ -119,9 +60,9 @@ void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacter
                          const Sink& write) {
   write("  {\n    \"text\": " + core::JsonQuoted(report.text) +
         ",\n    \"code_page\": " + core::JsonQuoted(report.codePage) + ",\n    \"codes\": [");
-  const RowMaker rows(characters);
+  const core::SequenceRowMaker rows(characters, EnglishNames());
   for (std::size_t offset = 0; offset < report.bytes.size(); ++offset) {
-    const Row row = rows(offset, report.bytes[offset]);
+    const core::SequenceRow row = rows(offset, report.bytes[offset]);
     write((offset == 0 ? "\n      " : ",\n      ") + std::string("{\"offset\": ") +
           std::to_string(row.offset) + ", \"hex\": \"" + Hex(row.code) +
           "\", \"dec\": " + std::to_string(row.code) +
@@ -135,16 +76,16 @@ void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacter
     const std::string escaped = core::JsonQuoted(piece);
     write(std::string_view(escaped).substr(1, escaped.size() - 2));
   };
-  for (const Form& form : kForms) {
-    std::string key = form.key;
+  for (const core::LabelledSequenceForm& form : core::kLabelledSequenceForms) {
+    std::string key = form.label;
     for (char& c : key) c = c == ' ' ? '_' : c;
     write(",\n    \"" + key + "\": ");
-    if (!Exists(form, report)) {
+    if (!core::HasLabelledForm(form, report.bytes, report.utf8)) {
       write("null");
       continue;
     }
     write("\"");
-    WriteForm(form, report, quoted);
+    core::WriteLabelledForm(form, report.bytes, report.utf8, quoted);
     write("\"");
   }
   write("\n  }");
