@@ -93,6 +93,8 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
   }
   // A character the code page in effect lacks: where it is instead.
   if (choices.Items.empty() && CodePageOffers(text, context, choices)) return choices;
+  // Several codes: each of them, and the whole sequence's forms.
+  if (choices.Items.empty() && SequenceChoices(text, context, choices)) return choices;
   if (!choices.Items.empty()) {
     const std::size_t count = choices.Items.size();
     choices.Summary = core::Utf8Text(std::to_string(count)) +
@@ -124,7 +126,10 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   // An offer of another code page that has the character.
   const std::vector<CodePageOffer> offers = CodePageOfferList(LookupDialog1.Text(), context);
   const auto offer = static_cast<std::size_t>(chosen) - readings.size();
-  if (offer >= offers.size()) return;
+  if (offer >= offers.size()) {
+    TakeSequenceChoice(LookupDialog1.Text(), context, offer - offers.size());
+    return;
+  }
   SetCodePageChoice(offers[offer].codePage);
   GoToCode(offers[offer].code);
 }
