@@ -191,7 +191,7 @@ class TCharthosMain : public widgets::TForm {
   bool SequenceChoices(const core::Utf8Text& text, const core::ReadingContext& context,
                        widgets::TLookupChoices& choices) const;
   // Choice `index` of SequenceChoices for `text` taken: goes to the code, or
-  // copies the form.
+  // copies the form (an action: the box stays open).
   void TakeSequenceChoice(const core::Utf8Text& text, const core::ReadingContext& context,
                           std::size_t index);
   // The lookup box's choices for `text`: a line for each reading.

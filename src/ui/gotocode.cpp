@@ -115,6 +115,10 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   LookupDialog1.OnLookup = [this, context](const core::Utf8Text& text) {
     return LookupChoices(text, context);
   };
+  // Only a sequence's forms are done in the box.
+  LookupDialog1.OnAct = [this, context](const core::Utf8Text& text, int index) {
+    TakeSequenceChoice(text, context, static_cast<std::size_t>(index));
+  };
   if (!LookupDialog1.Execute(this)) return;
   const std::vector<core::Reading> readings = core::ReadCode(LookupDialog1.Text(), context);
   const int chosen = LookupDialog1.ItemIndex();

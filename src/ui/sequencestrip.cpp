@@ -1,7 +1,7 @@
 // Go to code given several codes ("\e[2J", "Hello\r\n", "表示"): the box
 // lists them one a line, as --string does, and after them offers the whole
 // sequence in each of its forms to copy. Picking a code goes to it; picking
-// a form copies it.
+// a form copies it and leaves the box open.
 
 #include <optional>
 #include <string>
@@ -82,6 +82,8 @@ bool TCharthosMain::SequenceChoices(const core::Utf8Text& text, const core::Read
       line += core::Utf8Text(" (8 bits are off: choosing it turns them on)");
     choices.Items.push_back(line);
   }
+  // A copy leaves the box open for the next.
+  choices.FirstAction = choices.Items.size();
   for (const FormChoice& form : strip->forms) choices.Items.push_back(FormLine(form));
   choices.Summary = core::Utf8Text(std::to_string(strip->codes.size()) + " codes, first: ") +
                     choices.Items.front() +

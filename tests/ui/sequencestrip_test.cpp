@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -163,20 +164,28 @@ TEST_P(SequenceStrip, PickingACodeGoesToIt) {
   EXPECT_EQ((Cell{grid().Col(), grid().Row()}), c.cell);
 }
 
-// Each form copied is the terminal's for the same text, said as copies are.
+// Each form copied is the terminal's for the same text, said as copies are;
+// the box stays open for the next, and the chart stays where it was.
 TEST_P(SequenceStrip, PickingAFormCopiesWhatTheTerminalPrints) {
   const StripCase& c = GetParam();
   const std::vector<std::string> terminal = TerminalLines(c.text);
   Start();
-  for (std::size_t i = 0; i < c.forms.size(); ++i) {
-    QGuiApplication::clipboard()->setText("before");
-    Take(c.text, static_cast<int>(c.codes.size() + i));
-    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_NE(std::find(terminal.begin(), terminal.end(), c.forms[i] + ": " + copied),
-              terminal.end())
-        << c.forms[i] << ": " << copied;
-    EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Copied " + core::Shown(copied));
-  }
+  RecordSelectCells();
+  Box(c.text, [&](QWidget& box) {
+    for (std::size_t i = 0; i < c.codes.size(); ++i) QTest::keyClick(&Line(box), Qt::Key_Down);
+    for (const std::string& form : c.forms) {
+      QGuiApplication::clipboard()->setText("before");
+      QTest::keyClick(&Line(box), Qt::Key_Return);
+      ASSERT_TRUE(box.isVisible()) << form;
+      const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+      EXPECT_NE(std::find(terminal.begin(), terminal.end(), form + ": " + copied), terminal.end())
+          << form << ": " << copied;
+      EXPECT_EQ(widgets::LastAnnouncement(window()).Units(), "Copied " + core::Shown(copied));
+      QTest::keyClick(&Line(box), Qt::Key_Down);
+    }
+    box.close();
+  });
+  EXPECT_TRUE(selectCells.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SequenceStrip, testing::ValuesIn(kStrips),
@@ -190,7 +199,11 @@ TEST_F(SequenceStrip, TheCopiedFormsReadBack) {
   const std::string text = "Hello\\r\\n";
   const core::Bytes bytes = {'H', 'e', 'l', 'l', 'o', 0x0D, 0x0A};
   const auto copy = [&](int index) {
-    Take(text, index);
+    Box(text, [&](QWidget& box) {
+      for (int i = 0; i < index; ++i) QTest::keyClick(&Line(box), Qt::Key_Down);
+      QTest::keyClick(&Line(box), Qt::Key_Return);
+      box.close();
+    });
     return QGuiApplication::clipboard()->text().toStdString();
   };
   const std::string cString = copy(7);

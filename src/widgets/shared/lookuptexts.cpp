@@ -72,4 +72,8 @@ core::Utf8Text CutToLength(const core::Utf8Text& text, int maxLength) {
   return core::Utf8Text(line);
 }
 
+bool IsAction(std::size_t firstAction, int row) {
+  return row >= 0 && static_cast<std::size_t>(row) >= firstAction;
+}
+
 }  // namespace widgets::detail
