@@ -13,8 +13,7 @@ bool DoubleByteRules::HasLeadBytes() const {
 
 DoubleByteNumbers NumbersOf(DoubleByteCode code) {
   const auto value = static_cast<int>(code.Value());
-  return {IntToBase(16, value, 4), std::to_string(value), IntToOct(value, 6),
-          IntToBin(value, 16)};
+  return {IntToBase(16, value, 4), std::to_string(value), IntToOct(value, 6), IntToBin(value, 16)};
 }
 
 bool IsAsciiPunctuationTrail(std::uint8_t trail) {

@@ -25,8 +25,8 @@ DoubleByteRules SmallShiftJis() {
 TEST(NumbersOf, AreTheFormsOfAByteWidenedToSixteenBits) {
   EXPECT_EQ(NumbersOf({0x83, 0x41}),
             (DoubleByteNumbers{"8341", "33601", "101501", "1000001101000001"}));
-  EXPECT_EQ(NumbersOf({0x81, 0x05}), (DoubleByteNumbers{"8105", "33029", "100405",
-                                                          "1000000100000101"}));
+  EXPECT_EQ(NumbersOf({0x81, 0x05}),
+            (DoubleByteNumbers{"8105", "33029", "100405", "1000000100000101"}));
 }
 
 TEST(IsAsciiPunctuationTrail, MarksWhatAnAsciiReaderTakesForItsOwn) {
@@ -101,21 +101,20 @@ TEST_P(ReadPairTest, ReadsTheNotationsOfAPair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadPairTest,
-    ::testing::Values(
-        PairTextCase{"0x8341", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
-        PairTextCase{" 0X8341 ", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
-        PairTextCase{"8341h", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
-        PairTextCase{"\\x83\\x41", PairReading{{0x83, 0x41}, Notation::HexEscape}},
-        PairTextCase{"\\X95\\x5c", PairReading{{0x95, 0x5C}, Notation::HexEscape}},
-        PairTextCase{"%83%41", PairReading{{0x83, 0x41}, Notation::UrlEncoding}},
-        PairTextCase{"83 41", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
-        PairTextCase{"ア", PairReading{{0x83, 0x41}, Notation::Character}},
-        PairTextCase{"U+8868", PairReading{{0x95, 0x5C}, Notation::CodePoint}},
-        // A single byte, no lead byte, no trail byte, too many digits.
-        PairTextCase{"0x41", std::nullopt}, PairTextCase{"A", std::nullopt},
-        PairTextCase{"0x4141", std::nullopt}, PairTextCase{"0x837F", std::nullopt},
-        PairTextCase{"0x83410", std::nullopt}, PairTextCase{"%83%4", std::nullopt},
-        PairTextCase{"あ", std::nullopt}));
+    ::testing::Values(PairTextCase{"0x8341", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
+                      PairTextCase{" 0X8341 ", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
+                      PairTextCase{"8341h", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
+                      PairTextCase{"\\x83\\x41", PairReading{{0x83, 0x41}, Notation::HexEscape}},
+                      PairTextCase{"\\X95\\x5c", PairReading{{0x95, 0x5C}, Notation::HexEscape}},
+                      PairTextCase{"%83%41", PairReading{{0x83, 0x41}, Notation::UrlEncoding}},
+                      PairTextCase{"83 41", PairReading{{0x83, 0x41}, Notation::Hexadecimal}},
+                      PairTextCase{"ア", PairReading{{0x83, 0x41}, Notation::Character}},
+                      PairTextCase{"U+8868", PairReading{{0x95, 0x5C}, Notation::CodePoint}},
+                      // A single byte, no lead byte, no trail byte, too many digits.
+                      PairTextCase{"0x41", std::nullopt}, PairTextCase{"A", std::nullopt},
+                      PairTextCase{"0x4141", std::nullopt}, PairTextCase{"0x837F", std::nullopt},
+                      PairTextCase{"0x83410", std::nullopt}, PairTextCase{"%83%4", std::nullopt},
+                      PairTextCase{"あ", std::nullopt}));
 
 }  // namespace
 }  // namespace core
