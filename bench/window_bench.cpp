@@ -131,6 +131,31 @@ void BM_ArrowKeyMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrowKeyMove);
 
+// The same move in a lead byte's chart (83 in code page 932): each cell a
+// pair published with its name and literal forms. As quick as the byte
+// chart's move above is the goal.
+void BM_ArrowKeyMoveLeadChart(benchmark::State& state) {
+  auto window = StartWindow();
+  window->GoToPair({0x83, 0x40});
+  for (auto _ : state) {
+    QTest::keyClick(&widgets::detail::QtWidget(*window->StringGrid1), Qt::Key_Right);
+    QApplication::processEvents();
+  }
+  if (!window->ShowsLeadChart()) state.SkipWithError("no lead byte's chart");
+}
+BENCHMARK(BM_ArrowKeyMoveLeadChart);
+
+// Publishing a pair alone, over a lead byte's codes.
+void BM_ShowPairInfo(benchmark::State& state) {
+  auto window = StartWindow();
+  unsigned trail = 0;
+  for (auto _ : state) {
+    window->ShowPairInfo({0x88, static_cast<std::uint8_t>(0x40 + trail % 0xBD)});
+    ++trail;
+  }
+}
+BENCHMARK(BM_ShowPairInfo);
+
 void BM_Startup(benchmark::State& state) {
   for (auto _ : state) {
     auto window = StartWindow();

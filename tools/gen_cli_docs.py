@@ -84,6 +84,10 @@ KEYS = [
     ("Shift+Ctrl+Q", "copy the code as a C character literal (`'\\x1b'`)"),
     ("Shift+Ctrl+U", "copy the code's Unicode code point (`U+001B`)"),
     ("Shift+Ctrl+W", "copy the code as an HTML character reference (`&#65;`; none for a control but TAB, LF, FF and CR)"),
+    ("Enter, double-click (on a lead byte: 81–9F, E0–FC in code page 932)",
+     "the lead byte's chart: its two-byte codes (`8341` ア), a mark on those whose trail byte "
+     "is ASCII punctuation (5C backslash, 7C vertical line, 40 at sign …)"),
+    ("Backspace, Escape (in a lead byte's chart)", "back to the byte chart, the lead byte selected"),
     ("F1", "this list of keys, in a window of its own"),
 ]
 

@@ -40,6 +40,8 @@ constexpr LookAlike kLookAlikes[] = {{U'\\', U'\u00A5'}, {U'~', U'\u203E'}};
 // 0x80–0xFF: the character of the chart's code page with its Unicode name;
 // else whether the byte opens a double-byte character or is no character.
 core::Utf8Text TCharthosMain::CellName(int ACol, int ARow) const {
+  if (ShowsLeadChart()) return PairCellName(ACol, ARow);
+  if (ACol == 0 || ARow == 0) return {};  // a header is read by its text
   const int code = CodeAt(ACol, ARow);
   const core::CodeInfo info = core::MakeCodeInfo(code);
   std::string name = info.Hex;

@@ -172,6 +172,7 @@ void TCharthosMain::StringGrid1DrawCell(int ACol, int ARow, const widgets::TRect
                                         widgets::TGridDrawState /*State*/) {
   widgets::TCanvas& canvas = StringGrid1->Canvas();
   canvas.FillRect(Rect);
+  DrawTrailMark(ACol, ARow, Rect);
   widgets::TFont font = canvas.Font();  // its colour set for the cell's state
   font.SetHeight(chartFontHeight_);
   canvas.SetFont(font);

@@ -95,6 +95,7 @@ void TCharthosMain::CreateMenu() {
   CreateCopyAsMenu(top);
   CreateGoToItem(top);
   CreateKeysItem(top);
+  CreateLeadChartItem(top);
   N1 = AddItem(top, "N1", "-");
   PreferenceCmd = AddItem(top, "PreferenceCmd", "&Preference");
   VerticalCmd = AddItem(*PreferenceCmd, "VerticalCmd", "&Vertical", Ctrl('V'));
@@ -160,6 +161,7 @@ void TCharthosMain::BindEvents() {
   bind(RawByteCmd, &TCharthosMain::RawByteCmdClick);
   bind(GoToCmd, &TCharthosMain::GoToCmdClick);
   bind(KeysCmd, &TCharthosMain::KeysCmdClick);
+  bind(LeadChartCmd, &TCharthosMain::LeadChartCmdClick);
 }
 
 void TCharthosMain::FormCreate() {

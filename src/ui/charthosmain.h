@@ -10,11 +10,15 @@
 // (AdjustLayout). Settings are read at creation and first show and written
 // at the close query; the custom colours around each colour dialog.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/chart.h"
+#include "core/codeforms.h"
 #include "core/codereader.h"
+#include "core/doublebyte.h"
 #include "core/unicode.h"
 #include "widgets/dialogs.h"
 #include "widgets/form.h"
@@ -85,6 +89,8 @@ class TCharthosMain : public widgets::TForm {
   widgets::TMenuItem* N7 = nullptr;
   widgets::TMenuItem* CodePageCmd = nullptr;
   widgets::TMenuItem* FromFontCmd = nullptr;
+  // The chart of the selected lead byte's codes, and back.
+  widgets::TMenuItem* LeadChartCmd = nullptr;
 
   // Event handlers.
   void FormCreate();
@@ -109,6 +115,7 @@ class TCharthosMain : public widgets::TForm {
   void GoToCmdClick(widgets::TMenuItem& Sender);
   void KeysCmdClick(widgets::TMenuItem& Sender);
   void CodePageCmdClick(widgets::TMenuItem& Sender);
+  void LeadChartCmdClick(widgets::TMenuItem& Sender);
 
   // Operations.
   // Publishes code High * 16 + Low to the menu captions and the status bar.
@@ -157,6 +164,38 @@ class TCharthosMain : public widgets::TForm {
   // does) when the code lies beyond the chart shown.
   void GoToCode(int Code);
 
+  // The chart of a lead byte's codes (leadchart.cpp): the same grid, its
+  // lines the trail bytes' high digits, each cell the pair of the lead byte
+  // and a trail byte. The byte chart's rules stay as they are beside it.
+  bool ShowsLeadChart() const { return leadByte_.has_value(); }
+  // Shows the codes of `lead` (a lead byte of the code page in effect), the
+  // cell of `trail` current, else that of its first trail byte.
+  void ShowLeadChart(std::uint8_t lead, std::optional<std::uint8_t> trail = std::nullopt);
+  // Back to the byte chart, the lead byte selected.
+  void ShowByteChart();
+  // The pair of a data cell of the lead byte's chart.
+  core::DoubleByteCode PairAt(int ACol, int ARow) const;
+  core::DoubleByteCode CurrentPair() const {
+    return PairAt(StringGrid1->Col(), StringGrid1->Row());
+  }
+  // Publishes a pair as ShowCodeInfo publishes a byte.
+  void ShowPairInfo(core::DoubleByteCode code);
+  // Writes `info` to the nine items and the panels, `Tail` as `tail`.
+  void PublishCodeInfo(const core::CodeInfo& info, const std::string& tail);
+  // Publishes a pair to the "Copy as" items, as ShowLiterals a byte.
+  void ShowPairLiterals(core::DoubleByteCode code, char32_t character);
+  // What assistive technology reads for a cell of the lead byte's chart.
+  core::Utf8Text PairCellName(int ACol, int ARow) const;
+  // Selects `code` in its lead byte's chart, from either chart, in one move.
+  void GoToPair(core::DoubleByteCode code);
+  // The lead and trail bytes of the code page in effect.
+  const core::DoubleByteRules& ChartRules() const;
+  // The pair `text` names in the code page in effect, if any, and its line
+  // among the Go to code box's readings.
+  std::optional<core::PairReading> PairReadingOf(const core::Utf8Text& text,
+                                                 const core::ReadingContext& context) const;
+  core::Utf8Text PairChoiceLine(const core::PairReading& reading) const;
+
  private:
   void CreateComponents();
   void CreateMenu();
@@ -165,6 +204,15 @@ class TCharthosMain : public widgets::TForm {
   void CreateGoToItem(widgets::TMenuItem& top);
   // After "Go to code": "Keys", the window's keys (F1).
   void CreateKeysItem(widgets::TMenuItem& top);
+  // After "Keys": the lead byte's chart and back.
+  void CreateLeadChartItem(widgets::TMenuItem& top);
+  // The item's caption and state for `code`, the byte being published.
+  void ShowLeadChartItem(int code);
+  // Copies of the current pair: a literal form, the character itself.
+  void CopyPairAs(widgets::TMenuItem& item);
+  void CopyPairCharacter();
+  // Marks a cell whose trail byte a byte reader takes for ASCII punctuation.
+  void DrawTrailMark(int ACol, int ARow, const widgets::TRect& Rect);
   void CreateCodePageMenu(widgets::TMenuItem& preference);
   // The caption, the chart's accessible name and the check marks of the
   // Code page submenu for the code page in effect.
@@ -221,6 +269,13 @@ class TCharthosMain : public widgets::TForm {
   // first layout.
   int chartFontHeight_ = 0;
   std::optional<int> barFontHeight_;
+  // The lead byte whose codes the grid shows, the code page it was shown
+  // for, and the high digits of its trail bytes, one line each.
+  std::optional<std::uint8_t> leadByte_;
+  int leadCodePage_ = 0;
+  std::vector<int> trailLines_;
+  mutable core::DoubleByteRules chartRules_{};
+  mutable int chartRulesCodePage_ = -1;
 };
 
 // The main window, set when the application creates it.

@@ -106,6 +106,7 @@ int TCharthosMain::ChartCodePage() const {
 
 void TCharthosMain::SetCodePageChoice(int choice) {
   if (choice == codePageChoice_) return;
+  ShowByteChart();  // a lead byte's codes are those of its code page
   codePageChoice_ = choice;
   codePageChoiceChanged_ = true;
   ShowCodePageInEffect();

@@ -42,7 +42,9 @@ void TCharthosMain::AnnounceCopy(const core::Utf8Text& copied) {
 // as the chart has it (a code of 0x80 and above goes with 8 bits).
 // The new state is said before the chart's new shape, which a screen reader
 // hears next: Ctrl+A changes no size, and sounded the same on and off.
+// In a lead byte's chart an option goes back to the byte chart first.
 void TCharthosMain::ToggleViewOption(TMenuItem& item) {
+  ShowByteChart();
   const int code = CurrentCode();
   item.SetChecked(!item.Checked());
   std::string name = item.Caption();  // ASCII: "&Vertical", "8 b&its", "R&aw code"
@@ -83,7 +85,14 @@ void TCharthosMain::FontCmdClick(TMenuItem& /*Sender*/) {
   SetFont(FontDialog1.Execute(this) ? FontDialog1.Font() : previous);
   ShowCodePageInEffect();  // "From the font" follows the new character set
   AdjustLayout();
-  ShowLiterals(CurrentCode());  // codes 0x80-0xFF are characters of the font's code page
+  // A lead byte's chart stays while its code page does.
+  if (ShowsLeadChart() && ChartCodePage() != leadCodePage_) ShowByteChart();
+  if (ShowsLeadChart()) {
+    StringGrid1->Invalidate();
+    ShowPairInfo(CurrentPair());
+  } else {
+    ShowLiterals(CurrentCode());  // codes 0x80-0xFF are characters of the font's code page
+  }
 }
 
 void TCharthosMain::ColorCmdClick(TMenuItem& /*Sender*/) { PickGridColor(false); }

@@ -4,10 +4,13 @@
 // form the code does not have is disabled, so that neither it nor its
 // shortcut touches the clipboard.
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "core/codeforms.h"
 #include "core/literalforms.h"
+#include "core/pairforms.h"
 #include "platform/ansi.h"
 #include "platform/charsets.h"
 #include "ui/charthosmain.h"
@@ -112,6 +115,10 @@ void TCharthosMain::ShowLiterals(int Code) {
 // The text is made afresh from the current code rather than taken back out
 // of the caption, which holds it only as far as the ANSI code page can.
 void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
+  if (ShowsLeadChart()) {
+    CopyPairAs(Sender);
+    return;
+  }
   for (const LiteralItem& literal : kLiteralItems) {
     if (this->*literal.item != &Sender) continue;
     const core::Utf8Text text = core::LiteralText(
@@ -123,8 +130,93 @@ void TCharthosMain::CopyAsCmdClick(TMenuItem& Sender) {
 }
 
 void TCharthosMain::RawByteCmdClick(TMenuItem& /*Sender*/) {
+  if (ShowsLeadChart()) {
+    CopyPairCharacter();
+    return;
+  }
   const core::Utf8Text text = RawByteText(CurrentCode(), ChartCharacters());
   if (text.empty()) return;
+  widgets::SetClipboardUtf8Text(text);
+  AnnounceCopy(text);
+}
+
+namespace {
+
+// The pair form each item copies; none for the C character and the shell
+// word, which no two-byte code has. Unicode and UTF-8 tell the character.
+std::optional<core::PairForm> PairFormOf(core::LiteralForm form) {
+  switch (form) {
+    case core::LiteralForm::CString: return core::PairForm::CString;
+    case core::LiteralForm::Python: return core::PairForm::PythonBytes;
+    case core::LiteralForm::Json: return core::PairForm::Json;
+    case core::LiteralForm::Html: return core::PairForm::Html;
+    case core::LiteralForm::Url: return core::PairForm::UrlBytes;
+    default: return std::nullopt;
+  }
+}
+
+// The literal of a pair for an item's form, empty where it has none.
+core::Utf8Text PairLiteral(core::LiteralForm form, core::DoubleByteCode code, char32_t character) {
+  if (const auto pairForm = PairFormOf(form))
+    return core::PairLiteralText(*pairForm, code, character);
+  if (character == core::kNoCharacter) return {};
+  if (form == core::LiteralForm::Unicode)
+    return core::Utf8Text("U+" + core::IntToBase(16, static_cast<int>(character), 4));
+  if (form == core::LiteralForm::Utf8) {
+    std::string hex;
+    const core::Utf8Text utf8 = core::AsUtf8Text(character);
+    for (const char unit : utf8.Units()) {
+      if (!hex.empty()) hex += ' ';
+      hex += core::IntToBase(16, static_cast<unsigned char>(unit), 2);
+    }
+    return core::Utf8Text(hex);
+  }
+  return {};
+}
+
+}  // namespace
+
+void TCharthosMain::ShowPairLiterals(core::DoubleByteCode code, char32_t character) {
+  const bool pair = ChartRules().trail[code.trail];  // else no code: nothing to copy
+  for (const LiteralItem& literal : kLiteralItems) {
+    const core::Utf8Text text =
+        pair ? PairLiteral(literal.form, code, character) : core::Utf8Text();
+    std::string caption = literal.caption;
+    // "C &string (code page bytes)": whose bytes the form writes.
+    if (const auto pairForm = PairFormOf(literal.form); pairForm && !text.empty()) {
+      if (const std::string_view label = core::PairFormBytesLabel(*pairForm); !label.empty())
+        caption += " (" + std::string(label) + ")";
+    }
+    TMenuItem& item = *(this->*literal.item);
+    item.SetCaption(text.empty() ? caption : caption + ": " + CaptionText(text));
+    item.SetEnabled(!text.empty());
+  }
+  RawByteCmd->SetEnabled(character != core::kNoCharacter);
+}
+
+void TCharthosMain::CopyPairAs(TMenuItem& item) {
+  const core::DoubleByteRules& rules = ChartRules();
+  const core::DoubleByteCode code = CurrentPair();
+  if (!rules.trail[code.trail]) return;
+  const char32_t character =
+      rules.pairCharacter ? rules.pairCharacter(code.lead, code.trail) : core::kNoCharacter;
+  for (const LiteralItem& literal : kLiteralItems) {
+    if (this->*literal.item != &item) continue;
+    const core::Utf8Text text = PairLiteral(literal.form, code, character);
+    if (text.empty()) continue;
+    widgets::SetClipboardUtf8Text(text);
+    AnnounceCopy(text);
+  }
+}
+
+// The pair's character itself, as the raw byte item gives a byte's.
+void TCharthosMain::CopyPairCharacter() {
+  const core::DoubleByteRules& rules = ChartRules();
+  const core::DoubleByteCode code = CurrentPair();
+  if (!rules.trail[code.trail] || !rules.pairCharacter) return;
+  const char32_t character = rules.pairCharacter(code.lead, code.trail);
+  if (character == core::kNoCharacter) return;
+  const core::Utf8Text text = core::AsUtf8Text(character);
   widgets::SetClipboardUtf8Text(text);
   AnnounceCopy(text);
 }

@@ -77,6 +77,9 @@ void TCharthosMain::CreateGoToItem(TMenuItem& top) {
 widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
                                                      const core::ReadingContext& context) {
   widgets::TLookupChoices choices;
+  // A double-byte code first: its cell in its lead byte's chart.
+  if (const auto pair = PairReadingOf(text, context))
+    choices.Items.push_back(PairChoiceLine(*pair));
   for (const core::Reading& reading : core::ReadCode(text, context)) {
     // The code's digits and the notation's name are ASCII; the names are UTF-8.
     core::Utf8Text line(core::IntToBase(16, reading.code, 2));
@@ -121,8 +124,15 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   };
   if (!LookupDialog1.Execute(this)) return;
   const std::vector<core::Reading> readings = core::ReadCode(LookupDialog1.Text(), context);
-  const int chosen = LookupDialog1.ItemIndex();
+  int chosen = LookupDialog1.ItemIndex();
   if (chosen < 0) return;
+  if (const auto pair = PairReadingOf(LookupDialog1.Text(), context)) {
+    if (chosen == 0) {
+      GoToPair(pair->code);
+      return;
+    }
+    --chosen;  // the byte readings after it
+  }
   if (chosen < static_cast<int>(readings.size())) {
     GoToCode(readings[chosen].code);
     return;
@@ -141,6 +151,7 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
 // One move, straight to the code: the chart (and a screen reader) never
 // passes through a cell on the way.
 void TCharthosMain::GoToCode(int Code) {
+  ShowByteChart();
   if (Code >= 0x80 && !EightBitsCmd->Checked()) EightBitsCmdClick(*EightBitsCmd);
   const core::Cell cell = core::CellOfCode(Code, VerticalCmd->Checked());
   StringGrid1->MoveTo(cell.col, cell.row);

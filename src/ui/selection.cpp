@@ -9,12 +9,22 @@ namespace ui {
 using namespace widgets;
 
 void TCharthosMain::StringGrid1SelectCell(int ACol, int ARow, bool& /*CanSelect*/) {
+  if (ShowsLeadChart()) {
+    ShowPairInfo(PairAt(ACol, ARow));
+    return;
+  }
   const int code = CodeAt(ACol, ARow);
   ShowCodeInfo(code % 16, code / 16);
 }
 
 void TCharthosMain::ShowCodeInfo(int Low, int High) {
   const core::CodeInfo info = core::MakeCodeInfo(High * 16 + Low);
+  PublishCodeInfo(info, info.Tail);
+  ShowLiterals(High * 16 + Low);
+  ShowLeadChartItem(High * 16 + Low);
+}
+
+void TCharthosMain::PublishCodeInfo(const core::CodeInfo& info, const std::string& tail) {
   HexCmd->SetCaption("&H) " + info.Hex);
   DecCmd->SetCaption("&D) " + info.Dec);
   OctCmd->SetCaption("&O) " + info.Oct);
@@ -28,8 +38,7 @@ void TCharthosMain::ShowCodeInfo(int Low, int High) {
   ChrCmd->SetCaption("&C) " + info.Chr);
   ChrCmd->SetEnabled(!info.Chr.empty());
   MixCmd->SetCaption("&M) " + info.Mix);
-  SetStatusTexts(info.Hex, info.Dec, info.Oct, info.Bin, info.Tail);
-  ShowLiterals(High * 16 + Low);
+  SetStatusTexts(info.Hex, info.Dec, info.Oct, info.Bin, tail);
 }
 
 void TCharthosMain::SetStatusTexts(const std::string& Hex, const std::string& Dec,
@@ -72,12 +81,31 @@ void TCharthosMain::StringGrid1KeyDown(Word& Key, TShiftState Shift) {
   } else if (Key == VirtualKey::kF10 && (Shift & ssModifiers) == ssShift) {
     Key = 0;
     PopupMenu1.PopupClearOf(grid.CurrentCellOnScreen());
+  } else if (Key == VirtualKey::kReturn && noModifier && !ShowsLeadChart() &&
+             LeadChartCmd->Enabled()) {
+    Key = 0;  // a lead byte: its codes
+    ShowLeadChart(static_cast<std::uint8_t>(CurrentCode()));
+  } else if ((Key == VirtualKey::kBack || Key == VirtualKey::kEscape) && noModifier &&
+             ShowsLeadChart()) {
+    Key = 0;
+    ShowByteChart();
   }
 }
 
 // The right button selects the cell under the mouse, column first, before
 // the menu opens on its release.
-void TCharthosMain::StringGrid1MouseDown(TMouseButton Button, TShiftState /*Shift*/, int X, int Y) {
+// A double-click on a lead byte shows its codes.
+void TCharthosMain::StringGrid1MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == TMouseButton::mbLeft && (Shift & ssDouble) != 0 && !ShowsLeadChart()) {
+    int col = -1;
+    int row = -1;
+    StringGrid1->MouseToCell(X, Y, col, row);
+    if (col > 0 && row > 0 && col == StringGrid1->Col() && row == StringGrid1->Row() &&
+        LeadChartCmd->Enabled()) {
+      ShowLeadChart(static_cast<std::uint8_t>(CurrentCode()));
+    }
+    return;
+  }
   if (Button != TMouseButton::mbRight) return;
   int col = -1;
   int row = -1;

@@ -1,7 +1,8 @@
 // Go to code given several codes ("\e[2J", "Hello\r\n", "表示"): the box
 // lists them one a line, as --string does, and after them offers the whole
-// sequence in each of its forms to copy. Picking a code goes to it; picking
-// a form copies it and leaves the box open.
+// sequence in each of its forms to copy. Picking a code goes to it (a pair
+// to its cell in its lead byte's chart); picking a form copies it and leaves
+// the box open.
 
 #include <optional>
 #include <string>
@@ -97,8 +98,12 @@ void TCharthosMain::TakeSequenceChoice(const core::Utf8Text& text,
   const std::optional<Strip> strip = StripOf(text, context, ChartCodePage());
   if (!strip) return;
   if (index < strip->codes.size()) {
-    // A pair is found at its lead byte in the byte chart.
-    GoToCode(strip->codes[index].byte);
+    const core::SequenceCode& code = strip->codes[index];
+    if (code.kind == core::SequenceCode::Kind::kPair) {
+      GoToPair({code.byte, code.trail});
+    } else {
+      GoToCode(code.byte);
+    }
     return;
   }
   index -= strip->codes.size();

@@ -95,10 +95,10 @@ class TStringGrid : public TControl {
   std::function<void(Word& key, TShiftState shift)> OnKeyDown;
   std::function<void(TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
   std::function<void(int col, int row, const TRect& rect, TGridDrawState state)> OnDrawCell;
-  // The name assistive technology (a screen reader) reads for a data cell,
-  // in UTF-8: it may name what no ANSI text can ("drawn as ¥"). Without a
-  // handler, or when it gives the empty text, a cell is read by its text;
-  // headers always are.
+  // The name assistive technology (a screen reader) reads for a cell, in
+  // UTF-8: it may name what no ANSI text can ("drawn as ¥"). Without a
+  // handler, or when it gives the empty text, a cell is read by its text.
+  // A header's name is also where the cells of its line say they lie.
   std::function<core::Utf8Text(int col, int row)> OnGetCellName;
 
   // The name assistive technology gives the grid as a whole (ANSI bytes).

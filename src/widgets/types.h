@@ -44,6 +44,8 @@ constexpr TShiftState ssCtrl = 4;
 constexpr TShiftState ssLeft = 8;
 constexpr TShiftState ssRight = 16;
 constexpr TShiftState ssMiddle = 32;
+// The press is the second of a double-click.
+constexpr TShiftState ssDouble = 64;
 constexpr TShiftState ssModifiers = ssShift | ssAlt | ssCtrl;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };

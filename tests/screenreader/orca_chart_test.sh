@@ -70,4 +70,28 @@ check "the status bar is read by its name" "Selected code statusbar." \
 check "each panel says what it is" "hex 11.|decimal 17.|octal 021.|binary 00010001.|" \
   "$(grep -E '^(hex|decimal|octal|binary) ' <<<"$spoken" | tr '\n' '|')"
 
+# ---- a lead byte's chart: heard as the byte chart is -----------------------
+pair_utterances() { grep -E '^[0-9A-F]{4}(, |\.$)'; }
+orca_keys_speech ctrl+v >/dev/null  # horizontal again
+orca_keys_speech ctrl+i >/dev/null  # 8 bits
+# From 11 down to 81, then right to 83, a lead byte in code page 932.
+orca_keys_speech Down Down Down Down Down Down Down Right Right >/dev/null
+spoken=$(orca_keys_speech Return)
+check "Enter on a lead byte says whose codes follow" "notification Codes of lead byte 83." \
+  "$(grep -Fx "notification Codes of lead byte 83." <<<"$spoken")"
+# The names of the double-byte pages' characters come with their tables:
+# a build without them reads the code and the character alone.
+# 40 is "@" in ASCII: the pair's note is read with it.
+check "then the current pair, its trail byte told" "8340, ァ|trail byte 40 is ASCII @" \
+  "$(pair_utterances <<<"$spoken" | head -n 1 | sed -E 's/^(8340, ァ)(, KATAKANA LETTER SMALL A)?, (trail byte 40 is ASCII @)\.?$/\1|\3/')"
+spoken=$(orca_keys_speech Right)
+check "Right speaks the pair reached" "8341, ア" \
+  "$(pair_utterances <<<"$spoken" | head -n 1 | grep -oE '^8341, ア(, KATAKANA LETTER A)?\.$' | sed -E 's/^([0-9A-F]{4}, [^,.]+).*/\1/')"
+check "Right speaks no other cell" "1" "$(pair_utterances <<<"$spoken" | wc -l)"
+check "the pair's place names its lead byte" "row 83 4*, column *1." \
+  "$(grep -F -A1 -- "8341, " <<<"$spoken" | tail -n 1)"
+spoken=$(orca_keys_speech BackSpace)
+check "Backspace goes back to the lead byte" "83, lead byte in code page 932." \
+  "$(cell_utterances <<<"$spoken" | head -n 1)"
+
 finish

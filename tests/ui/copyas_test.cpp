@@ -198,11 +198,12 @@ TEST_F(CopyAsTest, TheNewItemsStandBetweenTheCopyItemsAndThePreferences) {
   std::vector<std::string> names;
   widgets::TMenuItem& top = window().PopupMenu1.Items();
   for (int i = 0; i < top.Count(); ++i) names.push_back(top.Items(i)->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "HexCmd", "DecCmd",     "OctCmd",       "BinCmd", "StrCmd",
-                       "ExpCmd", "JpnCmd",     "ChrCmd",       "MixCmd", "CopyAsCmd",
-                       "N6",     "GoToCmd",    "KeysCmd",      "N1",     "PreferenceCmd",
-                       "N4",     "VersionCmd", "CopyrightCmd", "N3",     "ExitCmd"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "HexCmd",       "DecCmd",       "OctCmd", "BinCmd",        "StrCmd", "ExpCmd",
+                "JpnCmd",       "ChrCmd",       "MixCmd", "CopyAsCmd",     "N6",     "GoToCmd",
+                "KeysCmd",      "LeadChartCmd", "N1",     "PreferenceCmd", "N4",     "VersionCmd",
+                "CopyrightCmd", "N3",           "ExitCmd"}));
   EXPECT_EQ(window().CopyAsCmd->Caption(), "Cop&y as");
   EXPECT_EQ(window().CopyAsCmd->Count(), 10);
 }

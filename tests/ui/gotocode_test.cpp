@@ -151,22 +151,25 @@ struct MissCase {
 };
 const MissCase kMisses[] = {
     // A character no offered code page has as one byte (a character one of
-    // them has is offered instead, see codepage_test.cpp): where it is.
+    // them has is offered instead, see codepage_test.cpp): where it is. (In
+    // a code page that has it as a pair, it goes to the pair instead: see
+    // leadchart_test.cpp. The window's font here is a Western one.)
     {"→",
-     "\"→\" is U+2192; code page 932 has no single byte for it; 81 A8 in 932; A1 FA in 936; "
+     "\"→\" is U+2192; code page 1252 has no single byte for it; 81 A8 in 932; A1 FA in 936; "
      "A1 E6 in 949; A1 F7 in 950"},
     {"あ",
-     "\"あ\" is U+3042; code page 932 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
+     "\"あ\" is U+3042; code page 1252 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
      "AA A2 in 949"},
     {"tabb", "\"tabb\" stands for no code from 0x00 to 0xFF; did you mean TAB?"},
     {"U+3042",
-     "\"U+3042\" is U+3042; code page 932 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
+     "\"U+3042\" is U+3042; code page 1252 has no single byte for it; 82 A0 in 932; A4 A2 in 936; "
      "AA A2 in 949"},
     {"\u202E1B zz", "\"\\u202E1B zz\" stands for no code from 0x00 to 0xFF"},
     {"\u2067a\u200Fb", "\"\\u2067a\\u200Fb\" stands for no code from 0x00 to 0xFF"},
 };
 
 TEST_F(GoToTest, ATextWithoutReadingsSaysWhyAsTheTerminalDoesAndCannotBeTaken) {
+  WriteSettings("[Font]\nCharset=0\n");
   Start();
   RecordSelectCells();
   Box([&](QWidget& box) {
@@ -255,6 +258,7 @@ TEST_F(GoToTest, TheEmptyTextShowsExampleNotations) {
 // What a screen reader hears as the readings change: their count and the
 // first one, or why Enter goes nowhere.
 TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
+  WriteSettings("[Font]\nCharset=0\n");  // a code page without あ
   Start();
   std::vector<std::string> spoken;
   Box([&](QWidget& box) {
@@ -269,9 +273,9 @@ TEST_F(GoToTest, TheReadingsAreSummedUpForAScreenReader) {
   EXPECT_EQ(spoken, (std::vector<std::string>{
                         "1 reading: 1B – caret notation – ESC – ESCAPE",
                         "4 readings, first: 0A – decimal – LF – LINE FEED",
-                        "\"U+3042\" is U+3042; code page 932 has no single byte for it; 82 A0 in "
+                        "\"U+3042\" is U+3042; code page 1252 has no single byte for it; 82 A0 in "
                         "932; A4 A2 in 936; AA A2 in 949",
-                        "Nothing to go to: \"U+3042\" is U+3042; code page 932 has no single byte "
+                        "Nothing to go to: \"U+3042\" is U+3042; code page 1252 has no single byte "
                         "for it; 82 A0 in 932; A4 A2 in 936; AA A2 in 949",
                     }));
 }

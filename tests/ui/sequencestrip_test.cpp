@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/doublebyte.h"
 #include "core/sequence.h"
 #include "core/shown.h"
 #include "core/unicodenames.h"
@@ -66,10 +68,11 @@ std::vector<std::string> TerminalLines(const std::string& text) {
 struct StripCase {
   const char* name;
   std::string text;
-  std::vector<std::string> codes;  // the strip's lines for the codes
-  int picked;                      // a line to pick
-  Cell cell;                       // where picking it goes (horizontal layout)
-  std::vector<std::string> forms;  // the labels of the forms offered, in order
+  std::vector<std::string> codes;            // the strip's lines for the codes
+  int picked;                                // a line to pick
+  Cell cell;                                 // where picking it goes (horizontal layout)
+  std::optional<core::DoubleByteCode> pair;  // or the pair it goes to
+  std::vector<std::string> forms;            // the labels of the forms offered, in order
 };
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
@@ -83,6 +86,7 @@ const StripCase kStrips[] = {
       "3 – 4A – J – LATIN CAPITAL LETTER J"},
      0,
      {12, 2},
+     std::nullopt,
      kAllForms},
     {"WordAndLineEnd",
      "Hello\\r\\n",
@@ -92,6 +96,7 @@ const StripCase kStrips[] = {
       "6 – 0A – LF – LINE FEED"},
      5,
      {14, 1},
+     std::nullopt,
      kAllForms},
     {"CaretPair",
      "^[[A",
@@ -99,15 +104,17 @@ const StripCase kStrips[] = {
       "2 – 41 – A – LATIN CAPITAL LETTER A"},
      2,
      {2, 5},
+     std::nullopt,
      kAllForms},
-    // Two double-byte characters of 932, each one code; a pair is found at
-    // its lead byte, which turns 8 bits on.
+    // Two double-byte characters of 932, each one code, the second found
+    // in its lead byte's chart.
     {"DoubleByteCharacters",
      "表示",
      {"0 – 95 5C – 表" + NameOf(U'表') + kEightBitsOff,
       "2 – 8E A6 – 示" + NameOf(U'示') + kEightBitsOff},
      1,
-     {15, 9},
+     {},
+     core::DoubleByteCode{0x8E, 0xA6},
      kAllForms},
     // A lead byte at the end is told, and the sequence is no text for JSON.
     {"LoneLeadByte",
@@ -116,6 +123,7 @@ const StripCase kStrips[] = {
       "1 – 83 (lead byte at the end, no trail byte)" + kEightBitsOff},
      1,
      {4, 9},
+     std::nullopt,
      {"c string", "python", "shell", "url", "hex"}},
 };
 
@@ -161,7 +169,12 @@ TEST_P(SequenceStrip, PickingACodeGoesToIt) {
   const StripCase& c = GetParam();
   Start();
   Take(c.text, c.picked);
-  EXPECT_EQ((Cell{grid().Col(), grid().Row()}), c.cell);
+  EXPECT_EQ(window().ShowsLeadChart(), c.pair.has_value());
+  if (c.pair) {
+    EXPECT_EQ(window().CurrentPair(), *c.pair);
+  } else {
+    EXPECT_EQ((Cell{grid().Col(), grid().Row()}), c.cell);
+  }
 }
 
 // Each form copied is the terminal's for the same text, said as copies are;

@@ -128,6 +128,16 @@ TEST_F(AccessibleGrid, ACellIsDescribedByItsRowAndColumnHeaders) {
     ASSERT_EQ(Table()->child(i)->role(), QAccessible::Cell) << i;
 }
 
+// A header the program names is read by that name where a cell tells its
+// place; one it leaves unnamed by its text.
+TEST_F(AccessibleGrid, APlaceUsesTheHeadersNameTheProgramGives) {
+  grid().OnGetCellName = [](int col, int row) {
+    return core::Utf8Text(col == 0 && row == 2 ? "83 1*" : "");
+  };
+  QAccessibleInterface* cell = Cells()->cellAt(27, 0);
+  EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), "row 83 1*, column *B");
+}
+
 TEST_F(AccessibleGrid, ACellLiesWhereTheGridDrawsItAndAHeaderIsNoChild) {
   const TRect rect = grid().CellRect(12, 2);
   const TPoint topLeft = grid().ClientToScreen({rect.Left, rect.Top});

@@ -109,7 +109,10 @@ TEST_F(GridMouse, TheSecondPressOfADoubleClickMovesNothingButIsHeard) {
   Release({6, 6});
   EXPECT_TRUE(window_.selected.empty());
   EXPECT_EQ(window_.Current(), Cell(5, 5));
-  EXPECT_EQ(mouseDowns_.size(), 2u);
+  ASSERT_EQ(mouseDowns_.size(), 2u);
+  // Only the second press says it completes a double-click.
+  EXPECT_EQ(mouseDowns_[0].shift & widgets::ssDouble, 0u);
+  EXPECT_NE(mouseDowns_[1].shift & widgets::ssDouble, 0u);
 }
 
 TEST_F(GridMouse, MouseDownFollowsTheGridsOwnSelectionInClientCoordinates) {

@@ -48,11 +48,11 @@ void GridFrame::mousePressEvent(QMouseEvent* event) {
 
 void GridFrame::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double-click moves nothing, but it is a press:
-  // the program's mouse-down handler hears of it.
-  Dispatch([this, event] { RaiseMouseDown(*event); });
+  // the program's mouse-down handler hears of it, as a double-click's.
+  Dispatch([this, event] { RaiseMouseDown(*event, ssDouble); });
 }
 
-void GridFrame::RaiseMouseDown(const QMouseEvent& event) {
+void GridFrame::RaiseMouseDown(const QMouseEvent& event, TShiftState extra) {
   if (!grid_.OnMouseDown) return;
   TMouseButton button;
   switch (event.button()) {
@@ -62,7 +62,8 @@ void GridFrame::RaiseMouseDown(const QMouseEvent& event) {
     default: return;
   }
   const QPoint at = ToClient(event.position().toPoint());
-  grid_.OnMouseDown(button, ToShiftState(event.modifiers(), event.buttons()), at.x(), at.y());
+  grid_.OnMouseDown(button, ToShiftState(event.modifiers(), event.buttons()) | extra, at.x(),
+                    at.y());
 }
 
 void GridFrame::mouseMoveEvent(QMouseEvent* event) {

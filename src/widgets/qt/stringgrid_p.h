@@ -35,7 +35,7 @@ class GridFrame : public ControlWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void RaiseMouseDown(const QMouseEvent& event);
+  void RaiseMouseDown(const QMouseEvent& event, TShiftState extra = 0);
 
   TStringGrid& grid_;
 };

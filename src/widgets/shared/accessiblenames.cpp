@@ -82,8 +82,7 @@ std::string SpokenText(std::string_view utf8Text) {
 }
 
 std::string AccessibleCellName(const TStringGrid& grid, int col, int row) {
-  const bool header = col < grid.FixedCols() || row < grid.FixedRows();
-  if (!header && grid.OnGetCellName) {
+  if (grid.OnGetCellName) {
     core::Utf8Text name = grid.OnGetCellName(col, row);
     if (!name.empty()) return std::move(name).Units();
   }

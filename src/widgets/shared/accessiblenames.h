@@ -47,8 +47,8 @@ std::string SpokenCaption(std::string_view utf8Caption);
 // white space of Unicode, the ideographic space included.
 std::string SpokenText(std::string_view utf8Text);
 
-// The name of a grid cell: a data cell as the program names it
-// (OnGetCellName), else by its spoken text; a header by its spoken text.
+// The name of a grid cell, a header too: as the program names it
+// (OnGetCellName), else by its spoken text.
 std::string AccessibleCellName(const TStringGrid& grid, int col, int row);
 
 // The text of a status panel as read out: its shown text without padding.

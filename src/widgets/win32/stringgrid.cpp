@@ -72,7 +72,7 @@ LRESULT GridFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         RaiseMouseDown(message == WM_LBUTTONDBLCLK   ? TMouseButton::mbLeft
                        : message == WM_RBUTTONDBLCLK ? TMouseButton::mbRight
                                                      : TMouseButton::mbMiddle,
-                       wParam, lParam);
+                       wParam, lParam, ssDouble);
       });
       return 0;
     case WM_RBUTTONDOWN:
@@ -139,10 +139,10 @@ void GridFrame::Key(WPARAM key) {
   Dispatch([this, code, shift] { grid_.HandleKey(code, shift); });
 }
 
-void GridFrame::RaiseMouseDown(TMouseButton button, WPARAM keys, LPARAM at) {
+void GridFrame::RaiseMouseDown(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra) {
   if (!grid_.OnMouseDown) return;
   const POINT point = PointOf(at);
-  grid_.OnMouseDown(button, MouseShiftState(keys), point.x, point.y);
+  grid_.OnMouseDown(button, MouseShiftState(keys) | extra, point.x, point.y);
 }
 
 // Into a bitmap first, so that a move, which repaints two cells, never

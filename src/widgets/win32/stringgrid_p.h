@@ -31,7 +31,7 @@ class GridFrame : public ControlWidget {
  private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint();
-  void RaiseMouseDown(TMouseButton button, WPARAM keys, LPARAM at);
+  void RaiseMouseDown(TMouseButton button, WPARAM keys, LPARAM at, TShiftState extra = 0);
   void Key(WPARAM key);
 
   TStringGrid& grid_;
