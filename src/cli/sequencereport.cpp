@@ -8,7 +8,7 @@
 #include "core/codeforms.h"
 #include "core/explaintables.h"
 #include "core/literalforms.h"
-#include "core/unicodenames.h"
+#include "core/sequencerows.h"
 #include "platform/ansi.h"
 
 namespace cli {
@@ -17,115 +17,20 @@ namespace {
 
 using Kind = core::SequenceCode::Kind;
 
-struct Row {
-  std::size_t offset;
-  std::string hex;    // "1B", "955C" for a pair
-  unsigned dec;       // 27, 38236 for a pair
-  std::string shown;  // the mnemonic, or the character, UTF-8 and exact
-  std::string name;   // the English name of the active table, a pair's Unicode name, UTF-8
-  std::string bytes;  // "1B", "95 5C"
-  std::optional<std::string> character;  // what the code stands for in the code page
-  std::string_view kind;                 // "byte", "pair", "lead byte at end", …
-  std::string note;                      // why the row matters to a byte reader, or empty
-};
-
-std::string Trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+// The English names of the active table in UTF-8, as rows show them.
+core::ExplainTable EnglishNames() {
+  core::ExplainTable names;
+  for (std::size_t code = 0; code < names.size(); ++code)
+    names[code] = platform::AnsiToUtf8(core::ExplainE[code]).Units();
+  return names;
 }
 
-std::string Hex(std::uint8_t code) {
-  char text[4];
-  std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(code));
+// The row's code as the hex column shows it: "1B", "955C" for a pair.
+std::string HexColumn(const core::SequenceRow& row) {
+  char text[8];
+  std::snprintf(text, sizeof text, row.trail ? "%04X" : "%02X", core::RowValue(row));
   return text;
 }
-
-std::string Utf8Of(char32_t c) {
-  std::string text;
-  core::AppendUtf8(text, c);
-  return text;
-}
-
-// What a row shows of each code, made once per byte value rather than once
-// per byte of a long sequence.
-class RowMaker {
- public:
-  explicit RowMaker(const core::ByteCharacters& characters) {
-    for (int code = 0; code <= 0xFF; ++code) {
-      std::string& shown = shown_[code];
-      if (code <= 0x20 || code == 0x7F) {
-        shown = Trimmed(core::ControlMnemonic(code));
-      } else if (const std::optional<char32_t> c =
-                     core::CharacterOfCode(characters, static_cast<std::uint8_t>(code))) {
-        core::AppendUtf8(shown, *c);
-      }
-      if (const std::optional<char32_t> c =
-              core::CharacterOfCode(characters, static_cast<std::uint8_t>(code))) {
-        characters_[code] = Utf8Of(*c);
-      }
-      if (static_cast<std::size_t>(code) < core::ExplainE.size())
-        names_[code] = Trimmed(platform::AnsiToUtf8(core::ExplainE[code]).Units());
-    }
-  }
-
-  Row operator()(const core::SequenceCode& code, std::size_t base) const {
-    const std::size_t offset = base + code.offset;
-    const std::uint8_t b = code.byte;
-    switch (code.kind) {
-      case Kind::kByte:
-        return {offset, Hex(b), b, shown_[b], names_[b], Hex(b), characters_[b], "byte", {}};
-      case Kind::kLeadAtEnd:
-        return {offset,
-                Hex(b),
-                b,
-                {},
-                "lead byte without its trail byte: nothing follows",
-                Hex(b),
-                std::nullopt,
-                "lead byte at end",
-                {}};
-      case Kind::kLeadWithoutTrail:
-        return {offset,
-                Hex(b),
-                b,
-                {},
-                "lead byte without its trail byte: the byte after it is none",
-                Hex(b),
-                std::nullopt,
-                "lead byte without trail byte",
-                {}};
-      case Kind::kPair: break;
-    }
-    Row row{offset,
-            Hex(b) + Hex(code.trail),
-            (unsigned{b} << 8) | code.trail,
-            {},
-            {},
-            Hex(b) + ' ' + Hex(code.trail),
-            std::nullopt,
-            "pair",
-            {}};
-    if (code.character != core::kNoCharacter) {
-      row.character = row.shown = Utf8Of(code.character);
-      row.name = std::string(core::UnicodeName(code.character));
-    } else {
-      row.name = "pair the code page leaves unassigned";
-    }
-    if (core::IsAsciiPunctuationTrail(code.trail)) {
-      row.note = "the trail byte " + Hex(code.trail) + " is " + Utf8Of(code.trail) + " (" +
-                 std::string(core::UnicodeName(code.trail)) +
-                 ") in ASCII: a program that reads the bytes as ASCII mis-splits " +
-                 (row.shown.empty() ? std::string("the pair") : row.shown) + " there";
-    }
-    return row;
-  }
-
- private:
-  std::string shown_[256];
-  std::string names_[256];
-  std::optional<std::string> characters_[256];
-};
 
 // Every code of `bytes` through the code page, handed to `each` in order.
 // The bytes are split a piece at a time, so that a long sequence is never
@@ -159,16 +64,17 @@ bool HasLeadBytes(const SequenceReport& report) {
 }
 
 // One row for a terminal. A report of single bytes keeps the narrow columns.
-std::string TextLine(const Row& row, bool wide) {
+std::string TextLine(const core::SequenceRow& row, bool wide) {
   char columns[40];
   std::string shown = Shown(row.shown);
   if (!wide) {
-    std::snprintf(columns, sizeof columns, "%6zu  %s  %3u  ", row.offset, row.hex.c_str(), row.dec);
+    std::snprintf(columns, sizeof columns, "%6zu  %s  %3u  ", row.offset, HexColumn(row).c_str(),
+                  core::RowValue(row));
     // The name column starts at the same place for every row of one-column characters.
     if (shown.size() < 4) shown.append(4 - shown.size(), ' ');
   } else {
-    std::snprintf(columns, sizeof columns, "%6zu  %-5s  %5u  ", row.offset, row.bytes.c_str(),
-                  row.dec);
+    std::snprintf(columns, sizeof columns, "%6zu  %-5s  %5u  ", row.offset,
+                  core::RowCode(row).c_str(), core::RowValue(row));
     int width = 0;
     for (const char32_t c : core::DecodeUtf8(shown).value_or(std::u32string())) {
       width += DisplayWidth(c);
@@ -186,44 +92,16 @@ std::string JsonOrNull(const std::optional<std::string>& text) {
   return text ? core::JsonQuoted(*text) : std::string("null");
 }
 
-std::string JsonRow(const Row& row) {
+std::string JsonRow(const core::SequenceRow& row) {
   std::string json =
-      "{\"offset\": " + std::to_string(row.offset) + ", \"hex\": \"" + row.hex +
-      "\", \"dec\": " + std::to_string(row.dec) +
+      "{\"offset\": " + std::to_string(row.offset) + ", \"hex\": \"" + HexColumn(row) +
+      "\", \"dec\": " + std::to_string(core::RowValue(row)) +
       ", \"code\": " + (row.shown.empty() ? std::string("null") : core::JsonQuoted(row.shown)) +
       ", \"name\": " + (row.name.empty() ? std::string("null") : core::JsonQuoted(row.name)) +
-      ", \"kind\": \"" + std::string(row.kind) + "\", \"bytes\": \"" + row.bytes +
+      ", \"kind\": \"" + std::string(row.kind) + "\", \"bytes\": \"" + core::RowCode(row) +
       "\", \"character\": " + JsonOrNull(row.character);
   if (!row.note.empty()) json += ", \"note\": " + core::JsonQuoted(row.note);
   return json + "}";
-}
-
-struct Form {
-  const char* key;
-  std::optional<core::SequenceForm> form;  // nullopt: the JSON string
-};
-
-constexpr Form kForms[] = {
-    {"c string", core::SequenceForm::CString},
-    {"python", core::SequenceForm::Python},
-    {"json", std::nullopt},
-    {"shell", core::SequenceForm::Shell},
-    {"url", core::SequenceForm::Url},
-    {"hex", core::SequenceForm::Hex},
-};
-
-bool Exists(const Form& form, const SequenceReport& report) {
-  return form.form ? core::HasSequenceForm(*form.form, report.bytes) : report.utf8.has_value();
-}
-
-// The form's text as it is made; `escape` turns each piece into what the
-// output holds (Shown for the terminal, a JSON string's inside for JSON).
-void WriteForm(const Form& form, const SequenceReport& report, const Sink& write) {
-  if (form.form) {
-    core::WriteSequenceForm(*form.form, report.bytes, write);
-  } else {
-    core::WriteJsonQuoted(*report.utf8, write);
-  }
 }
 
 }  // namespace
@@ -231,18 +109,20 @@ void WriteForm(const Form& form, const SequenceReport& report, const Sink& write
 void WriteSequenceAsText(const SequenceReport& report, const core::ByteCharacters& characters,
                          const Sink& write) {
   write("text: " + Shown(report.text) + "\n");
-  const RowMaker rows(characters);
+  const core::SequenceRowMaker rows(characters, EnglishNames());
   const bool wide = HasLeadBytes(report);
   ForEachCode(report, characters, [&](const core::SequenceCode& code, std::size_t base) {
-    write(TextLine(rows(code, base), wide));
+    core::SequenceRow row = rows(code);
+    row.offset += base;
+    write(TextLine(row, wide));
   });
   // The forms are printable ASCII but for the JSON string's characters,
   // which are Shown piece by piece (a piece never cuts a character).
   const Sink shown = [&write](std::string_view piece) { write(Shown(piece)); };
-  for (const Form& form : kForms) {
-    if (!Exists(form, report)) continue;
-    write(std::string(form.key) + ": ");
-    WriteForm(form, report, form.form ? write : shown);
+  for (const core::LabelledSequenceForm& form : core::kLabelledSequenceForms) {
+    if (!core::HasLabelledForm(form, report.bytes, report.utf8)) continue;
+    write(std::string(form.label) + ": ");
+    core::WriteLabelledForm(form, report.bytes, report.utf8, form.form ? write : shown);
     write("\n");
   }
 }
@@ -251,10 +131,12 @@ void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacter
                          const Sink& write) {
   write("  {\n    \"text\": " + core::JsonQuoted(report.text) +
         ",\n    \"code_page\": " + core::JsonQuoted(report.codePage) + ",\n    \"codes\": [");
-  const RowMaker rows(characters);
+  const core::SequenceRowMaker rows(characters, EnglishNames());
   bool first = true;
   ForEachCode(report, characters, [&](const core::SequenceCode& code, std::size_t base) {
-    write((first ? "\n      " : ",\n      ") + JsonRow(rows(code, base)));
+    core::SequenceRow row = rows(code);
+    row.offset += base;
+    write((first ? "\n      " : ",\n      ") + JsonRow(row));
     first = false;
   });
   write(report.bytes.empty() ? "]" : "\n    ]");
@@ -263,16 +145,16 @@ void WriteSequenceAsJson(const SequenceReport& report, const core::ByteCharacter
     const std::string escaped = core::JsonQuoted(piece);
     write(std::string_view(escaped).substr(1, escaped.size() - 2));
   };
-  for (const Form& form : kForms) {
-    std::string key = form.key;
+  for (const core::LabelledSequenceForm& form : core::kLabelledSequenceForms) {
+    std::string key = form.label;
     for (char& c : key) c = c == ' ' ? '_' : c;
     write(",\n    \"" + key + "\": ");
-    if (!Exists(form, report)) {
+    if (!core::HasLabelledForm(form, report.bytes, report.utf8)) {
       write("null");
       continue;
     }
     write("\"");
-    WriteForm(form, report, quoted);
+    core::WriteLabelledForm(form, report.bytes, report.utf8, quoted);
     write("\"");
   }
   write("\n  }");

@@ -270,15 +270,8 @@ int Sequences(const CommandLine& command) {
     }
     SequenceReport report{text, std::move(std::get<core::Bytes>(read)), std::nullopt,
                           platform::CodePageLabel(codePage), rules};
-    std::string decoded =
-        platform::DecodeToUtf8(std::string(report.bytes.begin(), report.bytes.end()), codePage,
-                               core::Utf8Text("\xFF\xFF"))
-            .Units();
     // Text of the code page when every byte is part of a character.
-    if (decoded.find("\xFF\xFF") == std::string::npos &&
-        decoded.find("\xEF\xBF\xBD") == std::string::npos) {
-      report.utf8 = std::move(decoded);
-    }
+    report.utf8 = platform::SequenceText(report.bytes, codePage);
     if (command.json) {
       Print(first ? "[\n" : ",\n");
       WriteSequenceAsJson(report, characters, Print);

@@ -5,6 +5,7 @@
 // valid in the code page becomes U+FFFD and the rest of the text is kept.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage);
 // U+FFFD: whoever draws the text can then tell those bytes apart.
 core::Utf8Text DecodeToUtf8(std::string_view bytes, int codePage,
                             const core::Utf8Text& replacement);
+
+// A byte sequence as text of the code page `codePage`, when every byte is
+// part of a character there; nullopt when one is not (a lone lead byte, an
+// unassigned byte): a form made of characters cannot be made of it.
+std::optional<std::string> SequenceText(const std::vector<std::uint8_t>& bytes, int codePage);
 
 // The character each byte 0x00–0xFF stands for on its own in the Windows code
 // page `codePage`, as DecodeToUtf8 converts it: a Unicode scalar value, or

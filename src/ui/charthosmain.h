@@ -237,6 +237,15 @@ class TCharthosMain : public widgets::TForm {
   };
   std::vector<CodePageOffer> CodePageOfferList(const core::Utf8Text& text,
                                                const core::ReadingContext& context) const;
+  // When `text` stands for several codes: a line for each code, then the
+  // whole sequence in each of its forms to copy (sequencestrip.cpp). False
+  // when it does not.
+  bool SequenceChoices(const core::Utf8Text& text, const core::ReadingContext& context,
+                       widgets::TLookupChoices& choices) const;
+  // Choice `index` of SequenceChoices for `text` taken: goes to the code, or
+  // copies the form (an action: the box stays open).
+  void TakeSequenceChoice(const core::Utf8Text& text, const core::ReadingContext& context,
+                          std::size_t index);
   // The lookup box's choices for `text`: a line for each reading.
   widgets::TLookupChoices LookupChoices(const core::Utf8Text& text,
                                         const core::ReadingContext& context);

@@ -96,6 +96,8 @@ widgets::TLookupChoices TCharthosMain::LookupChoices(const core::Utf8Text& text,
   }
   // A character the code page in effect lacks: where it is instead.
   if (choices.Items.empty() && CodePageOffers(text, context, choices)) return choices;
+  // Several codes: each of them, and the whole sequence's forms.
+  if (choices.Items.empty() && SequenceChoices(text, context, choices)) return choices;
   if (!choices.Items.empty()) {
     const std::size_t count = choices.Items.size();
     choices.Summary = core::Utf8Text(std::to_string(count)) +
@@ -116,6 +118,10 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   LookupDialog1.OnLookup = [this, context](const core::Utf8Text& text) {
     return LookupChoices(text, context);
   };
+  // Only a sequence's forms are done in the box.
+  LookupDialog1.OnAct = [this, context](const core::Utf8Text& text, int index) {
+    TakeSequenceChoice(text, context, static_cast<std::size_t>(index));
+  };
   if (!LookupDialog1.Execute(this)) return;
   const std::vector<core::Reading> readings = core::ReadCode(LookupDialog1.Text(), context);
   int chosen = LookupDialog1.ItemIndex();
@@ -134,7 +140,10 @@ void TCharthosMain::GoToCmdClick(TMenuItem& /*Sender*/) {
   // An offer of another code page that has the character.
   const std::vector<CodePageOffer> offers = CodePageOfferList(LookupDialog1.Text(), context);
   const auto offer = static_cast<std::size_t>(chosen) - readings.size();
-  if (offer >= offers.size()) return;
+  if (offer >= offers.size()) {
+    TakeSequenceChoice(LookupDialog1.Text(), context, offer - offers.size());
+    return;
+  }
   SetCodePageChoice(offers[offer].codePage);
   GoToCode(offers[offer].code);
 }

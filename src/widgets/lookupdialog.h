@@ -2,9 +2,10 @@
 // A small modal box that finds something from a line of text: the line, and
 // below it, live as the text changes, the choices the program finds for it.
 // Up and Down (or the mouse) pick a choice; Enter or OK takes it, Esc or
-// Cancel takes none. With no choice for the text, the list shows the
-// program's message instead and OK is disabled. The line is one line: a
-// pasted text's line breaks become blanks.
+// Cancel takes none. Items may also be actions done in the box (a copy),
+// after the choices: taking one does it and the box stays open. With no choice for the text, the
+// list shows the program's message instead and OK is disabled. The line is one line: a pasted
+// text's line breaks become blanks.
 //
 // The keyboard focus stays in the line throughout. A screen reader hears the
 // choices as the line's description, which follows the list: the summary of
@@ -15,6 +16,7 @@
 // what the user types goes to the program as typed, without passing through
 // the ANSI code page, which lacks most characters.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -32,6 +34,11 @@ struct TLookupChoices {
   std::vector<core::Utf8Text> Items;
   core::Utf8Text Message;
   core::Utf8Text Summary;
+  // The items from this index on are things done in the box (a copy):
+  // taking one hands it to OnAct and leaves the box open as it is. At or
+  // past the end of Items, as by default, every item is a choice that
+  // closes the box.
+  std::size_t FirstAction = static_cast<std::size_t>(-1);
 };
 
 class TLookupDialog {
@@ -59,6 +66,10 @@ class TLookupDialog {
   // the line (through Dispatch: an error shows the default error box and
   // leaves an empty list).
   std::function<TLookupChoices(const core::Utf8Text& text)> OnLookup;
+
+  // An action item taken (see TLookupChoices::FirstAction): the line's text
+  // and the item's index in the list OnLookup gave for it, through Dispatch.
+  std::function<void(const core::Utf8Text& text, int index)> OnAct;
 
   // Shows the box over `owner`, modal. True when a choice was taken, whose
   // index in the last list OnLookup gave is then ItemIndex().

@@ -74,6 +74,21 @@ copy_as p; check_clipboard "its Python literal carries the character" "'ｱ'"
 copy_as w; check_clipboard "the raw byte is the character itself" "ｱ"
 press ctrl+shift+w; check_clipboard "Ctrl+Shift+W copies the HTML reference" "&#65393;"
 
+# Several codes in the box: one a line, then the sequence's forms. Enter on
+# a form copies it and leaves the box open for the next; Enter on a code
+# goes to it.
+box_shown() { xdotool search --onlyvisible --name '^Go to code$' >/dev/null; }
+open_box
+xdotool type --delay 40 '\e[2J'
+press Down Down Down Down Return
+check_clipboard "a sequence's C string copied from the box" '"\033[2J"'
+check_true "the box stays open after a copy" box_shown
+press Down Return
+check_clipboard "then its Python bytes" "b'\\x1b[2J'"
+press Up Up Up
+answer_box '' Return
+press ctrl+h; check_clipboard "Enter on the line of 32 selects it" "32"
+
 # The box keeps its text; Esc changes nothing.
 press ctrl+Home
 open_box

@@ -121,9 +121,11 @@ void PlaceBeside(QDialog& box, QWidget* owner) {
 // passed on to the list, so the user can type and pick without leaving it.
 class LookupBox : public QDialog {
  public:
-  LookupBox(QWidget* owner, const TLookupDialog& dialog,
-            std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : QDialog(owner), lookup_(std::move(lookup)), nothingToTake_(dialog.NothingToTake) {
+  LookupBox(QWidget* owner, const TLookupDialog& dialog)
+      : QDialog(owner),
+        lookup_(dialog.OnLookup),
+        act_(dialog.OnAct),
+        nothingToTake_(dialog.NothingToTake) {
     // A dialog: a title and a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -201,6 +203,7 @@ class LookupBox : public QDialog {
       if (lookup_) choices = lookup_(text);
     });
     hasChoices_ = !choices.Items.empty();
+    firstAction_ = choices.FirstAction;
     // The rows change without a word: the summary below speaks for them.
     const QSignalBlocker quiet(list_);
     list_->clear();
@@ -249,11 +252,20 @@ class LookupBox : public QDialog {
       SayNothingToTake();
       return;
     }
-    chosen_ = list_->currentRow();
+    const int row = list_->currentRow();
+    if (detail::IsAction(firstAction_, row)) {
+      const core::Utf8Text text = Text();
+      Dispatch([&] {
+        if (act_) act_(text, row);
+      });
+      return;
+    }
+    chosen_ = row;
     accept();
   }
 
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
+  std::function<void(const core::Utf8Text&, int)> act_;
   core::Utf8Text nothingToTake_;
   QString nothingToTakeText_;
   QLineEdit* line_ = nullptr;
@@ -261,13 +273,14 @@ class LookupBox : public QDialog {
   QDialogButtonBox* buttons_ = nullptr;
   std::unique_ptr<detail::Announcement> announcement_ = std::make_unique<detail::Announcement>();
   bool hasChoices_ = false;
+  std::size_t firstAction_ = static_cast<std::size_t>(-1);
   int chosen_ = -1;
 };
 
 }  // namespace
 
 bool TLookupDialog::Execute(TForm* owner) {
-  LookupBox box(detail::QtWidgetOrNull(owner), *this, OnLookup);
+  LookupBox box(detail::QtWidgetOrNull(owner), *this);
   const bool taken = box.exec() == QDialog::Accepted;
   text_ = box.Text();
   itemIndex_ = taken ? box.Chosen() : -1;

@@ -94,4 +94,8 @@ std::u16string OneLineText(std::u16string_view text, int* position) {
   return joined;
 }
 
+bool IsAction(std::size_t firstAction, int row) {
+  return row >= 0 && static_cast<std::size_t>(row) >= firstAction;
+}
+
 }  // namespace widgets::detail

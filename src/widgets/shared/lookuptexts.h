@@ -29,6 +29,11 @@ core::Utf8Text NothingToTakeText(const core::Utf8Text& nothingToTake,
 // (row counted from 0).
 core::Utf8Text PickText(int row, int count, const core::Utf8Text& item);
 
+// True when row `row` of a list whose actions start at `firstAction`
+// (TLookupChoices::FirstAction) is an action done in the box rather than a
+// choice that closes it.
+bool IsAction(std::size_t firstAction, int row);
+
 // `text` cut to `maxLength` UTF-16 code units, what the line holds of it (a
 // character outside the basic plane counts two and is never cut in half).
 core::Utf8Text CutToLength(const core::Utf8Text& text, int maxLength);

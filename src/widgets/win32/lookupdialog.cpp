@@ -28,9 +28,11 @@ constexpr int kHeight = 280;
 
 class LookupBox {
  public:
-  LookupBox(HWND owner, const TLookupDialog& dialog,
-            std::function<TLookupChoices(const core::Utf8Text&)> lookup)
-      : owner_(owner), lookup_(std::move(lookup)), nothingToTake_(dialog.NothingToTake) {
+  LookupBox(HWND owner, const TLookupDialog& dialog)
+      : owner_(owner),
+        lookup_(dialog.OnLookup),
+        act_(dialog.OnAct),
+        nothingToTake_(dialog.NothingToTake) {
     RegisterOnce();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -190,6 +192,7 @@ class LookupBox {
                    reinterpret_cast<LPARAM>(detail::Utf8ToWide(item).c_str()));
     }
     hasChoices_ = !choices.Items.empty();
+    firstAction_ = choices.FirstAction;
     // Shown where the choices would be, one row a line, but nothing to pick.
     if (!hasChoices_) {
       for (const core::Utf8Text& line : detail::MessageRows(choices.Message)) {
@@ -236,6 +239,13 @@ class LookupBox {
       }
       return;
     }
+    if (detail::IsAction(firstAction_, row)) {
+      const core::Utf8Text text(Text());
+      Dispatch([&] {
+        if (act_) act_(text, row);
+      });
+      return;
+    }
     chosen_ = row;
     done_ = true;
   }
@@ -278,6 +288,7 @@ class LookupBox {
 
   HWND owner_;
   std::function<TLookupChoices(const core::Utf8Text&)> lookup_;
+  std::function<void(const core::Utf8Text&, int)> act_;
   core::Utf8Text nothingToTake_;
   core::Utf8Text nothingToTakeText_;
   core::Utf8Text description_;
@@ -287,6 +298,7 @@ class LookupBox {
   HWND list_ = nullptr;
   HWND ok_ = nullptr;
   bool hasChoices_ = false;
+  std::size_t firstAction_ = static_cast<std::size_t>(-1);
   bool done_ = false;
   int chosen_ = -1;
 };
@@ -294,7 +306,7 @@ class LookupBox {
 }  // namespace
 
 bool TLookupDialog::Execute(TForm* owner) {
-  LookupBox box(owner != nullptr ? detail::FormHandle(*owner) : nullptr, *this, OnLookup);
+  LookupBox box(owner != nullptr ? detail::FormHandle(*owner) : nullptr, *this);
   const bool taken = box.Run();
   text_ = core::Utf8Text(box.Text());
   itemIndex_ = taken ? box.Chosen() : -1;
