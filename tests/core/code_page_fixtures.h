@@ -3,6 +3,12 @@
 // the system (platform::ByteCharactersOf, tested against these in the
 // platform tests, builds them with iconv).
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "core/doublebyte.h"
 #include "core/unicode.h"
 
 namespace core::testing {
@@ -26,6 +32,21 @@ inline ByteCharacters SomeOfCodePage1252() {
   characters[0xAD] = 0x00AD;
   characters[0xE9] = 0x00E9;
   return characters;
+}
+
+// 932's rules in small: two lead bytes, its trail bytes, four pairs
+// (ア 83 41, 表 95 5C, 評 95 40, 示 8E A6).
+inline DoubleByteRules SmallShiftJis() {
+  DoubleByteRules rules;
+  rules.lead[0x83] = rules.lead[0x8E] = rules.lead[0x95] = true;
+  for (int b = 0x40; b <= 0xFC; ++b) rules.trail[static_cast<std::size_t>(b)] = b != 0x7F;
+  rules.pairCharacter = [](std::uint8_t lead, std::uint8_t trail) -> char32_t {
+    static const std::map<std::pair<int, int>, char32_t> pairs = {
+        {{0x83, 0x41}, U'ア'}, {{0x95, 0x5C}, U'表'}, {{0x95, 0x40}, U'評'}, {{0x8E, 0xA6}, U'示'}};
+    const auto found = pairs.find({lead, trail});
+    return found == pairs.end() ? kNoCharacter : found->second;
+  };
+  return rules;
 }
 
 }  // namespace core::testing

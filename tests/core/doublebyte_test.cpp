@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "code_page_fixtures.h"
+
 #include <map>
 #include <utility>
 
 namespace core {
 namespace {
 
-// 932's rules in small: two lead bytes, its trail bytes, three pairs.
-DoubleByteRules SmallShiftJis() {
-  DoubleByteRules rules;
-  rules.lead[0x83] = rules.lead[0x95] = true;
-  for (int b = 0x40; b <= 0xFC; ++b) rules.trail[static_cast<std::size_t>(b)] = b != 0x7F;
-  rules.pairCharacter = [](std::uint8_t lead, std::uint8_t trail) -> char32_t {
-    static const std::map<std::pair<int, int>, char32_t> pairs = {
-        {{0x83, 0x41}, U'ア'}, {{0x95, 0x5C}, U'表'}, {{0x95, 0x40}, U'評'}};
-    const auto found = pairs.find({lead, trail});
-    return found == pairs.end() ? kNoCharacter : found->second;
-  };
-  return rules;
-}
+using testing::SmallShiftJis;
 
 TEST(NumbersOf, AreTheFormsOfAByteWidenedToSixteenBits) {
   EXPECT_EQ(NumbersOf({0x83, 0x41}),
