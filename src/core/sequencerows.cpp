@@ -1,5 +1,6 @@
 #include "core/sequencerows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <variant>
@@ -108,7 +109,8 @@ std::optional<Bytes> ReadSeveralCodes(std::string_view text, const ByteCharacter
   std::optional<Bytes> bytes;
   if (std::optional<SpelledSequence> spelled = ReadSpelledSequence(text, characters, encoder)) {
     bytes = std::move(spelled->bytes);
-  } else if (NearestCommonName(text).empty()) {
+  } else if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }) &&
+             NearestCommonName(text).empty()) {
     std::variant<Bytes, SequenceError> read = ReadSequence(text, characters, encoder);
     if (Bytes* plain = std::get_if<Bytes>(&read)) bytes = std::move(*plain);
   }

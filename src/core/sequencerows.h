@@ -57,10 +57,12 @@ class SequenceRowMaker {
 // The bytes of a text typed where one code is expected, when it stands for
 // several: what ReadSpelledSequence reads (escapes, caret pairs, mnemonics:
 // "\e[2J", "^[[A", "crlf"), or plain characters of the code page that make
-// two codes or more ("表示", "Hello!"). A text near a control's name is that
-// name misspelt ("tabb"), not a sequence. Nullopt for it, for a text of
-// fewer than two codes (a pair is one), and for one with a character the
-// code page lacks. The caller asks first whether the text reads as one code.
+// two codes or more and are not all ASCII ("表示"). Plain ASCII ("foo",
+// "zz") is a name or a number mistyped more often than a sequence, and a
+// miss as in the terminal; so is a text near a control's name ("tabb").
+// Nullopt for those, for a text of fewer than two codes (a pair is one), and
+// for one with a character the code page lacks. The caller asks first
+// whether the text reads as one code.
 std::optional<Bytes> ReadSeveralCodes(std::string_view text, const ByteCharacters& characters,
                                       const MultibyteEncoder& encoder,
                                       const DoubleByteRules& rules);

@@ -104,7 +104,9 @@ TEST(ReadSeveralCodes, TellsATextOfSeveralCodesFromOneCodeAndFromAMisspeltName) 
       {"^[[A", Bytes{0x1B, '[', 'A'}},
       {"crlf", Bytes{0x0D, 0x0A}},
       {"表ア", Bytes{0x95, 0x5C, 0x83, 0x41}},
-      {"Hello", Bytes{'H', 'e', 'l', 'l', 'o'}},
+      // Plain ASCII: a name or a number mistyped, a miss as in the terminal.
+      {"Hello", std::nullopt},
+      {"zz", std::nullopt},
       {"A\\x83", Bytes{'A', 0x83}},
       // One code: the box reads it as one.
       {"表", std::nullopt},
