@@ -105,6 +105,31 @@ std::string StoredName(std::size_t entry) {
   return name;
 }
 
+// True when the stored name `entry`, normalized as NormalizedName normalizes
+// a name, is `typed`: compared as it is read from the word lists, without
+// making the name, since a lookup compares every stored name once.
+bool StoredNameIs(std::size_t entry, std::string_view typed) {
+  const std::size_t first = kNameTable.named[entry].firstWord;
+  const std::size_t end = entry + 1 < kNameTable.namedCount ? kNameTable.named[entry + 1].firstWord
+                                                            : kNameTable.nameWordCount;
+  std::size_t at = 0;
+  bool blank = false;
+  for (std::size_t i = first; i < end; ++i) {
+    blank = blank || i > first;
+    for (const char c : Word(kNameTable.nameWords[i])) {
+      if (c == ' ' || c == '-' || c == '_') {
+        blank = at > 0;
+        continue;
+      }
+      if (blank && (at == typed.size() || typed[at++] != ' ')) return false;
+      blank = false;
+      const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      if (at == typed.size() || typed[at++] != lower) return false;
+    }
+  }
+  return at == typed.size();
+}
+
 // The code point written after a normalized prefix ("cjk unified ideograph
 // 8868"): four to six hex digits, nothing else.
 std::optional<char32_t> HexAfter(std::string_view typed, std::string_view prefix) {
@@ -156,7 +181,7 @@ char32_t CharacterOfUnicodeName(std::string_view name) {
   if (const std::string prefix = NormalizedName(kHangulPrefix) + ' '; typed.starts_with(prefix))
     return HangulOfName(std::string_view(typed).substr(prefix.size()));
   for (std::size_t entry = 0; entry < kNameTable.namedCount; ++entry) {
-    if (NormalizedName(StoredName(entry)) == typed) return kNameTable.named[entry].character;
+    if (StoredNameIs(entry, typed)) return kNameTable.named[entry].character;
   }
   return kNoCharacter;
 }
