@@ -23,22 +23,9 @@ namespace {
 using testing_support::Cell;
 using testing_support::GridWindow;
 
-struct MouseDown {
-  TMouseButton button;
-  TShiftState shift;
-  int x, y;
-  bool operator==(const MouseDown&) const = default;
-};
-
 class GridMouse : public testing::Test {
  protected:
-  void SetUp() override {
-    window_.StartAt(2, 3);
-    window_.grid->OnMouseDown = [this](TMouseButton button, TShiftState shift, int x, int y) {
-      mouseDowns_.push_back({button, shift, x, y});
-      eventsAtMouseDown_ = window_.selected.size();
-    };
-  }
+  void SetUp() override { window_.StartAt(2, 3); }
 
   void Press(Cell cell, Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -49,13 +36,8 @@ class GridMouse : public testing::Test {
     QTest::mouseRelease(&window_.gridWidget, button, Qt::NoModifier,
                         window_.CentreOf(cell.first, cell.second));
   }
-  void DragTo(Cell cell) {
-    QTest::mouseMove(&window_.gridWidget, window_.CentreOf(cell.first, cell.second));
-  }
 
   GridWindow window_;
-  std::vector<MouseDown> mouseDowns_;
-  std::size_t eventsAtMouseDown_ = 0;
 };
 
 TEST_F(GridMouse, RightReleaseOpensThePopupAtTheMouseAfterThePressWasHandled) {
